@@ -1,0 +1,51 @@
+#pragma once
+// The process-wide objects of the program, reached through one registry so that
+// tests can install their own. Pointers to upper-layer objects are only
+// forward-declared here: the model never calls into them.
+
+#include <string>
+
+#include "model/CIdTables.h"
+
+class CGameModel;
+class IGameHost;
+class COrderSystem;
+class CScreenBitmap;
+class CMainFrame;
+
+class CRegistry {
+public:
+    std::string m_strIDPlayer;  // the player's own government id
+    std::string m_strPassword;
+    int m_nMapWidth = 130;
+    int m_nMapHeight = 130;
+    CIdTables m_Ids;
+
+    CGameModel* m_pGameModel = nullptr;
+    IGameHost* m_pHost = nullptr;
+    COrderSystem* m_pOrderSystem = nullptr;
+    CScreenBitmap* m_pScreenBitmap = nullptr;
+    CMainFrame* m_pMainFrame = nullptr;
+};
+
+// The registry in force. A default one exists from the start.
+CRegistry& Reg();
+// Installs another registry (tests) and returns the previous one; null restores the default.
+CRegistry* InstallRegistry(CRegistry* registry);
+
+inline std::string GetIDPlayer() { return Reg().m_strIDPlayer; }
+
+// Installs a fresh registry for the lifetime of a scope.
+class CScopedRegistry {
+public:
+    CScopedRegistry() : m_pPrevious(InstallRegistry(&m_Registry)) {}
+    ~CScopedRegistry() { InstallRegistry(m_pPrevious); }
+    CScopedRegistry(const CScopedRegistry&) = delete;
+    CScopedRegistry& operator=(const CScopedRegistry&) = delete;
+    CRegistry& operator*() { return m_Registry; }
+    CRegistry* operator->() { return &m_Registry; }
+
+private:
+    CRegistry m_Registry;
+    CRegistry* m_pPrevious;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// What the model needs of the program around it. The main window implements it;
+// tests use a fake. The model reaches it only through the registry.
+
+#include <string>
+
+class CBitBuffer;
+
+class IGameHost {
+public:
+    virtual ~IGameHost() = default;
+    // The picture registered under a short name ("00ct" stands in for a missing one).
+    virtual CBitBuffer* GetBitBuf(const std::string& name) = 0;
+};

@@ -1,0 +1,1 @@
+// The orders layer: commands, the order list and its file arrive here.

@@ -1,0 +1,103 @@
+#include "platform/ByteCodec.h"
+
+#include <bit>
+#include <cstring>
+#include <fstream>
+
+namespace platform {
+
+std::uint8_t ByteReader::u8(std::size_t offset) const { return has(offset, 1) ? m_data[offset] : 0; }
+
+std::uint16_t ByteReader::u16(std::size_t offset) const {
+    if (!has(offset, 2)) return 0;
+    const std::uint8_t* p = m_data + offset;
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+std::uint32_t ByteReader::u32(std::size_t offset) const {
+    if (!has(offset, 4)) return 0;
+    const std::uint8_t* p = m_data + offset;
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+float ByteReader::f32(std::size_t offset) const { return std::bit_cast<float>(u32(offset)); }
+
+std::string ByteReader::text(std::size_t offset, std::size_t width) const {
+    if (offset >= m_size) return {};
+    if (width > m_size - offset) width = m_size - offset;
+    const auto* begin = reinterpret_cast<const char*>(m_data + offset);
+    const void* nul = std::memchr(begin, 0, width);
+    return std::string(begin, nul ? static_cast<const char*>(nul) - begin : width);
+}
+
+ByteReader ByteReader::sub(std::size_t offset, std::size_t width) const {
+    if (offset >= m_size) return {};
+    if (width > m_size - offset) width = m_size - offset;
+    return ByteReader(m_data + offset, width);
+}
+
+std::uint8_t* ByteWriter::at(std::size_t offset, std::size_t width) {
+    reserve(offset + width);
+    return m_out.data() + m_base + offset;
+}
+
+void ByteWriter::reserve(std::size_t size) {
+    if (m_out.size() < m_base + size) m_out.resize(m_base + size, 0);
+}
+
+void ByteWriter::u8(std::size_t offset, std::uint8_t v) { *at(offset, 1) = v; }
+
+void ByteWriter::u16(std::size_t offset, std::uint16_t v) {
+    std::uint8_t* p = at(offset, 2);
+    p[0] = static_cast<std::uint8_t>(v);
+    p[1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void ByteWriter::u32(std::size_t offset, std::uint32_t v) {
+    std::uint8_t* p = at(offset, 4);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+void ByteWriter::f32(std::size_t offset, float v) { u32(offset, std::bit_cast<std::uint32_t>(v)); }
+
+void ByteWriter::text(std::size_t offset, std::size_t width, std::string_view v) {
+    if (width == 0) return;
+    std::uint8_t* p = at(offset, width);
+    std::size_t n = v.size() < width ? v.size() : width - 1;
+    std::memcpy(p, v.data(), n);
+    std::memset(p + n, 0, width - n);
+}
+
+FileStatus ReadWholeFile(const std::filesystem::path& path, Bytes& out, std::string* error) {
+    out.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return FileStatus::Missing;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot open " + path.string();
+        return FileStatus::Error;
+    }
+    in.seekg(0, std::ios::end);
+    std::streamoff length = in.tellg();
+    if (length < 0) {
+        if (error) *error = "cannot read " + path.string();
+        return FileStatus::Error;
+    }
+    in.seekg(0, std::ios::beg);
+    out.resize(static_cast<std::size_t>(length));
+    if (length > 0 && !in.read(reinterpret_cast<char*>(out.data()), length)) {
+        out.clear();
+        if (error) *error = "cannot read " + path.string();
+        return FileStatus::Error;
+    }
+    return FileStatus::Ok;
+}
+
+FileStatus ReadRecordFile(const std::filesystem::path& path, std::size_t recordSize, RecordFile& out,
+                          std::string* error) {
+    out.recordSize = recordSize;
+    return ReadWholeFile(path, out.data, error);
+}
+
+}  // namespace platform
