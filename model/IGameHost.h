@@ -12,3 +12,6 @@ public:
     // The picture registered under a short name ("00ct" stands in for a missing one).
     virtual CBitBuffer* GetBitBuf(const std::string& name) = 0;
 };
+
+// The host's picture of that name; null while no host is installed.
+CBitBuffer* GetPicture(const std::string& name);

@@ -1,0 +1,4 @@
+#pragma once
+// Placeholder until the map grid arrives.
+
+class CGameMap {};

@@ -1,0 +1,68 @@
+#pragma once
+// The one game model of the open game: every object of the turn in its
+// collection, the game-level lists and the map.
+
+#include <cstdint>
+#include <string>
+
+#include "model/CGameMap.h"
+#include "model/CGamePathMark.h"
+#include "model/CMapArmy.h"
+#include "model/CMapBuilding.h"
+#include "model/CMapBuildingType.h"
+#include "model/CMapCargoRoute.h"
+#include "model/CMapCity.h"
+#include "model/CMapFleet.h"
+#include "model/CMapGovernment.h"
+#include "model/CMapResource.h"
+#include "model/CMapRoute.h"
+#include "model/CMapScience.h"
+#include "model/CMapShip.h"
+#include "model/CMapSurfaceType.h"
+#include "model/CMapTradeRoute.h"
+#include "model/CMapUnit.h"
+
+class CGameModel {
+public:
+    CGameModel() = default;
+    CGameModel(const CGameModel&) = delete;
+    CGameModel& operator=(const CGameModel&) = delete;
+
+    // Lookups by id or code; null when absent.
+    CGameArmy* GetArmy(const std::string& id) const { return m_MapArmy.Lookup(id); }
+    CGameFleet* GetFleet(const std::string& id) const { return m_MapFleet.Lookup(id); }
+    CGameUnit* GetUnit(const std::string& id) const { return m_MapUnit.Lookup(id); }
+    CGameShip* GetShip(const std::string& id) const { return m_MapShip.Lookup(id); }
+    CGameCity* GetCity(const std::string& id) const { return m_MapCity.Lookup(id); }
+    CGameBuilding* GetBuilding(const std::string& id) const { return m_MapBuilding.Lookup(id); }
+    CGameScience* GetScience(const std::string& code) const { return m_MapScience.Lookup(code); }
+    CGameSurfaceType* GetSurfaceType(const std::string& code) const { return m_MapSurfaceType.Lookup(code); }
+    CGameCargoRoute* GetCargoRoute(const std::string& id) const { return m_MapCargoRoute.Lookup(id); }
+    CGameTradeRoute* GetTradeRoute(const std::string& id) const { return m_MapTradeRoute.Lookup(id); }
+    CGameGovernment* GetGovernment(const std::string& id) const { return m_MapGovernment.Lookup(id); }
+    CGameRoute* GetRoute(std::uint16_t number) const { return m_MapRoute.Lookup(number); }
+    // Unknown codes fall back to the department's generic type (see the .cpp).
+    CGameBuildingType* GetBuildingType(const std::string& code) const;
+    CGameResource* GetResource(const std::string& code) const;
+
+    CGameMap m_GameMap;
+    CMapCity m_MapCity;
+    CMapUnit m_MapUnit;
+    CMapArmy m_MapArmy;
+    CMapShip m_MapShip;
+    CMapFleet m_MapFleet;
+    CMapGovernment m_MapGovernment;
+    CMapScience m_MapScience;
+    CMapResource m_MapResource;
+    CMapBuilding m_MapBuilding;
+    CMapBuildingType m_MapBuildingType;
+    CMapSurfaceType m_MapSurfaceType;
+    CMapRoute m_MapRoute;
+    CMapCargoRoute m_MapCargoRoute;
+    CMapTradeRoute m_MapTradeRoute;
+    CGamePathMark m_PathMarkA;
+    CGamePathMark m_PathMarkB;
+};
+
+// The model of the open game; null when none is open.
+CGameModel* TheModel();
