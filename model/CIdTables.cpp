@@ -58,7 +58,8 @@ void MarkIdNumber(CIdTable& table, const std::string& id, std::size_t start) {
 }
 
 void RegisterOwn(CIdTable& table, const CGameObject& object, std::size_t start) {
-    if (object.GetOwnerId() != GetIDPlayer()) return;
+    std::string owner = object.GetOwnerId();
+    if (owner.empty() || owner != GetIDPlayer()) return;
     MarkIdNumber(table, object.GetId(), start);
 }
 
