@@ -72,7 +72,17 @@ void ByteWriter::text(std::size_t offset, std::size_t width, std::string_view v)
 FileStatus ReadWholeFile(const std::filesystem::path& path, Bytes& out, std::string* error) {
     out.clear();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return FileStatus::Missing;
+    std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return FileStatus::Missing;
+    if (ec) {
+        if (error) *error = "cannot open " + path.string() + ": " + ec.message();
+        return FileStatus::Error;
+    }
+    // A folder opens as a stream of unknown length; refuse anything but a file.
+    if (!std::filesystem::is_regular_file(status)) {
+        if (error) *error = "not a file: " + path.string();
+        return FileStatus::Error;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot open " + path.string();

@@ -74,14 +74,18 @@ struct RecordFile {
     // Bytes after the last whole record (a record cut short).
     std::size_t trailing() const { return recordSize ? data.size() % recordSize : 0; }
     bool partial() const { return trailing() != 0; }
+    // The record at index; a record cut short gives only its bytes, an index past
+    // the end an empty reader.
     ByteReader record(std::size_t index) const {
-        return ByteReader(data.data() + index * recordSize, recordSize);
+        if (recordSize == 0 || index > data.size() / recordSize) return {};
+        return ByteReader(data).sub(index * recordSize, recordSize);
     }
 };
 
 enum class FileStatus { Ok, Missing, Error };
 
-// Reads a whole file; Missing when it does not exist, Error when it cannot be read.
+// Reads a whole file; Missing when it does not exist, Error when it cannot be read
+// or is not a regular file.
 FileStatus ReadWholeFile(const std::filesystem::path& path, Bytes& out, std::string* error = nullptr);
 FileStatus ReadRecordFile(const std::filesystem::path& path, std::size_t recordSize, RecordFile& out,
                           std::string* error = nullptr);
