@@ -6,3 +6,8 @@ CBitBuffer* GetPicture(const std::string& name) {
     IGameHost* host = Reg().m_pHost;
     return host ? host->GetBitBuf(name) : nullptr;
 }
+
+bool IsCurrentTurn(std::int64_t turn) {
+    IGameHost* host = Reg().m_pHost;
+    return host && turn == static_cast<std::int64_t>(host->GetTurnNumber());
+}

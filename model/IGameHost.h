@@ -2,6 +2,7 @@
 // What the model needs of the program around it. The main window implements it;
 // tests use a fake. The model reaches it only through the registry.
 
+#include <cstdint>
 #include <string>
 
 class CBitBuffer;
@@ -11,7 +12,11 @@ public:
     virtual ~IGameHost() = default;
     // The picture registered under a short name ("00ct" stands in for a missing one).
     virtual CBitBuffer* GetBitBuf(const std::string& name) = 0;
+    // The main frame's current turn number (0 while no turn is open).
+    virtual std::uint32_t GetTurnNumber() const { return 0; }
 };
 
 // The host's picture of that name; null while no host is installed.
 CBitBuffer* GetPicture(const std::string& name);
+// True when a host is installed and the turn is its current turn.
+bool IsCurrentTurn(std::int64_t turn);
