@@ -3,6 +3,8 @@
 // tests can install their own. Pointers to upper-layer objects are only
 // forward-declared here: the model never calls into them.
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "model/CIdTables.h"
@@ -19,6 +21,15 @@ public:
     std::string m_strPassword;
     int m_nMapWidth = 130;
     int m_nMapHeight = 130;
+
+    // The folders every file reader works in: the program folder, the game
+    // folder (program folder / game name) and the turn folder (game folder /
+    // "Turn<n>"), kept by the main frame.
+    std::filesystem::path m_strExeDir;
+    std::string m_strGameName;
+    std::filesystem::path m_strGameDir;
+    std::filesystem::path m_strTurnDir;
+    std::uint32_t m_nTurnNumber = 0;
     CIdTables m_Ids;
 
     CGameModel* m_pGameModel = nullptr;
