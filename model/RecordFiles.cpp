@@ -1,0 +1,10 @@
+#include "model/RecordFiles.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/MessageBox.h"
+
+void ShowRecordFileMessage(const std::string& message) { platform::ShowMessage(message); }
+
+bool WriteRecordBytes(const std::filesystem::path& path, const platform::Bytes& bytes) {
+    return platform::WriteFileAtomic(path, std::span<const std::uint8_t>(bytes));
+}
