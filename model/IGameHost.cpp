@@ -8,6 +8,5 @@ CBitBuffer* GetPicture(const std::string& name) {
 }
 
 bool IsCurrentTurn(std::int64_t turn) {
-    IGameHost* host = Reg().m_pHost;
-    return host && turn == static_cast<std::int64_t>(host->GetTurnNumber());
+    return turn == static_cast<std::int64_t>(Reg().m_nTurnNumber);
 }

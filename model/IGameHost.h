@@ -12,11 +12,9 @@ public:
     virtual ~IGameHost() = default;
     // The picture registered under a short name ("00ct" stands in for a missing one).
     virtual CBitBuffer* GetBitBuf(const std::string& name) = 0;
-    // The main frame's current turn number (0 while no turn is open).
-    virtual std::uint32_t GetTurnNumber() const { return 0; }
 };
 
 // The host's picture of that name; null while no host is installed.
 CBitBuffer* GetPicture(const std::string& name);
-// True when a host is installed and the turn is its current turn.
+// True when the turn is the main frame's current turn (the registry's turn number).
 bool IsCurrentTurn(std::int64_t turn);
