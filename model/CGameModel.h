@@ -7,6 +7,7 @@
 
 #include "model/CGameMap.h"
 #include "model/CGamePathMark.h"
+#include "model/CListBuyRequest.h"
 #include "model/CMapArmy.h"
 #include "model/CMapBuilding.h"
 #include "model/CMapBuildingType.h"
@@ -45,6 +46,10 @@ public:
     CGameBuildingType* GetBuildingType(const std::string& code) const;
     CGameResource* GetResource(const std::string& code) const;
 
+    // The cell's terrain; null for a cell never seen (and, for the type, one of unknown terrain).
+    CGameMapPoint* GetMapPoint(int x, int y) const { return m_GameMap.GetPoint(x, y); }
+    CGameSurfaceType* GetMapSurfaceType(int x, int y) const { return m_GameMap.GetSurfaceType(x, y); }
+
     CGameMap m_GameMap;
     CMapCity m_MapCity;
     CMapUnit m_MapUnit;
@@ -60,6 +65,7 @@ public:
     CMapRoute m_MapRoute;
     CMapCargoRoute m_MapCargoRoute;
     CMapTradeRoute m_MapTradeRoute;
+    CListBuyRequest m_ListBuyRequest;
     CGamePathMark m_PathMarkA;
     CGamePathMark m_PathMarkB;
 };

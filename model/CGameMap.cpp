@@ -1,0 +1,303 @@
+#include "model/CGameMap.h"
+
+#include <cstdint>
+#include <new>
+#include <string>
+
+#include "model/CGameModel.h"
+#include "model/CGameSurfaceType.h"
+#include "model/CRegistry.h"
+#include "platform/AtomicFile.h"
+#include "platform/ByteCodec.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 8;
+constexpr std::size_t kCellRecordSize = 8;
+constexpr std::size_t kMineralRecordSize = 36;
+
+const char* const kMapFile = "map.dat";
+const char* const kVisibleFile = "visible.dat";
+const char* const kMineralFile = "minerals.dat";
+
+const char* const kAllocError = "Error - CGameMap::AllocMemoryForMap()";
+const char* const kMapSizeError = "CCGameMap::ReadMap() - Error. Wrong mapsize in map.dat file.";
+const char* const kMapMineralError = "CCGameMap::ReadMap() - Error. Wrong data in minerals.dat file.";
+const char* const kVisibleSizeError =
+    "CCGameMap::ReadVisiblePoint() - Error. Wrong mapsize in visible.dat file.";
+const char* const kVisibleError = "Error CGameMap::ReadVisiblePoint().";
+const char* const kWriteError = "CGameMap::WriteMap().";
+
+bool IsValidSize(long long width, long long height) {
+    return width >= 1 && height >= 1 && width <= CGameMap::kMaxSize && height <= CGameMap::kMaxSize;
+}
+
+// The header of map.dat and visible.dat. It is refused when it is cut short,
+// when a size is out of range, or when the file holds more cell records than
+// the grid has cells.
+bool ReadMapHeader(const platform::Bytes& bytes, int& width, int& height) {
+    if (bytes.size() < kHeaderSize) return false;
+    platform::ByteReader header(bytes.data(), kHeaderSize);
+    std::uint32_t w = header.u32(0);
+    std::uint32_t h = header.u32(4);
+    if (!IsValidSize(w, h)) return false;
+    std::size_t records = (bytes.size() - kHeaderSize) / kCellRecordSize;
+    if (records > static_cast<std::size_t>(w) * h) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace
+
+struct CGameMap::ReadResult {
+    bool outside = false;  // a record named a cell outside the grid and was skipped
+    bool partial = false;  // the file ends inside a record
+};
+
+void CGameMap::AllocMemoryForMap() {
+    const int width = Reg().m_nMapWidth;
+    const int height = Reg().m_nMapHeight;
+    if (IsAllocated() || !IsValidSize(width, height)) {
+        platform::ShowMessage(kAllocError);
+        return;
+    }
+    try {
+        m_Cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    } catch (const std::bad_alloc&) {
+        std::vector<CGameMapCell>().swap(m_Cells);
+        platform::ShowMessage(kAllocError);
+        return;
+    }
+    m_nWidth = width;
+    m_nHeight = height;
+}
+
+void CGameMap::FreeMemoryForMap() {
+    std::vector<CGameMapCell>().swap(m_Cells);
+    m_nWidth = 0;
+    m_nHeight = 0;
+}
+
+void CGameMap::SetMapSize(int width, int height) {
+    FreeMemoryForMap();
+    Reg().m_nMapWidth = width;
+    Reg().m_nMapHeight = height;
+    AllocMemoryForMap();
+}
+
+CGameMapPoint& CGameMap::PointAt(CGameMapCell& cell) {
+    if (!cell.m_pPoint) cell.m_pPoint = std::make_unique<CGameMapPoint>();
+    return *cell.m_pPoint;
+}
+
+CGameMap::ReadResult CGameMap::ReadCellRecords(const platform::Bytes& bytes, bool seen) {
+    ReadResult result;
+    CGameModel* model = TheModel();
+    const std::size_t end = bytes.size();
+    std::size_t offset = kHeaderSize;
+    for (; offset + kCellRecordSize <= end; offset += kCellRecordSize) {
+        platform::ByteReader record(bytes.data() + offset, kCellRecordSize);
+        CGameMapCell* cell = GetCell(record.i16(0), record.i16(2));
+        if (!cell) {
+            result.outside = true;
+            continue;
+        }
+        CGameMapPoint& point = PointAt(*cell);
+        point.m_strSurfaceCode = record.text(4, 4);
+        point.m_pSurfaceType = model ? model->GetSurfaceType(point.m_strSurfaceCode) : nullptr;
+        SetPointType(&point);
+        if (seen) point.m_bVisible = 1;
+    }
+    result.partial = offset < end;
+    return result;
+}
+
+CGameMap::ReadResult CGameMap::ReadMineralRecords(const platform::Bytes& bytes) {
+    ReadResult result;
+    const std::size_t end = bytes.size();
+    std::size_t offset = 0;
+    for (; offset + kMineralRecordSize <= end; offset += kMineralRecordSize) {
+        platform::ByteReader record(bytes.data() + offset, kMineralRecordSize);
+        CGameMapCell* cell = GetCell(record.i16(6), record.i16(8));
+        if (!cell) {
+            result.outside = true;
+            continue;
+        }
+        CGameMapPoint& point = PointAt(*cell);
+        std::string code = record.text(0, 6);
+        std::int16_t quantity = record.i16(16);
+        if (point.m_pMineral) {
+            point.m_pMineral->m_strResource = std::move(code);
+            point.m_pMineral->m_nQuantity = quantity;
+        } else {
+            point.m_pMineral = std::make_unique<CGameMineral>(std::move(code), quantity);
+        }
+    }
+    result.partial = offset < end;
+    return result;
+}
+
+bool CGameMap::ReadVisiblePoint(const std::filesystem::path& turnDir) {
+    platform::Bytes bytes;
+    platform::FileStatus status = platform::ReadWholeFile(turnDir / kVisibleFile, bytes);
+    if (status == platform::FileStatus::Missing) {
+        // A turn that saw nothing leaves the known map alone: resetting it here
+        // would let the next WriteMap put an empty map over the game's map.dat.
+        if (!IsAllocated()) SetMapSize(kDefaultSize, kDefaultSize);
+        return true;
+    }
+    int width = 0, height = 0;
+    if (status != platform::FileStatus::Ok || !ReadMapHeader(bytes, width, height)) {
+        platform::ShowMessage(kVisibleSizeError);
+        return false;
+    }
+    if (!IsAllocated() || width != m_nWidth || height != m_nHeight) SetMapSize(width, height);
+    if (!IsAllocated()) return false;
+
+    ReadResult cells = ReadCellRecords(bytes, true);
+    if (cells.outside) platform::ShowMessage(kVisibleSizeError);
+    if (cells.partial) {
+        platform::ShowMessage(kVisibleError);
+        return false;
+    }
+
+    status = platform::ReadWholeFile(turnDir / kMineralFile, bytes);
+    if (status == platform::FileStatus::Missing) return true;
+    ReadResult minerals;
+    if (status == platform::FileStatus::Ok) minerals = ReadMineralRecords(bytes);
+    if (status != platform::FileStatus::Ok || minerals.outside || minerals.partial)
+        platform::ShowMessage(kVisibleError);
+    return status == platform::FileStatus::Ok && !minerals.partial;
+}
+
+bool CGameMap::ReadMap(const std::filesystem::path& gameDir, const std::filesystem::path& turnDir) {
+    platform::Bytes bytes;
+    platform::FileStatus status = platform::ReadWholeFile(gameDir / kMapFile, bytes);
+    if (status != platform::FileStatus::Missing) {
+        int width = 0, height = 0;
+        if (status != platform::FileStatus::Ok || !ReadMapHeader(bytes, width, height)) {
+            platform::ShowMessage(kMapSizeError);
+            return false;
+        }
+        SetMapSize(width, height);
+        if (!IsAllocated()) return false;
+        ReadResult cells = ReadCellRecords(bytes, false);
+        if (cells.outside) platform::ShowMessage(kMapSizeError);
+        if (cells.partial) return false;
+
+        status = platform::ReadWholeFile(gameDir / kMineralFile, bytes);
+        // Without the game's deposits the turn's visibility is left to the turn read.
+        if (status == platform::FileStatus::Missing) return true;
+        ReadResult minerals;
+        if (status == platform::FileStatus::Ok) minerals = ReadMineralRecords(bytes);
+        if (status != platform::FileStatus::Ok || minerals.outside || minerals.partial)
+            platform::ShowMessage(kMapMineralError);
+        if (status != platform::FileStatus::Ok || minerals.partial) return false;
+    }
+    ReadVisiblePoint(turnDir);
+    return true;
+}
+
+bool CGameMap::WriteMap(const std::filesystem::path& gameDir) const {
+    if (!IsAllocated()) {
+        // No grid to write: the game's files stay as they are.
+        platform::ShowMessage(kWriteError);
+        return false;
+    }
+    platform::Bytes map;
+    platform::Bytes minerals;
+    platform::ByteWriter header(map);
+    header.u32(0, static_cast<std::uint32_t>(m_nWidth));
+    header.u32(4, static_cast<std::uint32_t>(m_nHeight));
+    for (int x = 0; x < m_nWidth; ++x) {
+        for (int y = 0; y < m_nHeight; ++y) {
+            const CGameMapPoint* point = m_Cells[Index(x, y)].m_pPoint.get();
+            if (!point) continue;
+            // A cell known only from a deposit has no terrain to write.
+            const std::string& code =
+                point->m_pSurfaceType ? point->m_pSurfaceType->m_strCode : point->m_strSurfaceCode;
+            if (!code.empty()) {
+                platform::ByteWriter record(map, map.size());
+                record.i16(0, static_cast<std::int16_t>(x));
+                record.i16(2, static_cast<std::int16_t>(y));
+                record.text(4, 4, code);
+            }
+            if (const CGameMineral* mineral = point->m_pMineral.get()) {
+                platform::ByteWriter record(minerals, minerals.size());
+                record.text(0, 6, mineral->m_strResource);
+                record.i16(6, static_cast<std::int16_t>(x));
+                record.i16(8, static_cast<std::int16_t>(y));
+                record.i16(16, mineral->m_nQuantity);
+                record.reserve(kMineralRecordSize);
+            }
+        }
+    }
+    if (!platform::WriteFileAtomic(gameDir / kMapFile, map) ||
+        !platform::WriteFileAtomic(gameDir / kMineralFile, minerals)) {
+        platform::ShowMessage(kWriteError);
+        return false;
+    }
+    return true;
+}
+
+void CGameMap::ClearVisiblePoints() {
+    for (CGameMapCell& cell : m_Cells) {
+        if (cell.m_pPoint) cell.m_pPoint->m_bVisible = 0;
+    }
+}
+
+void CGameMap::SetPointType(CGameMapPoint* point) {
+    if (!point || !point->m_pSurfaceType) return;
+    const std::string& code = point->m_pSurfaceType->m_strCode;
+    if (!code.empty() && code[0] == '-') point->m_bRiver = 1;
+    point->m_nTerrainType = code.size() > 1 && code[1] == '0' ? 3 : 2;
+}
+
+void CGameMap::AddTo(std::unique_ptr<CListMapObject>& list, CGameObject* object) {
+    if (!list) list = std::make_unique<CListMapObject>();
+    list->AddHead(object);
+}
+
+void CGameMap::DeleteFrom(std::unique_ptr<CListMapObject>& list, const CGameObject* object) {
+    if (!list) return;
+    list->RemoveObject(object);
+    if (list->IsEmpty()) list.reset();
+}
+
+void CGameMap::AddObject(int x, int y, CGameObject* object) {
+    if (CGameMapCell* cell = GetCell(x, y)) AddTo(cell->m_pListObject, object);
+}
+
+void CGameMap::AddMoveObject(int x, int y, CGameObject* object) {
+    if (CGameMapCell* cell = GetCell(x, y)) AddTo(cell->m_pListMoveObject, object);
+}
+
+void CGameMap::DeleteObject(int x, int y, const CGameObject* object) {
+    if (CGameMapCell* cell = GetCell(x, y)) DeleteFrom(cell->m_pListObject, object);
+}
+
+void CGameMap::DeleteMoveObject(int x, int y, const CGameObject* object) {
+    if (CGameMapCell* cell = GetCell(x, y)) DeleteFrom(cell->m_pListMoveObject, object);
+}
+
+CGameMapPoint* CGameMap::GetPoint(int x, int y) const {
+    const CGameMapCell* cell = GetCell(x, y);
+    return cell ? cell->m_pPoint.get() : nullptr;
+}
+
+CGameSurfaceType* CGameMap::GetSurfaceType(int x, int y) const {
+    const CGameMapPoint* point = GetPoint(x, y);
+    return point ? point->m_pSurfaceType : nullptr;
+}
+
+CListMapObject* CGameMap::GetListObject(int x, int y) const {
+    const CGameMapCell* cell = GetCell(x, y);
+    return cell ? cell->m_pListObject.get() : nullptr;
+}
+
+CListMapObject* CGameMap::GetListMoveObject(int x, int y) const {
+    const CGameMapCell* cell = GetCell(x, y);
+    return cell ? cell->m_pListMoveObject.get() : nullptr;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What is known of the terrain of one map cell.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/CGameMineral.h"
+
+class CGameResource;
+class CGameSurfaceType;
+
+class CGameMapPoint {
+public:
+    CGameResource* GetMineralResource() const { return m_pMineral ? m_pMineral->GetResource() : nullptr; }
+    std::int16_t GetMineralQuantity() const { return m_pMineral ? m_pMineral->m_nQuantity : 0; }
+
+    // Null when the cell's terrain code names no surface type: such a cell is of
+    // unknown terrain, and every cost and verdict treats it as a cell never seen.
+    CGameSurfaceType* m_pSurfaceType = nullptr;
+    std::unique_ptr<CGameMineral> m_pMineral;
+    std::int32_t m_bVisible = 0;      // seen in the current turn
+    std::int32_t m_bRiver = 0;        // the code begins with "-"; never reset
+    std::int16_t m_nTerrainType = 0;  // 3 sea (second code character "0"), 2 land, 0 unknown
+
+    // The terrain code as the map file gave it, so that a code the surface
+    // types do not know is written back unchanged; "" for a cell known only
+    // from a mineral record.
+    std::string m_strSurfaceCode;
+};
