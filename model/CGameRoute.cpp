@@ -1,6 +1,19 @@
 #include "model/CGameRoute.h"
 
+#include "model/CGameMap.h"
+#include "model/CGameModel.h"
 #include "model/MapGeometry.h"
+
+void CGameRoute::WalkPath(const std::function<bool(short, short, std::size_t)>& visit) const {
+    if (!IsStartSet()) return;
+    short x = static_cast<short>(m_nStartX);
+    short y = static_cast<short>(m_nStartY);
+    if (visit(x, y, 0)) return;
+    for (std::size_t step = 0; step < m_strPath.size(); ++step) {
+        MoveToDirection(&x, &y, m_strPath[step]);
+        if (visit(x, y, step + 1)) return;
+    }
+}
 
 void CGameRoute::ClearRoute() {
     m_strName.clear();
@@ -34,13 +47,13 @@ std::string CGameRoute::GetPathFrom(short x, short y) const {
     };
     if (at(m_nFinishX, m_nFinishY)) return {};
     if (at(m_nStartX, m_nStartY)) return m_strPath;
-    short cx = static_cast<short>(m_nStartX);
-    short cy = static_cast<short>(m_nStartY);
-    for (std::size_t step = 0; step < m_strPath.size(); ++step) {
-        MoveToDirection(&cx, &cy, m_strPath[step]);
-        if (cx == x && cy == y) return m_strPath.substr(step + 1);
-    }
-    return {};
+    std::string rest;
+    WalkPath([&](short cx, short cy, std::size_t steps) {
+        if (steps == 0 || cx != x || cy != y) return false;
+        rest = m_strPath.substr(steps);
+        return true;
+    });
+    return rest;
 }
 
 std::string CGameRoute::GetReversePath() const {
@@ -53,3 +66,23 @@ std::string CGameRoute::GetReversePath() const {
 }
 
 std::string CGameRoute::GetReverseName() const { return "_" + m_strName; }
+
+void CGameRoute::PutOnMap() {
+    CGameModel* model = TheModel();
+    if (!model) return;
+    WalkPath([&](short x, short y, std::size_t) {
+        m_nWalkX = static_cast<std::uint16_t>(x);
+        m_nWalkY = static_cast<std::uint16_t>(y);
+        model->m_GameMap.AddObject(x, y, this);
+        return false;
+    });
+}
+
+void CGameRoute::RemoveFromMap() {
+    CGameModel* model = TheModel();
+    if (!model) return;
+    WalkPath([&](short x, short y, std::size_t) {
+        model->m_GameMap.DeleteObject(x, y, this);
+        return false;
+    });
+}

@@ -2,7 +2,9 @@
 // A path route: a start cell and a string of direction letters, one step each,
 // shared by all turns. Groups that carry its number follow it at turn load.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/CGameObject.h"
@@ -39,4 +41,8 @@ public:
     std::uint16_t m_nFinishY = kNoPoint;
     std::int32_t m_nRouteType = -1;  // ground or sea, as the path editor sets it
     std::string m_strPath;           // direction letters N R E T S Q W K
+
+private:
+    // Visits the start cell (0 steps) and the cell after each step until the visit answers true.
+    void WalkPath(const std::function<bool(short x, short y, std::size_t steps)>& visit) const;
 };

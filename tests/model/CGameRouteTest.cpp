@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "model/CGameMap.h"
+#include "model/CGameModel.h"
 #include "model/CGameRoute.h"
+#include "model/CListMapObject.h"
 #include "model/CRegistry.h"
 
 namespace {
@@ -138,6 +143,60 @@ TEST(GameRoute, ReverseNameAndRootAnswers) {
     EXPECT_EQ(route.GetId(), "");
     EXPECT_EQ(route.GetOwnerId(), "");
     EXPECT_EQ(route.GetX(), 0);
+}
+
+class RouteOnMapTest : public ::testing::Test {
+protected:
+    CScopedRegistry registry;
+    CGameModel model;
+
+    void SetUp() override {
+        registry->m_pGameModel = &model;
+        model.m_GameMap.SetMapSize(10, 10);
+    }
+
+    // How often the route hangs in the fixed list of the cell.
+    int Count(int x, int y, const CGameRoute& route) const {
+        CListMapObject* list = model.m_GameMap.GetListObject(x, y);
+        return list ? static_cast<int>(std::count(list->begin(), list->end(), &route)) : 0;
+    }
+};
+
+TEST_F(RouteOnMapTest, HangsIntoEveryCellItCrossesAndLeavesThemAgain) {
+    CGameRoute route = Route(9, 2, "ENS");  // (9,2) -E-> (0,2) -N-> (0,0) -S-> (0,2)
+    route.m_nWalkX = 4;
+    route.PutOnMap();
+    EXPECT_EQ(Count(9, 2, route), 1);
+    EXPECT_EQ(Count(0, 2, route), 2);  // crossed twice
+    EXPECT_EQ(Count(0, 0, route), 1);
+    EXPECT_EQ(Count(1, 2, route), 0);
+    // The walk ends on the last cell.
+    EXPECT_EQ(route.m_nWalkX, 0);
+    EXPECT_EQ(route.m_nWalkY, 2);
+
+    route.RemoveFromMap();
+    for (auto [x, y] : {std::pair{9, 2}, {0, 2}, {0, 0}}) {
+        EXPECT_EQ(model.m_GameMap.GetListObject(x, y), nullptr) << x << "," << y;
+    }
+}
+
+TEST_F(RouteOnMapTest, RouteWithoutStartStaysOffTheMap) {
+    CGameRoute route;
+    route.m_strPath = "EE";
+    route.PutOnMap();
+    EXPECT_EQ(route.m_nWalkX, 0xFFFF);
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) EXPECT_EQ(model.m_GameMap.GetListObject(x, y), nullptr);
+    }
+}
+
+TEST_F(RouteOnMapTest, StartOutsideTheGridTouchesNoCell) {
+    CGameRoute route = Route(600, 3, "WWW");
+    route.PutOnMap();
+    route.RemoveFromMap();
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) EXPECT_EQ(model.m_GameMap.GetListObject(x, y), nullptr);
+    }
 }
 
 }  // namespace
