@@ -50,6 +50,31 @@ public:
     CGameMapPoint* GetMapPoint(int x, int y) const { return m_GameMap.GetPoint(x, y); }
     CGameSurfaceType* GetMapSurfaceType(int x, int y) const { return m_GameMap.GetSurfaceType(x, y); }
 
+    // Objects standing on a cell (fixed list: cities, buildings, routes); null when none.
+    CGameCity* GetMapCity(int x, int y) const;
+    CGameCity* GetMapCityWithoutOwner(int x, int y) const;
+    CGameObject* GetMapCityOrRoad(int x, int y) const;
+    CGameBuilding* GetMapBuilding(int x, int y) const;
+    CGameBuilding* GetMapBuildingByType(int x, int y, const std::string& typeCode) const;
+    CGameBuilding* GetMapBuildingById(int x, int y, const std::string& id) const;
+    CGameBuilding* GetMapBuildingY(int x, int y) const;
+    CGameRoute* GetMapRoute(int x, int y) const;
+
+    // The player's capital, and his first city in collection order.
+    CGameCity* GetCapital() const;
+    CGameCity* GetFirstCity() const;
+
+    void AddObject(int x, int y, CGameObject* object);
+    void AddMoveObject(int x, int y, CGameObject* object);
+    void DeleteMoveObject(int x, int y, CGameObject* object);
+
+    // Hangs mark B (second) or A into the cells of a path ending at (x, y), and takes it out again.
+    void SetPathMarks(int x, int y, const std::string& steps, bool second);
+    void ResetPathMarks(int x, int y, const std::string& steps, bool second);
+
+    void SetArmyPicture(CGameArmy* army);
+    void SetFleetPicture(CGameFleet* fleet);
+
     CGameMap m_GameMap;
     CMapCity m_MapCity;
     CMapUnit m_MapUnit;
