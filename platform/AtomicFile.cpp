@@ -95,7 +95,8 @@ bool CreateFileAtomic(const std::filesystem::path& path, std::span<const std::ui
     int err = ::link(temp.c_str(), path.c_str()) == 0 ? 0 : errno;
     if (err == EPERM || err == EOPNOTSUPP || err == ENOSYS) {
         std::error_code ec;
-        if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) err = EEXIST;
+        if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)
+            err = EEXIST;
         else err = ::rename(temp.c_str(), path.c_str()) == 0 ? 0 : errno;
     }
     ::unlink(temp.c_str());

@@ -85,8 +85,8 @@ bool LoadKey(Key& key, bool create, std::string* error) {
             return Fail(error, "cannot create the folder " + path.parent_path().string());
         randombytes_buf(key.bytes, sizeof key.bytes);
         bool existed = false;
-        if (CreateFileAtomic(path, std::span<const std::uint8_t>(key.bytes, sizeof key.bytes), &existed, error,
-                             0600))
+        if (CreateFileAtomic(path, std::span<const std::uint8_t>(key.bytes, sizeof key.bytes), &existed,
+                             error, 0600))
             return true;
         if (!existed) return false;
     }

@@ -56,8 +56,8 @@ TEST_P(IniReadTest, FindsValuesAsWindowsProfilesDo) {
         {"Settings", "LastGameName", "Template", "alpha"},
         {"SETTINGS", "lastgamename", "Template", "alpha"},  // names match without regard to case
         {"Settings", "StartupGrid", "", "12abc"},           // trimmed
-        {"Settings", "StartupTip", "1", "1"},               // a comment is no key; only the first section counts
-        {"Settings", "Empty", "x", ""},                     // present but empty is not missing
+        {"Settings", "StartupTip", "1", "1"},  // a comment is no key; only the first section counts
+        {"Settings", "Empty", "x", ""},        // present but empty is not missing
         {"Settings", "Quoted", "", "  spaced  "},           // one pair of enclosing quotes goes
         {"Settings", "Half", "", "\"open"},
         {"Settings", "Missing", "dflt", "dflt"},
@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, IniReadTest, testing::Values("\n", "\r\n"));
 
 TEST(IniProfileTest, MissingFileGivesTheDefaults) {
     TempDir dir;
-    EXPECT_EQ(platform::GetProfileString(dir / "none.ini", "Settings", "LastGameName", "Template"), "Template");
+    EXPECT_EQ(platform::GetProfileString(dir / "none.ini", "Settings", "LastGameName", "Template"),
+              "Template");
     EXPECT_EQ(platform::GetProfileInt(dir / "none.ini", "Settings", "StartupTip", 1), 1);
 }
 
@@ -102,7 +103,8 @@ TEST(IniProfileTest, ValuesAreCutAt255Bytes) {
     TempDir dir;
     WriteText(dir / "a.ini", "[S]\r\nLong=" + std::string(300, 'v') + "\r\n");
     EXPECT_EQ(platform::GetProfileString(dir / "a.ini", "S", "Long", ""), std::string(255, 'v'));
-    EXPECT_EQ(platform::GetProfileString(dir / "a.ini", "S", "None", std::string(256, 'd')), std::string(255, 'd'));
+    EXPECT_EQ(platform::GetProfileString(dir / "a.ini", "S", "None", std::string(256, 'd')),
+              std::string(255, 'd'));
 }
 
 const std::string kBefore =
@@ -120,7 +122,8 @@ TEST(IniProfileTest, WritesChangeOneThingAndKeepEveryOtherLine) {
         std::string section, key, value, after;
     } cases[] = {
         {"settings", "startupgrid", "1",  // in place, the key's spelling kept
-         "; teloni settings\n[Settings]\nLastGameName=ALPHA\nStartupGrid = 1\n\n; the game\n[ALPHA]\nIDPlayer=ABC\n"},
+         "; teloni settings\n[Settings]\nLastGameName=ALPHA\nStartupGrid = 1\n\n; the game\n"
+         "[ALPHA]\nIDPlayer=ABC\n"},
         {"Settings", "StartupTip", "1",  // after the section's last key
          "; teloni settings\n[Settings]\nLastGameName=ALPHA\nStartupGrid = 0 \nStartupTip=1\n\n; the game\n"
          "[ALPHA]\nIDPlayer=ABC\n"},

@@ -19,9 +19,10 @@ TEST(Text8Test, ConvertsWindows1252BothWays) {
         {"\x99", "\xE2\x84\xA2"},
         {"\x9F", "\xC5\xB8"},
         {"\xA0", "\xC2\xA0"},
-        {"\xC4rger \xFC" "ber", "\xC3\x84rger \xC3\xBC" "ber"},
+        {"\xC4rger \xFC" "ber", "\xC3\x84rger \xC3\xBC" "ber"},  // \xFC and b would read as one escape
         {"\xFF", "\xC3\xBF"},
-        {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},  // undefined bytes, as Windows maps them
+        // the undefined bytes, as Windows maps them
+        {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(platform::Utf8FromCp1252(c.text8), c.utf8);
@@ -39,7 +40,8 @@ TEST(Text8Test, EveryByteSurvivesTheRoundTrip) {
     ASSERT_TRUE(platform::Cp1252FromUtf8(utf8, back));
     EXPECT_EQ(back, all);
     std::set<std::string> distinct;
-    for (int b = 0; b < 256; ++b) distinct.insert(platform::Utf8FromCp1252(std::string(1, static_cast<char>(b))));
+    for (int b = 0; b < 256; ++b)
+        distinct.insert(platform::Utf8FromCp1252(std::string(1, static_cast<char>(b))));
     EXPECT_EQ(distinct.size(), 256u);
 }
 
