@@ -1,0 +1,29 @@
+#pragma once
+// Every modal dialog of the program runs through RunModal. A test installs a
+// hook that receives the dialog once it is set up, in place of exec: the hook
+// acts on the dialog's widgets, closes it and returns its result, so no event
+// loop of the test's own is needed.
+
+#include <functional>
+
+class QDialog;
+
+using ModalHook = std::function<int(QDialog&)>;
+
+// The hook's result when a hook is installed, else dialog.exec().
+int RunModal(QDialog& dialog);
+
+// Installs a hook and returns the one it replaces; an empty hook restores exec.
+ModalHook SetModalHook(ModalHook hook);
+
+// Installs a hook for its lifetime and then puts the previous one back.
+class CScopedModalHook {
+public:
+    explicit CScopedModalHook(ModalHook hook);
+    ~CScopedModalHook();
+    CScopedModalHook(const CScopedModalHook&) = delete;
+    CScopedModalHook& operator=(const CScopedModalHook&) = delete;
+
+private:
+    ModalHook m_Previous;
+};
