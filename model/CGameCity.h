@@ -3,7 +3,9 @@
 // settings, the yields of the nine cells around it, its research per branch and
 // the turn economy that the model recalculates from its buildings, units and ships.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -12,6 +14,9 @@
 #include "model/CListCityTrade.h"
 
 class CGameBuilding;
+namespace platform {
+class ByteReader;
+}
 
 class CGameCity : public CGameObject {
 public:
@@ -71,19 +76,26 @@ public:
     // Copies every field, with new elements for the lists (same resources).
     void CopyFrom(const CGameCity& city);
 
+    // Reads a turn file of fixed records that begin with a city id (9 bytes) and
+    // hands each record to its city of the model; records of unknown cities are
+    // skipped. A missing file reads nothing; a damaged one shows the error text
+    // after the whole records and gives false.
+    static bool ReadCityRecords(const char* fileName, std::size_t recordSize, const char* error,
+                                const std::function<void(CGameCity&, const platform::ByteReader&)>& read);
+
     std::string m_strId;  // owner "***": a ruin or a city of nobody
     std::string m_strName;
     short m_nX = -1;
     short m_nY = -1;
     std::int32_t m_nPopulation = 0;
-    std::int16_t m_nTaxRate = 33;       // percent
-    std::int16_t m_nKingdomShare = 0;   // percent of tax and money building income for the government
+    std::int16_t m_nTaxRate = 33;      // percent
+    std::int16_t m_nKingdomShare = 0;  // percent of tax and money building income for the government
     std::int32_t m_nMoney = 0;
     std::int16_t m_nProductivity = 75;
     std::int16_t m_nHealth = 75;
-    std::int32_t m_nRecordValue = 0;    // carried from the city record
-    std::int32_t m_nFood = 0;           // in store
-    std::int16_t m_nFoodRation = 2;     // eaten per person per turn
+    std::int32_t m_nRecordValue = 0;  // carried from the city record
+    std::int32_t m_nFood = 0;         // in store
+    std::int16_t m_nFoodRation = 2;   // eaten per person per turn
     // Yields of the nine zone cells.
     std::int16_t m_nZoneScience = 0;
     std::int16_t m_nZoneProduction = 0;
@@ -97,37 +109,39 @@ public:
     std::int32_t m_nPeopleOther = 0;    // in all other buildings and on construction
     CListCityResource m_ListCityResource;
     CListCityTrade m_ListCityTrade;
-    std::int32_t m_nRecruitLimit = 0;   // people that may still be recruited this turn
-    std::int16_t m_nTimeLeft = 20;      // for a city founded this turn
-    std::int32_t m_nInfoTurn = -1;      // turn of the report that described the city
+    std::int32_t m_nRecruitLimit = 0;  // people that may still be recruited this turn
+    std::int16_t m_nTimeLeft = 20;     // for a city founded this turn
+    std::int32_t m_nInfoTurn = -1;     // turn of the report that described the city
     // Research points of the turn per branch, in the order e i m n v s.
     std::int16_t m_nBranchScience[6] = {};
     std::int32_t m_nFoodBalance = 0;
     std::int32_t m_nFoodBuildings = 0;  // output of the food buildings
     std::int32_t m_nFoodSupport = 0;    // eaten by the city's units and ships (0 or negative)
     std::int32_t m_nFoodCaravan = 0;
-    std::int32_t m_nFoodForSale = 0;    // the city's own offer of food
+    std::int32_t m_nFoodForSale = 0;  // the city's own offer of food
     std::int32_t m_nMorale = 0;
     std::int32_t m_nMoraleAdjustment = 0;  // set by the tax order and the city window
     std::int32_t m_bRecruited = 0;         // a unit or ship was recruited here this turn
     std::int32_t m_nHealthChange = 0;
     std::int32_t m_nMoneyBalance = 0;
-    std::int32_t m_nMoneySupport = 0;      // upkeep of the city's units and ships (0 or negative)
-    std::int32_t m_nMoneyTerm = 0;         // a further term of the money without overhead
-    std::int32_t m_nMaintenance = 0;       // of the buildings (0 or negative)
-    std::int32_t m_nConstruction = 0;      // buildings started this turn (0 or negative)
-    std::int32_t m_nMoneyCaravan = 0;      // unloaded from caravans this turn
-    std::int32_t m_nTradeMoney = 0;        // held back for buy requests, plus the money caravan income
-    std::int32_t m_nProductionCosts = 0;   // paid by the production buildings (0 or negative)
-    std::int32_t m_nCityTaxIncome = 0;     // tax income minus the kingdom's part
+    std::int32_t m_nMoneySupport = 0;     // upkeep of the city's units and ships (0 or negative)
+    std::int32_t m_nMoneyTerm = 0;        // a further term of the money without overhead
+    std::int32_t m_nMaintenance = 0;      // of the buildings (0 or negative)
+    std::int32_t m_nConstruction = 0;     // buildings started this turn (0 or negative)
+    std::int32_t m_nMoneyCaravan = 0;     // unloaded from caravans this turn
+    std::int32_t m_nTradeMoney = 0;       // held back for buy requests, plus the money caravan income
+    std::int32_t m_nProductionCosts = 0;  // paid by the production buildings (0 or negative)
+    std::int32_t m_nCityTaxIncome = 0;    // tax income minus the kingdom's part
     std::int32_t m_nMoneyBuildingIncome = 0;
     std::int32_t m_nCityBuildingIncome = 0;  // money building income minus the kingdom's part
     std::int32_t m_nMoneyWithoutOverhead = 0;
     std::uint32_t m_dwBannerColor = 0xFFFF00;
-    std::int32_t m_bEstablished = 1;       // 0 for a city founded this turn
-    std::int16_t m_nDepositQuantity = 0;   // of the last GetDepositQuantity
+    std::int32_t m_bEstablished = 1;      // 0 for a city founded this turn
+    std::int16_t m_nDepositQuantity = 0;  // of the last GetDepositQuantity
 
 private:
+    // The tax income at the city's own tax rate.
+    std::int32_t GetOwnTaxIncome() const;
     // The cell's yields added to the zone yields, and its deposits of a kind to the deposit quantity.
     void AddCellYield(short x, short y);
     void AddCellDeposit(short x, short y, char kind);
