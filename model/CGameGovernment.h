@@ -31,10 +31,10 @@ public:
 
     std::string m_strId;
     std::string m_strEMail;
-    std::string m_strName;      // nation name
+    std::string m_strName;  // nation name
     std::string m_strLeader;
     std::string m_strCapitalId;
-    std::string m_strRuler;     // one letter 'a'..'h'
+    std::string m_strRuler;  // one letter 'a'..'h'
     std::int32_t m_nMoney = 0;
     std::int32_t m_nCitiesMoney = 0;
     std::int32_t m_nPopulation = 0;
@@ -49,7 +49,7 @@ public:
     std::int16_t m_nUnits = 0;
     std::int16_t m_nSpies = 0;
     std::int16_t m_nCaravans = 0;
-    std::string m_strDiplomacyStatus;     // the relation as read, then as diplomacy orders ask
+    std::string m_strDiplomacyStatus;  // the relation as read, then as diplomacy orders ask
     // Computed by the model's recalculation.
     std::int32_t m_nAvailableMoney = 0;
     std::int32_t m_nCityIncome = 0;

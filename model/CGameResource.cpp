@@ -1,8 +1,12 @@
 #include "model/CGameResource.h"
 
-bool CGameResource::IsShipHull() const { return !m_strCode.empty() && m_strCode[0] == 'v'; }
+bool CGameResource::IsShipHull() const {
+    return !m_strCode.empty() && m_strCode[0] == 'v';
+}
 
-bool CGameResource::IsMinable() const { return IsMinableCode(m_strCode); }
+bool CGameResource::IsMinable() const {
+    return IsMinableCode(m_strCode);
+}
 
 bool CGameResource::IsMinableCode(const std::string& code) {
     if (code.empty() || code[0] != 'x') return false;

@@ -27,16 +27,16 @@ public:
     std::string m_strCode;
     std::string m_strName;
     // The ten figures; their meaning depends on the department.
-    std::int16_t m_nAttack = 0;       // equipment: productivity; hulls: hull strength
-    std::int16_t m_nRange = 0;        // equipment: attack
-    std::int16_t m_nAmmo = 0;         // equipment: defence
+    std::int16_t m_nAttack = 0;  // equipment: productivity; hulls: hull strength
+    std::int16_t m_nRange = 0;   // equipment: attack
+    std::int16_t m_nAmmo = 0;    // equipment: defence
     std::int16_t m_nDefence = 0;
     std::int16_t m_nSpeed = 0;
     std::int16_t m_nWeight = 0;
-    std::int16_t m_nCapacity = 0;     // hulls: ship capacity
+    std::int16_t m_nCapacity = 0;  // hulls: ship capacity
     std::int16_t m_nCostOfProduction = 0;
     std::int16_t m_nMoneyCost = 0;
     std::int16_t m_nSupportCost = 0;
-    std::string m_strComponent;       // the resource needed to produce it
+    std::string m_strComponent;  // the resource needed to produce it
     std::int16_t m_nComponentQuantity = 0;
 };

@@ -65,7 +65,9 @@ std::string CGameRoute::GetReversePath() const {
     return reverse;
 }
 
-std::string CGameRoute::GetReverseName() const { return "_" + m_strName; }
+std::string CGameRoute::GetReverseName() const {
+    return "_" + m_strName;
+}
 
 void CGameRoute::PutOnMap() {
     CGameModel* model = TheModel();

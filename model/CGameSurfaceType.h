@@ -21,10 +21,10 @@ public:
     std::int16_t m_nNavyMoveCost = 0;    // -1 impassable
     std::int16_t m_nDefence = 0;
     std::string m_strName;
-    std::int16_t m_nFood = 0;        // production percentages
+    std::int16_t m_nFood = 0;  // production percentages
     std::int16_t m_nMoney = 0;
     std::int16_t m_nIndustry = 0;
     std::int16_t m_nScience = 0;
-    std::int32_t m_nPictureX = 0;    // pixel offsets into the terrain picture
+    std::int32_t m_nPictureX = 0;  // pixel offsets into the terrain picture
     std::int32_t m_nPictureY = 0;
 };

@@ -13,9 +13,13 @@ void CGameTradeRoute::SetAccept(std::uint16_t routeNumber) {
 std::string CGameTradeRoute::GetStateName() const {
     switch (m_nState) {
         case STATE_REQUEST_OLD:
-        case STATE_REQUEST: return "Request";
-        case STATE_SET_ACCEPT: return "Set Accept";
-        case STATE_ACCEPTED: return "Accepted";
-        default: return {};
+        case STATE_REQUEST:
+            return "Request";
+        case STATE_SET_ACCEPT:
+            return "Set Accept";
+        case STATE_ACCEPTED:
+            return "Accepted";
+        default:
+            return {};
     }
 }

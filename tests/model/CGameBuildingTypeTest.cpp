@@ -14,11 +14,11 @@ TEST(GameBuildingType, RulesOfTheCodeLetter) {
         bool capital;
         int bonus;
     } cases[] = {
-        {"r1", 9, false, true, false, false, 3},  {"b1", 2, false, true, false, false, 10},
-        {"g1", 5, false, true, false, false, 5},  {"h1", 7, false, true, false, false, 7},
-        {"t1", 7, false, true, false, false, 0},  {"y1", 7, false, true, false, false, 0},
-        {"i1", 7, true, false, false, false, 0},  {"q1", 7, false, false, true, false, 0},
-        {"j1", 7, false, false, false, true, 0},  {"f1", 7, false, false, false, false, 0},
+        {"r1", 9, false, true, false, false, 3}, {"b1", 2, false, true, false, false, 10},
+        {"g1", 5, false, true, false, false, 5}, {"h1", 7, false, true, false, false, 7},
+        {"t1", 7, false, true, false, false, 0}, {"y1", 7, false, true, false, false, 0},
+        {"i1", 7, true, false, false, false, 0}, {"q1", 7, false, false, true, false, 0},
+        {"j1", 7, false, false, false, true, 0}, {"f1", 7, false, false, false, false, 0},
         {"", 7, false, false, false, false, 0},
     };
     for (const auto& c : cases) {

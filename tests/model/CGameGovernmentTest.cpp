@@ -31,8 +31,8 @@ TEST(GameGovernment, BannerByRelationCode) {
         std::uint32_t colour;
         std::uint32_t offset;
     } cases[] = {
-        {"1", 0xFFFF00, 0}, {"", 0xFFFF00, 0},   {"2", 0x00FFFF, 48},
-        {"3", 0x00FF00, 96}, {"4", 0x0000FF, 144}, {"5", 0x00FF00, 96}, {"x", 0x00FF00, 96},
+        {"1", 0xFFFF00, 0},   {"", 0xFFFF00, 0},   {"2", 0x00FFFF, 48}, {"3", 0x00FF00, 96},
+        {"4", 0x0000FF, 144}, {"5", 0x00FF00, 96}, {"x", 0x00FF00, 96},
     };
     for (const auto& c : cases) {
         BannerStyle banner = CGameGovernment::GetBannerByRelation(c.relation);

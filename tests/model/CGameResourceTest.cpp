@@ -15,8 +15,8 @@ TEST(GameResource, OnlyNaturalResourcesOtherThanFoodAndScienceAreMinable) {
         const char* code;
         bool minable;
     } cases[] = {
-        {"xi001", true},  {"xd001", true},  {"xw001", true}, {"xp001", false}, {"xy001", false},
-        {"x", true},      {"ei001", false}, {"vs001", false}, {"ppppp", false}, {"", false},
+        {"xi001", true}, {"xd001", true},  {"xw001", true},  {"xp001", false}, {"xy001", false},
+        {"x", true},     {"ei001", false}, {"vs001", false}, {"ppppp", false}, {"", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Resource(c.code).IsMinable(), c.minable) << c.code;

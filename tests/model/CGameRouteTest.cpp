@@ -81,11 +81,9 @@ TEST(GameRoute, PathFromACellIsWhatRemainsAfterIt) {
         short y;
         const char* rest;
     } cases[] = {
-        {5, 6, "EES"},  // the start: the whole path
-        {6, 6, "ES"},
-        {7, 6, "S"},
-        {7, 8, ""},     // the finish
-        {9, 9, ""},     // off the path
+        {5, 6, "EES"},                           // the start: the whole path
+        {6, 6, "ES"},  {7, 6, "S"}, {7, 8, ""},  // the finish
+        {9, 9, ""},                              // off the path
         {-1, -1, ""},
     };
     for (const auto& c : cases) {
