@@ -1,5 +1,7 @@
 #include "model/CIdTables.h"
 
+#include <algorithm>
+
 #include "model/CGameObject.h"
 #include "model/CRegistry.h"
 #include "platform/MessageBox.h"
@@ -28,6 +30,12 @@ bool CIdTable::Mark(std::int64_t number) {
     }
     m_Free[static_cast<std::size_t>(number)] = 0;
     return true;
+}
+
+void CIdTable::Release(std::int64_t number) {
+    if (number < 1 || number >= static_cast<std::int64_t>(m_Free.size())) return;
+    m_Free[static_cast<std::size_t>(number)] = 1;
+    m_nFirstFree = std::min(m_nFirstFree, static_cast<std::size_t>(number));
 }
 
 void CIdTable::Reset() {
@@ -97,9 +105,7 @@ void RegisterBuilding(const CGameObject& building) {
     RegisterOwn(Ids().m_Id_Building, building, kPlainNumber);
 }
 void RegisterCity(const CGameObject& city) { RegisterOwn(Ids().m_Id_City, city, kPlainNumber); }
-void RegisterTradeRoute(const CGameObject& route) {
-    RegisterOwn(Ids().m_Id_TradeRoute, route, kPlainNumber);
-}
+void RegisterTradeRoute(const std::string& id) { RegisterOwnId(Ids().m_Id_TradeRoute, id, kPlainNumber); }
 void RegisterCargoRoute(const std::string& id) { MarkIdNumber(Ids().m_Id_CargoRoute, id, kPlainNumber); }
 void RegisterSimUnitId(const std::string& id) { MarkIdNumber(Ids().m_Id_SimUnit, id, kSimUnitNumber); }
 void RegisterArmyId(const std::string& id) { RegisterOwnId(Ids().m_Id_Army, id, kGroupNumber); }

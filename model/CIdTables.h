@@ -18,6 +18,8 @@ public:
     unsigned Allocate();
     // Marks a number used; a number outside 1..N-1 shows the table's message.
     bool Mark(std::int64_t number);
+    // Frees a used number again (a number outside 1..N-1 is ignored).
+    void Release(std::int64_t number);
     bool IsUsed(unsigned number) const { return number > 0 && number < m_Free.size() && !m_Free[number]; }
     void Reset();
     std::size_t Entries() const { return m_Free.size(); }
@@ -64,7 +66,8 @@ void RegisterShip(const CGameObject& ship);
 void RegisterUnit(const CGameObject& unit);
 void RegisterBuilding(const CGameObject& building);
 void RegisterCity(const CGameObject& city);
-void RegisterTradeRoute(const CGameObject& route);
+// Trade routes answer "" to GetId, so they register by their id field.
+void RegisterTradeRoute(const std::string& id);
 void RegisterCargoRoute(const std::string& id);
 void RegisterSimUnitId(const std::string& id);
 void RegisterArmyId(const std::string& id);

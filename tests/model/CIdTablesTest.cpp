@@ -82,6 +82,13 @@ TEST_F(IdTablesTest, NumbersOutsideTheTableShowItsMessage) {
     EXPECT_EQ(NewCityId(), "abc2");
 }
 
+TEST_F(IdTablesTest, TradeRoutesRegisterTheirOwnIdsOnly) {
+    RegisterTradeRoute("abc1");
+    RegisterTradeRoute("zzz2");
+    EXPECT_TRUE(messages.Empty());
+    EXPECT_EQ(NewTradeRouteId(), "abc2");
+}
+
 TEST_F(IdTablesTest, CargoRoutesAndSimulatorUnitsRegisterWhateverTheOwner) {
     RegisterCargoRoute("zzz1");
     EXPECT_EQ(NewCargoRouteId(), "abc2");
