@@ -2,11 +2,26 @@
 
 #include "model/CRegistry.h"
 
-CBitBuffer* GetPicture(const std::string& name) {
+CBitBuffer* IGameHost::GetBitBuf(const std::string&) { return nullptr; }
+void IGameHost::AddArmyRouteMove(CGameArmy*, std::uint16_t, const std::string&) {}
+void IGameHost::AddFleetRouteMove(CGameFleet*, std::uint16_t, const std::string&) {}
+void IGameHost::ApplyMoveOrders() {}
+bool IGameHost::ReadOrder(const std::filesystem::path&) { return false; }
+void IGameHost::ClearOrders() {}
+void IGameHost::DestroyInfoSheet() {}
+void IGameHost::InitViewInfo() {}
+void IGameHost::CenterOverviewOn(int, int) {}
+void IGameHost::CloseCityWindow() {}
+void IGameHost::BeginWaitCursor() {}
+void IGameHost::EndWaitCursor() {}
+void IGameHost::ShowDetails(DetailsDialog, CGameObject*, const std::string&) {}
+
+IGameHost& Host() {
+    static IGameHost s_NoHost;
     IGameHost* host = Reg().m_pHost;
-    return host ? host->GetBitBuf(name) : nullptr;
+    return host ? *host : s_NoHost;
 }
 
-bool IsCurrentTurn(std::int64_t turn) {
-    return turn == static_cast<std::int64_t>(Reg().m_nTurnNumber);
-}
+CBitBuffer* GetPicture(const std::string& name) { return Host().GetBitBuf(name); }
+
+bool IsCurrentTurn(std::int64_t turn) { return turn == static_cast<std::int64_t>(Reg().m_nTurnNumber); }

@@ -1,5 +1,8 @@
 #include "FakeHost.h"
 
+#include "model/CGameArmy.h"
+#include "model/CGameFleet.h"
+
 FakeHost::FakeHost(CRegistry& registry) : m_Registry(registry), m_pPrevious(registry.m_pHost) {
     registry.m_pHost = this;
 }
@@ -16,4 +19,40 @@ CBitBuffer* FakeHost::Picture(const std::string& name) {
 CBitBuffer* FakeHost::GetBitBuf(const std::string& name) {
     m_Asked.push_back(name);
     return Picture(name);
+}
+
+void FakeHost::AddArmyRouteMove(CGameArmy* army, std::uint16_t routeNumber, const std::string& steps) {
+    m_Calls.push_back("AddArmyRouteMove");
+    m_RouteMoves.push_back({army ? army->GetId() : std::string(), false, routeNumber, steps});
+}
+
+void FakeHost::AddFleetRouteMove(CGameFleet* fleet, std::uint16_t routeNumber, const std::string& steps) {
+    m_Calls.push_back("AddFleetRouteMove");
+    m_RouteMoves.push_back({fleet ? fleet->GetId() : std::string(), true, routeNumber, steps});
+}
+
+void FakeHost::ApplyMoveOrders() { m_Calls.push_back("ApplyMoveOrders"); }
+
+bool FakeHost::ReadOrder(const std::filesystem::path& orderFile) {
+    m_Calls.push_back("ReadOrder");
+    m_OrderFiles.push_back(orderFile);
+    return m_bReadOrderResult;
+}
+
+void FakeHost::ClearOrders() { m_Calls.push_back("ClearOrders"); }
+void FakeHost::DestroyInfoSheet() { m_Calls.push_back("DestroyInfoSheet"); }
+void FakeHost::InitViewInfo() { m_Calls.push_back("InitViewInfo"); }
+
+void FakeHost::CenterOverviewOn(int x, int y) {
+    m_Calls.push_back("CenterOverviewOn");
+    m_Centres.push_back({x, y});
+}
+
+void FakeHost::CloseCityWindow() { m_Calls.push_back("CloseCityWindow"); }
+void FakeHost::BeginWaitCursor() { m_Calls.push_back("BeginWaitCursor"); }
+void FakeHost::EndWaitCursor() { m_Calls.push_back("EndWaitCursor"); }
+
+void FakeHost::ShowDetails(DetailsDialog dialog, CGameObject* object, const std::string& captionPrefix) {
+    m_Calls.push_back("ShowDetails");
+    m_Details.push_back({dialog, object, captionPrefix});
 }
