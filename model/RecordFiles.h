@@ -1,17 +1,27 @@
 #pragma once
-// The one way collections read and write their fixed-record files.
+// The one way collections read, write, copy and replace their objects.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "model/CRegistry.h"
 #include "platform/ByteCodec.h"
 
-// Reads every whole record of the file and hands it to decode(ByteReader).
-// A missing file is an empty collection and succeeds. A file that cannot be
-// read, or whose last record is cut short, shows the collection's message after
-// the whole records were decoded, and returns false.
+// Reads every whole record of the file and hands it to decode(ByteReader). The
+// file name is matched without regard to case (files made on Windows). A missing
+// file is an empty collection and succeeds. A decoder may return bool: false
+// means it dropped a bad record (a cell outside the grid). A file that cannot be
+// read, whose last record is cut short or that held a dropped record shows the
+// collection's message once, after the whole records were decoded, and returns
+// false; what was decoded stays.
 template <class Decode>
 bool ReadRecords(const std::filesystem::path& path, std::size_t recordSize, const std::string& message,
                  Decode&& decode);
@@ -33,22 +43,123 @@ void CopyObjects(const Map& source, Map& destination) {
     }
 }
 
+// CopyObjects for a kind with an id table: the table is rebuilt from the
+// copies, so that afterwards it holds exactly the ids of the destination.
+template <class Map, class Register>
+void CopyRegistered(const Map& source, Map& destination, void (*resetIds)(), Register&& registerId) {
+    CopyObjects(source, destination);
+    resetIds();
+    for (auto* object : destination) registerId(*object);
+}
+
+// Stores the object under the key and returns it. An object stored under the
+// key before is replaced: unhook(earlier) takes it off what points at it (its
+// cell) before it is freed.
+template <class Map, class Key, class T, class Unhook>
+T* StoreObject(Map& map, const Key& key, std::unique_ptr<T> object, Unhook&& unhook) {
+    T* stored = nullptr;
+    if (std::unique_ptr<T> earlier = map.Put(key, std::move(object), &stored)) unhook(earlier.get());
+    return stored;
+}
+
+// Removes the object stored under the key and frees it, after unhook(object)
+// took it off what points at it. False, with nothing done, when the key holds
+// another object (a copy, or an object of another collection).
+template <class Map, class Key, class T, class Unhook>
+bool RemoveObject(Map& map, const Key& key, const T* object, Unhook&& unhook) {
+    if (!object || map.Lookup(key) != object) return false;
+    unhook(object);
+    return map.Detach(key) != nullptr;
+}
+
+// Steppers over the objects of a collection that satisfy pred (the units of
+// one carrier, the ships of one fleet), in collection order; null at the ends
+// and for a key the collection does not hold.
+template <class Map, class Pred>
+auto FindFirstObject(const Map& map, Pred&& pred) -> decltype(map.GetFirst()) {
+    for (auto* object : map) {
+        if (pred(*object)) return object;
+    }
+    return nullptr;
+}
+
+template <class Map, class Key, class Pred>
+auto FindNextObject(const Map& map, const Key& key, Pred&& pred) -> decltype(map.GetFirst()) {
+    auto it = map.begin();
+    while (it != map.end() && !(it.key() == key)) ++it;
+    if (it == map.end()) return nullptr;
+    for (++it; it != map.end(); ++it) {
+        if (pred(**it)) return *it;
+    }
+    return nullptr;
+}
+
+template <class Map, class Key, class Pred>
+auto FindPrevObject(const Map& map, const Key& key, Pred&& pred) -> decltype(map.GetFirst()) {
+    decltype(map.GetFirst()) previous = nullptr;
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (it.key() == key) return previous;
+        if (pred(**it)) previous = *it;
+    }
+    return nullptr;
+}
+
+template <class Map, class Pred>
+auto FindAllObjects(const Map& map, Pred&& pred) {
+    std::vector<decltype(map.GetFirst())> found;
+    for (auto* object : map) {
+        if (pred(*object)) found.push_back(object);
+    }
+    return found;
+}
+
+// The speed of a group (army or fleet): the smallest speed of its members,
+// taken from 32000 down; -1 for a group without members.
+template <class Members>
+std::int16_t MinGroupSpeed(const Members& members) {
+    if (members.empty()) return -1;
+    std::int16_t speed = 32000;
+    for (const auto* member : members) speed = std::min<std::int16_t>(speed, member->m_nSpeed);
+    return speed;
+}
+
+// The objects of a collection grouped by keyOf(object) (the units of each
+// carrier), each group in collection order: for a read that visits every group
+// once instead of scanning the collection per group.
+template <class Map, class KeyOf>
+auto GroupObjects(const Map& map, KeyOf&& keyOf) {
+    using Object = decltype(map.GetFirst());
+    std::unordered_map<std::string, std::vector<Object>> groups;
+    for (Object object : map) groups[keyOf(*object)].push_back(object);
+    return groups;
+}
+
 // Shows the message (platform seam); out of line so the templates need no more includes.
 void ShowRecordFileMessage(const std::string& message);
 bool WriteRecordBytes(const std::filesystem::path& path, const platform::Bytes& bytes);
+// The file of that name in its folder, found without regard to case; the path
+// itself when there is none (it is then missing).
+std::filesystem::path FindRecordFile(const std::filesystem::path& path);
 
 template <class Decode>
 bool ReadRecords(const std::filesystem::path& path, std::size_t recordSize, const std::string& message,
                  Decode&& decode) {
     platform::RecordFile file;
-    platform::FileStatus status = platform::ReadRecordFile(path, recordSize, file);
+    platform::FileStatus status = platform::ReadRecordFile(FindRecordFile(path), recordSize, file);
     if (status == platform::FileStatus::Missing) return true;
     if (status == platform::FileStatus::Error) {
         ShowRecordFileMessage(message);
         return false;
     }
-    for (std::size_t i = 0; i < file.count(); ++i) decode(file.record(i));
-    if (file.partial()) {
+    bool dropped = false;
+    for (std::size_t i = 0; i < file.count(); ++i) {
+        if constexpr (std::is_same_v<decltype(decode(file.record(i))), bool>) {
+            if (!decode(file.record(i))) dropped = true;
+        } else {
+            decode(file.record(i));
+        }
+    }
+    if (dropped || file.partial()) {
         ShowRecordFileMessage(message);
         return false;
     }
