@@ -130,6 +130,7 @@ template <class Map, class KeyOf>
 auto GroupObjects(const Map& map, KeyOf&& keyOf) {
     using Object = decltype(map.GetFirst());
     std::unordered_map<std::string, std::vector<Object>> groups;
+    groups.reserve(map.GetCount());
     for (Object object : map) groups[keyOf(*object)].push_back(object);
     return groups;
 }
