@@ -1,7 +1,25 @@
 #pragma once
-// The BuildingType objects by id, in file order. Readers and writers arrive with the turn base.
+// The building types by code, in file order: the game folder's short list of
+// codes and names, completed by the figures of the turn.
 
-#include "model/CObjectMap.h"
+#include <cstddef>
+#include <string>
+
 #include "model/CGameBuildingType.h"
+#include "model/CObjectMap.h"
+#include "platform/ByteCodec.h"
 
-class CMapBuildingType : public CObjectMap<CGameBuildingType> {};
+class CMapBuildingType : public CObjectMap<CGameBuildingType> {
+public:
+    static constexpr std::size_t kShortRecordSize = 32;
+    static constexpr std::size_t kRecordSize = 84;
+
+    // buildtp.dat of the game folder (which must exist), then of the turn.
+    bool InitMapBuildingType();
+    // Sets every field of the record into the entry of its code, made when missing.
+    CGameBuildingType* AddBuildingType(const platform::ByteReader& record);
+    // The type of the code; a code not in the collection answers the placeholder
+    // "00nct" (non-city letters b g h r t) or "00ct"; null for an empty code.
+    CGameBuildingType* GetBuildingType(const std::string& code) const;
+    void Clear() { RemoveAll(); }
+};

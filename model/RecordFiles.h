@@ -32,6 +32,15 @@ template <class Encode>
 bool WriteRecords(const std::filesystem::path& path, std::size_t recordSize, std::size_t count,
                   const std::string& message, Encode&& encode);
 
+// Reads a type collection in its two layers: the game folder's short records
+// (the file must exist), each widened with zeros to a full record, then the
+// full records of the turn folder (a missing turn file adds nothing). Both
+// hand their records to add(ByteReader); a short record stops with message.
+template <class Add>
+bool ReadTypeLayers(const std::filesystem::path& gameFile, const std::filesystem::path& turnFile,
+                    std::size_t shortSize, std::size_t fullSize, const std::string& cantOpen,
+                    const std::string& message, Add&& add);
+
 // Empties the destination and stores a deep copy of every object of the
 // source under the same key, in the same order.
 template <class Map>
@@ -180,4 +189,21 @@ bool WriteRecords(const std::filesystem::path& path, std::size_t recordSize, std
         return false;
     }
     return true;
+}
+
+template <class Add>
+bool ReadTypeLayers(const std::filesystem::path& gameFile, const std::filesystem::path& turnFile,
+                    std::size_t shortSize, std::size_t fullSize, const std::string& cantOpen,
+                    const std::string& message, Add&& add) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(FindRecordFile(gameFile), error)) {
+        ShowRecordFileMessage(cantOpen);
+        return false;
+    }
+    bool whole = ReadRecords(gameFile, shortSize, message, [&](const platform::ByteReader& record) {
+        platform::Bytes full(fullSize, 0);
+        std::copy(record.data(), record.data() + std::min(record.size(), fullSize), full.begin());
+        add(platform::ByteReader(full));
+    });
+    return whole && ReadRecords(turnFile, fullSize, message, add);
 }
