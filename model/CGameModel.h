@@ -7,7 +7,9 @@
 
 #include "model/CGameMap.h"
 #include "model/CGamePathMark.h"
+#include "model/CListBattle.h"
 #include "model/CListBuyRequest.h"
+#include "model/CListEvent.h"
 #include "model/CMapArmy.h"
 #include "model/CMapBuilding.h"
 #include "model/CMapBuildingType.h"
@@ -90,7 +92,9 @@ public:
     CMapRoute m_MapRoute;
     CMapCargoRoute m_MapCargoRoute;
     CMapTradeRoute m_MapTradeRoute;
+    CListBattle m_ListBattle;
     CListBuyRequest m_ListBuyRequest;
+    CListEvent m_ListEvent;
     CGamePathMark m_PathMarkA;
     CGamePathMark m_PathMarkB;
 };

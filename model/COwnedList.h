@@ -1,0 +1,52 @@
+#pragma once
+// An ordered list that owns its elements: they stay in the order they were
+// added, and emptying the list deletes them. Walking it yields plain pointers.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+template <class T>
+class COwnedList {
+    using Elements = std::vector<std::unique_ptr<T>>;
+
+public:
+    class iterator {
+    public:
+        explicit iterator(typename Elements::const_iterator it) : m_It(it) {}
+        T* operator*() const { return m_It->get(); }
+        iterator& operator++() {
+            ++m_It;
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return m_It == other.m_It; }
+
+    private:
+        typename Elements::const_iterator m_It;
+    };
+
+    COwnedList() = default;
+    COwnedList(const COwnedList&) = delete;
+    COwnedList& operator=(const COwnedList&) = delete;
+    virtual ~COwnedList() = default;
+
+    // Appends the element and returns it.
+    T* AddTail(std::unique_ptr<T> element) {
+        m_Elements.push_back(std::move(element));
+        return m_Elements.back().get();
+    }
+    // Deletes every element.
+    void Clear() { m_Elements.clear(); }
+
+    std::size_t GetCount() const { return m_Elements.size(); }
+    bool IsEmpty() const { return m_Elements.empty(); }
+    // Null past the end.
+    T* GetAt(std::size_t index) const {
+        return index < m_Elements.size() ? m_Elements[index].get() : nullptr;
+    }
+    iterator begin() const { return iterator(m_Elements.cbegin()); }
+    iterator end() const { return iterator(m_Elements.cend()); }
+
+private:
+    Elements m_Elements;
+};
