@@ -5,14 +5,26 @@
 #include "RecordBuilder.h"
 
 namespace rec {
-namespace {
 
-// A text field of the given width at offset; see the header on widths.
-void Text(RecordBuilder& r, std::size_t offset, std::size_t width, const std::string& text) {
+void PutText(RecordBuilder& r, std::size_t offset, std::size_t width, const std::string& text) {
     if (text.size() > width)
         throw std::invalid_argument("text \"" + text + "\" is wider than its field of " +
                                     std::to_string(width));
     r.Text(offset, text);
+}
+
+namespace {
+
+void Text(RecordBuilder& r, std::size_t offset, std::size_t width, const std::string& text) {
+    PutText(r, offset, width, text);
+}
+
+std::uint32_t Length(const std::string& text) {
+    return static_cast<std::uint32_t>(text.size());
+}
+
+std::uint32_t Length(const Bytes& bytes) {
+    return static_cast<std::uint32_t>(bytes.size());
 }
 
 Bytes Done(RecordBuilder& r) {
@@ -42,6 +54,8 @@ void PutGovernment(RecordBuilder& r, std::size_t base, const Government& g) {
     r.I16(base + 166, g.ships);
     r.I16(base + 168, g.spies);
     r.I16(base + 170, g.units);
+    r.U32(base + 188, Length(g.legend));
+    r.U32(base + 192, Length(g.banner));
 }
 
 // The building fields, starting at base (0 in builds.dat, 4 in ncbuilds.dat).
@@ -122,6 +136,7 @@ Bytes RecordBytes(const BuildingType& t) {
     r.I16(42, t.buildResourceQuantity);
     Text(r, 44, 6, t.buildResource);
     for (std::size_t i = 0; i < t.further.size(); ++i) r.U16(50 + 2 * i, t.further[i]);
+    r.U32(60, Length(t.description)).U32(64, Length(t.picture));
     return Done(r);
 }
 
@@ -135,6 +150,7 @@ Bytes RecordBytes(const Resource& t) {
     r.I16(46, t.costOfProduction).I16(48, t.moneyCost).I16(50, t.supportCost);
     Text(r, 52, 6, t.componentCode);
     r.I16(58, t.componentQuantity);
+    r.U32(60, Length(t.description)).U32(64, Length(t.picture));
     return Done(r);
 }
 
@@ -148,7 +164,7 @@ Bytes RecordBytes(const Science& s) {
     Text(r, 40, 6, s.newBuildingType);
     Text(r, 46, 6, s.newShipType);
     Text(r, 52, 6, s.newMineral);
-    r.I16(58, s.state).I16(60, s.pointsNeeded);
+    r.I16(58, s.state).I16(60, s.pointsNeeded).U32(64, Length(s.description));
     return Done(r);
 }
 
@@ -338,6 +354,16 @@ Bytes RecordBytes(const TradeRoute& t) {
         Text(r, base + 9, 7, sides[i]->resource);
         r.U16(base + 16, sides[i]->quantity).U16(base + 18, sides[i]->route);
     }
+    return Done(r);
+}
+
+Bytes RecordBytes(const Event& e) {
+    RecordBuilder r(Event::kRecordSize);
+    r.Record().U32(0, e.code);
+    Text(r, 4, 9, e.id1);
+    Text(r, 13, 9, e.id2);
+    Text(r, 22, 10, e.id3);
+    r.U16(32, e.number1).U16(34, e.number2).U16(36, e.x).U16(38, e.y);
     return Done(r);
 }
 

@@ -4,7 +4,9 @@
 // defaults so that a fixture sets only what it cares about; RecordBytes gives
 // the bytes of one record, written field by field at the record's offsets
 // (little-endian, every byte not described written as zero), independent of
-// the readers under test. Turn reports carry the same records.
+// the readers under test. Turn reports carry the same records; the texts and
+// pictures that a report lays behind a record are fields of its description,
+// and the record holds their lengths (0 in a turn file written without them).
 //
 // Text fields take at most their field's width: a text of exactly the width
 // fills the field without a terminator (a hostile record); a longer one
@@ -20,6 +22,8 @@
 // and GCC 12 warns about every field left to its default there. The warning
 // is meant for positional initializers, which these structs are not made for;
 // it is off in every file that includes this one.
+class RecordBuilder;
+
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #endif
@@ -27,6 +31,9 @@
 namespace rec {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// Writes a text field of the given width at offset; see above on widths.
+void PutText(RecordBuilder& r, std::size_t offset, std::size_t width, const std::string& text);
 
 // One cell record of map.dat and visible.dat.
 struct MapCell {
@@ -77,6 +84,9 @@ struct BuildingType {
     std::int16_t buildResourceQuantity = 0;
     std::string buildResource;  // resource code
     std::array<std::uint16_t, 4> further{};
+    // Carried by a report behind the record; their lengths are at 60 and 64.
+    std::string description;
+    Bytes picture;
 };
 
 // resource.dat of the turn. The figures are named after their meaning; the
@@ -89,6 +99,9 @@ struct Resource {
     std::int16_t costOfProduction = 0, moneyCost = 0, supportCost = 0;
     std::string componentCode;
     std::int16_t componentQuantity = 0;
+    // Carried by a report behind the record; their lengths are at 60 and 64.
+    std::string description;
+    Bytes picture;
 };
 
 // science.dat of the turn.
@@ -99,6 +112,8 @@ struct Science {
     std::string newResource, newBuildingType, newShipType, newMineral;
     std::int16_t state = 0;  // 0 not yet known, 1 known
     std::int16_t pointsNeeded = 0;
+    // Carried by a report behind the record; its length is at 64.
+    std::string description;
 };
 
 // unittps.dat of the game.
@@ -130,6 +145,9 @@ struct Government {
     std::int16_t cities = 0, scienceLevel = 0, spyTrainingCost = 0, spySupportCost = 0;
     std::uint32_t furtherValue = 0;
     std::int16_t caravans = 0, ships = 0, spies = 0, units = 0;
+    // Carried by a report behind the record; their lengths are at 188 and 192.
+    std::string legend;
+    Bytes banner;
 };
 
 // intgvrn.dat: the turn of the entry, then a government record.
@@ -279,6 +297,15 @@ struct TradeRoute {
     Side a, b;
 };
 
+// events_t.dat of the turn.
+struct Event {
+    static constexpr std::size_t kRecordSize = 56;
+    std::uint32_t code = 0;
+    std::string id1, id2, id3;
+    std::uint16_t number1 = 0, number2 = 0;
+    std::uint16_t x = 0xFFFF, y = 0xFFFF;  // 0xFFFF: no place
+};
+
 // summary.dat: the 52-byte header and the text.
 struct Summary {
     static constexpr std::size_t kHeaderSize = 52;
@@ -333,6 +360,7 @@ Bytes RecordBytes(const Building&);
 Bytes RecordBytes(const BuildingMemory&);
 Bytes RecordBytes(const CargoRoute&);
 Bytes RecordBytes(const TradeRoute&);
+Bytes RecordBytes(const Event&);
 Bytes RecordBytes(const Summary&);  // header and text
 Bytes RecordBytes(const Bitmap&);
 Bytes PictureBytes(const Picture&);
