@@ -110,6 +110,7 @@ void RegisterCargoRoute(const std::string& id) { MarkIdNumber(Ids().m_Id_CargoRo
 void RegisterSimUnitId(const std::string& id) { MarkIdNumber(Ids().m_Id_SimUnit, id, kSimUnitNumber); }
 void RegisterArmyId(const std::string& id) { RegisterOwnId(Ids().m_Id_Army, id, kGroupNumber); }
 void RegisterUnitId(const std::string& id) { RegisterOwnId(Ids().m_Id_Unit, id, kGroupNumber); }
+void RegisterBuildingId(const std::string& id) { RegisterOwnId(Ids().m_Id_Building, id, kPlainNumber); }
 
 void ResetArmyIds() { Ids().m_Id_Army.Reset(); }
 void ResetFleetIds() { Ids().m_Id_Fleet.Reset(); }

@@ -72,6 +72,8 @@ void RegisterCargoRoute(const std::string& id);
 void RegisterSimUnitId(const std::string& id);
 void RegisterArmyId(const std::string& id);
 void RegisterUnitId(const std::string& id);
+// A building outside cities has no owner of its own: its id tells whose it is.
+void RegisterBuildingId(const std::string& id);
 
 void ResetArmyIds();
 void ResetFleetIds();

@@ -207,3 +207,15 @@ bool ReadTypeLayers(const std::filesystem::path& gameFile, const std::filesystem
     });
     return whole && ReadRecords(turnFile, fullSize, message, add);
 }
+
+// The memory of earlier turns: hands every whole record of the file of that
+// name in the previous turn's folder to remember(ByteReader), as ReadRecords
+// does. Before turn 2 there is no earlier turn, and the reading succeeds.
+template <class Remember>
+bool ReadPreviousTurnRecords(const std::string& fileName, std::size_t recordSize, const std::string& message,
+                             Remember&& remember) {
+    const CRegistry& reg = Reg();
+    if (reg.m_nTurnNumber < 2) return true;
+    const std::filesystem::path folder = reg.m_strGameDir / ("Turn" + std::to_string(reg.m_nTurnNumber - 1));
+    return ReadRecords(folder / fileName, recordSize, message, std::forward<Remember>(remember));
+}
