@@ -46,7 +46,7 @@ struct ReportBuilder : ::testing::Test {
 // cities 144; governments 196 + 196+5+8; one empty battle 256; section 16
 // three bytes; events 2x56.
 constexpr std::array<std::uint32_t, Report::kSectionCount> kTable = {
-    156, 213, 488, 512, 512, 668, 668, 668, 812, 812, 812, 812, 812,
+    156,  213,  488,  512,  512,  668,  668,  668,  812,  812,  812,  812,  812,
     1217, 1217, 1217, 1473, 1476, 1476, 1476, 1476, 1476, 1476, 1476, 1476, 1476};
 constexpr std::size_t kLength = 1476 + 112;
 
@@ -109,6 +109,7 @@ TEST_F(ReportBuilder, DamageIsAppliedAfterTheLayout) {
     r.game = "gamexy";
     r.mapWidth = 0;
     r.headerUnread = {9};
+    w.governments[0].legendLength = 0xFFFFFFFF;
     rec::Bytes b = ReportBytes(w, r);
     EXPECT_EQ(b.size(), kLength - 10);
     EXPECT_EQ(TextAt(b, 0, 10), "Varnu 1.0X");
@@ -121,6 +122,9 @@ TEST_F(ReportBuilder, DamageIsAppliedAfterTheLayout) {
     EXPECT_EQ(U32At(b, 52 + 4 * Report::kBuildings), 658u);
     EXPECT_EQ(U32At(b, 52 + 4 * Report::kEvents), 1466u);
     EXPECT_EQ(ReportTable(w, r)[Report::kFleets], 658u);
+    // An announced length changes the record, not the blob behind it.
+    EXPECT_EQ(U32At(b, 998 + 188), 0xFFFFFFFFu);
+    EXPECT_EQ(TextAt(b, 1194, 5), "Story");
 
     r.fileLength = 100;
     EXPECT_EQ(ReportBytes(w, r).size(), 100u);

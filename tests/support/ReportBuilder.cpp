@@ -75,7 +75,8 @@ std::array<Bytes, Report::kSectionCount> CutSections(const World& world, const R
     return sections;
 }
 
-std::array<std::uint32_t, Report::kSectionCount> Table(const std::array<Bytes, Report::kSectionCount>& sections) {
+std::array<std::uint32_t, Report::kSectionCount> Table(
+    const std::array<Bytes, Report::kSectionCount>& sections) {
     std::array<std::uint32_t, Report::kSectionCount> table{};
     std::size_t offset = Report::kHeaderSize;
     for (std::size_t k = 0; k < sections.size(); ++k) {
@@ -89,27 +90,44 @@ std::array<std::uint32_t, Report::kSectionCount> Table(const std::array<Bytes, R
 
 Bytes ReportSectionBytes(const World& world, const Report& report, std::size_t section) {
     switch (section) {
-    case Report::kSummary: return rec::RecordBytes(world.summary);
-    case Report::kSciences: return Sciences(world);
-    case Report::kVisible: return rec::FileBytes(world.visible.cells);
-    case Report::kMinerals: return rec::FileBytes(world.turnMinerals);
-    case Report::kArmies: return rec::FileBytes(world.armies);
-    case Report::kFleets: return rec::FileBytes(world.fleets);
-    case Report::kBuildings: return rec::FileBytes(world.buildings);
-    case Report::kCities: return rec::FileBytes(world.cities);
-    case Report::kCityResources: return rec::FileBytes(world.cityResources);
-    case Report::kCityTrades: return rec::FileBytes(world.cityTrades);
-    case Report::kUnits: return rec::FileBytes(world.units);
-    case Report::kShips: return rec::FileBytes(world.ships);
-    case Report::kGovernments: return Governments(world);
-    case Report::kCargoRoutes: return rec::FileBytes(world.cargoRoutes);
-    case Report::kTradeRoutes: return rec::FileBytes(world.tradeRoutes);
-    case Report::kBattles: return Battles(report);
-    case Report::kEvents: return rec::FileBytes(report.events);
-    default:
-        if (section >= Report::kFirstUnread && section <= Report::kLastUnread)
-            return report.unread[section - Report::kFirstUnread];
-        throw std::invalid_argument("no report section " + std::to_string(section));
+        case Report::kSummary:
+            return rec::RecordBytes(world.summary);
+        case Report::kSciences:
+            return Sciences(world);
+        case Report::kVisible:
+            return rec::FileBytes(world.visible.cells);
+        case Report::kMinerals:
+            return rec::FileBytes(world.turnMinerals);
+        case Report::kArmies:
+            return rec::FileBytes(world.armies);
+        case Report::kFleets:
+            return rec::FileBytes(world.fleets);
+        case Report::kBuildings:
+            return rec::FileBytes(world.buildings);
+        case Report::kCities:
+            return rec::FileBytes(world.cities);
+        case Report::kCityResources:
+            return rec::FileBytes(world.cityResources);
+        case Report::kCityTrades:
+            return rec::FileBytes(world.cityTrades);
+        case Report::kUnits:
+            return rec::FileBytes(world.units);
+        case Report::kShips:
+            return rec::FileBytes(world.ships);
+        case Report::kGovernments:
+            return Governments(world);
+        case Report::kCargoRoutes:
+            return rec::FileBytes(world.cargoRoutes);
+        case Report::kTradeRoutes:
+            return rec::FileBytes(world.tradeRoutes);
+        case Report::kBattles:
+            return Battles(report);
+        case Report::kEvents:
+            return rec::FileBytes(report.events);
+        default:
+            if (section >= Report::kFirstUnread && section <= Report::kLastUnread)
+                return report.unread[section - Report::kFirstUnread];
+            throw std::invalid_argument("no report section " + std::to_string(section));
     }
 }
 

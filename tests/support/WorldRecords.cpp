@@ -19,12 +19,10 @@ void Text(RecordBuilder& r, std::size_t offset, std::size_t width, const std::st
     PutText(r, offset, width, text);
 }
 
-std::uint32_t Length(const std::string& text) {
-    return static_cast<std::uint32_t>(text.size());
-}
-
-std::uint32_t Length(const Bytes& bytes) {
-    return static_cast<std::uint32_t>(bytes.size());
+// The announced length of a blob: its own unless the description sets another.
+template <class Blob>
+std::uint32_t Length(const Blob& blob, const std::optional<std::uint32_t>& announced) {
+    return announced.value_or(static_cast<std::uint32_t>(blob.size()));
 }
 
 Bytes Done(RecordBuilder& r) {
@@ -54,8 +52,8 @@ void PutGovernment(RecordBuilder& r, std::size_t base, const Government& g) {
     r.I16(base + 166, g.ships);
     r.I16(base + 168, g.spies);
     r.I16(base + 170, g.units);
-    r.U32(base + 188, Length(g.legend));
-    r.U32(base + 192, Length(g.banner));
+    r.U32(base + 188, Length(g.legend, g.legendLength));
+    r.U32(base + 192, Length(g.banner, g.bannerLength));
 }
 
 // The building fields, starting at base (0 in builds.dat, 4 in ncbuilds.dat).
@@ -136,7 +134,7 @@ Bytes RecordBytes(const BuildingType& t) {
     r.I16(42, t.buildResourceQuantity);
     Text(r, 44, 6, t.buildResource);
     for (std::size_t i = 0; i < t.further.size(); ++i) r.U16(50 + 2 * i, t.further[i]);
-    r.U32(60, Length(t.description)).U32(64, Length(t.picture));
+    r.U32(60, Length(t.description, t.descriptionLength)).U32(64, Length(t.picture, t.pictureLength));
     return Done(r);
 }
 
@@ -150,7 +148,7 @@ Bytes RecordBytes(const Resource& t) {
     r.I16(46, t.costOfProduction).I16(48, t.moneyCost).I16(50, t.supportCost);
     Text(r, 52, 6, t.componentCode);
     r.I16(58, t.componentQuantity);
-    r.U32(60, Length(t.description)).U32(64, Length(t.picture));
+    r.U32(60, Length(t.description, t.descriptionLength)).U32(64, Length(t.picture, t.pictureLength));
     return Done(r);
 }
 
@@ -164,7 +162,7 @@ Bytes RecordBytes(const Science& s) {
     Text(r, 40, 6, s.newBuildingType);
     Text(r, 46, 6, s.newShipType);
     Text(r, 52, 6, s.newMineral);
-    r.I16(58, s.state).I16(60, s.pointsNeeded).U32(64, Length(s.description));
+    r.I16(58, s.state).I16(60, s.pointsNeeded).U32(64, Length(s.description, s.descriptionLength));
     return Done(r);
 }
 

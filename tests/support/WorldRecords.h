@@ -87,6 +87,8 @@ struct BuildingType {
     // Carried by a report behind the record; their lengths are at 60 and 64.
     std::string description;
     Bytes picture;
+    // Set to announce other lengths than the blobs have (a damaged report).
+    std::optional<std::uint32_t> descriptionLength, pictureLength;
 };
 
 // resource.dat of the turn. The figures are named after their meaning; the
@@ -102,6 +104,8 @@ struct Resource {
     // Carried by a report behind the record; their lengths are at 60 and 64.
     std::string description;
     Bytes picture;
+    // Set to announce other lengths than the blobs have (a damaged report).
+    std::optional<std::uint32_t> descriptionLength, pictureLength;
 };
 
 // science.dat of the turn.
@@ -114,6 +118,7 @@ struct Science {
     std::int16_t pointsNeeded = 0;
     // Carried by a report behind the record; its length is at 64.
     std::string description;
+    std::optional<std::uint32_t> descriptionLength;  // set to announce another length
 };
 
 // unittps.dat of the game.
@@ -148,6 +153,7 @@ struct Government {
     // Carried by a report behind the record; their lengths are at 188 and 192.
     std::string legend;
     Bytes banner;
+    std::optional<std::uint32_t> legendLength, bannerLength;  // set to announce other lengths
 };
 
 // intgvrn.dat: the turn of the entry, then a government record.
