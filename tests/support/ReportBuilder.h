@@ -29,12 +29,15 @@
 //   16 .. 24            report.unread (empty by default)
 //   25 events           report.events, to the end of the file
 // A science code that names no type of the world throws std::invalid_argument
-// (a fixture mistake); the type is looked up by code, so a hostile code (too
-// long, "..", a slash) reaches the report as the type's own code.
+// (a fixture mistake); the type is looked up by code, so a hostile code (six
+// characters with no NUL, "..", a slash) reaches the report as the type's own
+// code, and a hostile government id as the banner's name.
 //
-// The damage fields make a bad report. They are applied in this order: cut
-// sections (the table follows the shortened sections), table overrides,
-// header overrides, then the cut of the whole file.
+// The damage fields below make a bad report. They are applied in this order:
+// cut sections (the table follows the shortened sections), table overrides,
+// header overrides, then the cut of the whole file. A record announces other
+// blob lengths than it carries through its own description (descriptionLength,
+// legendLength, ...), a battle another length through its header.
 
 #include <array>
 #include <cstddef>
