@@ -77,6 +77,62 @@ public:
     void SetArmyPicture(CGameArmy* army);
     void SetFleetPicture(CGameFleet* fleet);
 
+    // Rules and queries
+    // Move costs: -1 impassable; a cell never seen, or of unknown terrain,
+    // costs 12 on the ground and 10 at sea and has no build cost (-1).
+    int GetGroundMoveCost(int x, int y) const;
+    int GetSeaMoveCost(int x, int y) const;
+    int GetBuildCost(int x, int y, const CGameBuildingType* type) const;
+    static constexpr int kCityPointWrong = 0;
+    static constexpr int kCityPointRisky = 1;
+    static constexpr int kCityPointRight = 2;
+    int CheckCityPoint(int x, int y) const;
+    bool CanBuildOnPoint(int x, int y) const;
+    bool IsMyFleetOnPoint(int x, int y) const;
+    // The path routes hung into the cell; null when there is none.
+    std::unique_ptr<CListMapObject> CreateListRoutesOnPoint(int x, int y) const;
+    // The units of the army (none for the units aboard a ship, "xxxs.."): people
+    // counts the ordinary units, cargo the caravans' loads.
+    int GetArmyPeople(const std::string& armyId, int& people) const;
+    int GetArmyPeopleAndCargo(const std::string& armyId, int& people, int& cargo) const;
+    // The army's only unit when that is a caravan.
+    CGameUnit* GetSingleCaravan(const CGameArmy* army) const;
+    CGameRoute* FindRouteToCity(int x, int y, const std::string& cityId) const;
+    bool IsArmyTrainable(const CGameArmy* army) const;
+    bool IsFleetTrainable(const CGameFleet* fleet) const;
+    bool IsArmyBreakable(const std::string& armyId) const;
+    int GetFleetCrew(const std::string& fleetId, int& crew) const;
+    bool IsFleetBreakable(const std::string& fleetId) const;
+    bool IsArmyOnMap(const CGameArmy* army) const;
+    // Other fleets, or armies that are no spy groups, of the group's kind and
+    // owner on its cell; the list is null when there is none.
+    bool HasOtherGroupOnPoint(const CGameObject* group) const;
+    std::unique_ptr<CListMapObject> CreateListOtherGroups(const CGameObject* group) const;
+    bool CanUnloadCaravans(const CGameArmy* army, const CGameCity* city) const;
+    bool CanBuildInCity(const CGameBuildingType* type, const CGameCity* city) const;
+    bool HasSeveralCities() const;
+    bool IsBuildingTypeKnown(const std::string& typeCode) const;
+    bool IsResourceKnown(const std::string& resourceCode) const;
+    bool HasProduction(const std::string& prefix) const;
+    bool HasScienceToResearch(char branch) const;
+    bool IsScienceToResearch(const std::string& scienceId) const;
+    static bool IsScienceType(const CGameBuilding* building, const std::string& itemCode);
+    bool IsRouteUsed(const CGameRoute* route) const;
+    // "3" (neutral) for a government the model does not know.
+    std::string GetRelation(const std::string& governmentId) const;
+    // False when the people would bring the government's people in units past
+    // half its population, and for a government the model does not know.
+    bool CheckPopulationLimit(const std::string& governmentId, int people) const;
+    std::string GetMyEMail() const;
+    void SetMyEMail(const std::string& address);
+    void SetDiplomacyToAll(const std::string& status);
+    // Order-file fields.
+    static bool IsValidTime(int time);
+    static bool IsValidArmyOrder(const std::string& mission);
+    static bool IsValidBattleOrder(const std::string& battleOrder);
+    static bool IsScienceId(const std::string& id);
+    static bool IsSameType(const std::string& a, const std::string& b);
+
     CGameMap m_GameMap;
     CMapCity m_MapCity;
     CMapUnit m_MapUnit;
