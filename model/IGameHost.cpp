@@ -3,6 +3,7 @@
 #include "model/CRegistry.h"
 
 CBitBuffer* IGameHost::GetBitBuf(const std::string&) { return nullptr; }
+void IGameHost::AddNewBitmap(const std::string&) {}
 void IGameHost::AddArmyRouteMove(CGameArmy*, std::uint16_t, const std::string&) {}
 void IGameHost::AddFleetRouteMove(CGameFleet*, std::uint16_t, const std::string&) {}
 void IGameHost::ApplyMoveOrders() {}

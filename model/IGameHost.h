@@ -36,6 +36,10 @@ public:
     // The picture registered under a short name ("00ct" stands in for a missing
     // one); null when there are no pictures.
     virtual CBitBuffer* GetBitBuf(const std::string& name);
+    // Registers a picture that a report import has put into the game's Bitmaps
+    // folder; a name registered already stays as it is. The import has already
+    // added the name's record to bitmaps.dat.
+    virtual void AddNewBitmap(const std::string& name);
 
     // An automatic move of a group along a path route: a move order of the
     // remaining steps, loaded into the order list without being applied.

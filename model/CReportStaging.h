@@ -1,0 +1,80 @@
+#pragma once
+// Everything one report import changes on disk, gathered in a folder inside the
+// game folder and put in place in one go once every step has succeeded: the new
+// turn folder, the pictures for Bitmaps, and new versions of bitmaps.dat,
+// legend.dat and intgvrn.dat. Until Commit the game's own files are only read,
+// so a failed import leaves the game folder as it was; the folder is removed
+// in every case.
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/ByteCodec.h"
+
+class CReportStaging {
+public:
+    // A leading dot keeps the folder apart from every game name and turn folder.
+    static constexpr const char* kFolderName = ".import";
+
+    explicit CReportStaging(std::filesystem::path gameDir);
+    ~CReportStaging();
+    CReportStaging(const CReportStaging&) = delete;
+    CReportStaging& operator=(const CReportStaging&) = delete;
+
+    // Removes what a broken earlier import left and makes the new turn folder.
+    bool Begin(std::uint32_t turn);
+    // The new turn folder, written by the import steps.
+    const std::filesystem::path& TurnDir() const { return m_TurnDir; }
+    // The staging folder itself, a stand-in for the game folder while the
+    // game-level files are changed.
+    const std::filesystem::path& Root() const { return m_Root; }
+
+    // The working copy of a game-level file (legend.dat, intgvrn.dat), copied from
+    // the game folder on first use; a file the game lacks starts missing. False
+    // when the game's file cannot be copied.
+    bool StageGameFile(const std::string& name, std::filesystem::path& staged);
+
+    // A picture for the game's Bitmaps folder under "<name>.bmp"; a later one of
+    // the same name replaces it.
+    bool AddPicture(const std::string& name, std::span<const std::uint8_t> bytes);
+    // Adds a bitmaps.dat record (key and file both the name) unless the game's
+    // list or this import has one for the key already. False when bitmaps.dat
+    // cannot be read.
+    bool AddBitmapRecord(const std::string& name);
+
+    // Moves everything staged into the game folder; when a move fails, the
+    // moves made before it are undone and the result is false.
+    bool Commit();
+    void Discard();
+
+    // Writes a whole file in one piece.
+    static bool WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+private:
+    struct Move {
+        std::filesystem::path from;
+        std::filesystem::path to;
+        std::filesystem::path backup;  // where the replaced original waits; empty when there was none
+    };
+
+    // The game's entry of that name, found without regard to case (the exact name when missing).
+    std::filesystem::path GameEntry(const std::filesystem::path& folder, const std::string& name) const;
+    bool LoadBitmapList();
+    bool PlanMoves(std::vector<Move>& moves);
+    void Undo(const std::vector<Move>& moves, std::size_t done);
+
+    std::filesystem::path m_GameDir;
+    std::filesystem::path m_Root;
+    std::filesystem::path m_TurnDir;
+    std::filesystem::path m_TurnTarget;
+    std::vector<std::string> m_GameFiles;  // names staged with StageGameFile
+    std::vector<std::string> m_Pictures;   // names staged with AddPicture, first use first
+    bool m_bBitmapListLoaded = false;
+    bool m_bBitmapListChanged = false;
+    platform::Bytes m_BitmapList;
+    std::set<std::string> m_BitmapKeys;
+};
