@@ -1,0 +1,106 @@
+// Importing a large turn report: a 512 x 512 map with 5 000 objects of every
+// kind, with sciences, governments with legends and banners, and battles,
+// unpacked into its turn folder (which each run replaces). Beside it, as the
+// reference, a plain copy of the same report file.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ReportBuilder.h"
+#include "TempDir.h"
+#include "WorldBuilder.h"
+#include "model/CRegistry.h"
+#include "model/CReportSystem.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LargeReport {
+    TempDir folder;
+    fs::path report;
+    World world;
+};
+
+// Written once per process: the game as it stood in turn 1, and the report of turn 2.
+const LargeReport& Large() {
+    static LargeReport made;
+    static const bool written = [] {
+        made.world = LargeWorld(512, 512, 5000);
+        World& world = made.world;
+        for (int i = 0; i < 50; ++i) {
+            rec::Resource resource;
+            resource.code = "r" + std::to_string(i);
+            resource.description = std::string(300, 'd');
+            resource.picture = rec::Bytes(4000, 0x42);
+            world.resources.push_back(resource);
+            rec::Science science;
+            science.code = "s" + std::to_string(i);
+            science.description = std::string(500, 's');
+            science.newResource = resource.code;
+            world.sciences.push_back(science);
+        }
+        for (rec::Government& government : world.governments) {
+            government.legend = "A legend of " + government.id;
+            government.banner = rec::Bytes(3000, 0x24);
+        }
+        World previous = world;
+        previous.turn = world.turn - 1;
+        WriteProgram(previous, made.folder.path());
+        Report report;
+        for (int i = 0; i < 20; ++i) {
+            BattleFileBuilder battle;
+            for (int f = 0; f < 40; ++f) battle.AddFighter({});
+            for (int e = 0; e < 200; ++e) battle.AddEvent('1', "x", "y");
+            report.battles.push_back(battle);
+        }
+        report.events.resize(5000);
+        made.report = made.folder / "large.rpt";
+        WriteReport(world, report, made.report);
+        return true;
+    }();
+    (void)written;
+    return made;
+}
+
+void BM_ImportLargeReport(benchmark::State& state) {
+    const LargeReport& large = Large();
+    std::size_t shown = 0;
+    platform::MessageHandler previous = platform::SetMessageHandler([&](const platform::MessageRequest& m) {
+        if (++shown == 1) std::fprintf(stderr, "message: %s\n", m.text.c_str());
+        return platform::MbAnswer::Ok;
+    });
+    for (auto _ : state) {
+        CScopedRegistry reg;
+        reg->m_strExeDir = large.folder.path();
+        reg->m_strGameName = large.world.game;
+        reg->m_strGameDir = large.folder / large.world.game;
+        reg->m_nTurnNumber = large.world.turn - 1;
+        reg->m_strIDPlayer = large.world.player;
+        CReportSystem importer;
+        if (!importer.OpenReport(large.report) || !importer.CreateTurnBase())
+            state.SkipWithError("the report was not imported");
+    }
+    platform::SetMessageHandler(previous);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(large.report)));
+    state.counters["messages"] = static_cast<double>(shown);
+}
+
+void BM_CopyReport(benchmark::State& state) {
+    const LargeReport& large = Large();
+    const fs::path copy = large.folder / "copy.rpt";
+    for (auto _ : state) fs::copy_file(large.report, copy, fs::copy_options::overwrite_existing);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(large.report)));
+}
+
+}  // namespace
+
+BENCHMARK(BM_CopyReport)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ImportLargeReport)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+BENCHMARK_MAIN();
