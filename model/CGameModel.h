@@ -31,6 +31,77 @@ public:
     CGameModel(const CGameModel&) = delete;
     CGameModel& operator=(const CGameModel&) = delete;
 
+    // Recalculation of cities, government and research.
+    void RecalcCity(CGameCity* city);
+    void RecalcGovernment(CGameGovernment* government);
+    void RecalcResearch();
+    // Minus the money the city holds back for its buy requests: 0 or negative.
+    std::int32_t GetBuyRequestMoney(const CGameCity* city) const;
+    // Hooks around a change of a city's rates; they change nothing.
+    void PreCityUpdate(CGameCity* city);
+    void PostCityUpdate(CGameCity* city);
+    // The player's scores of the turn summary.
+    std::int32_t GetMilitaryScore() const;
+    std::int32_t GetIntelligenceScore() const;
+    std::int32_t GetProductionScore() const;
+
+    // Creation and removal of objects for orders
+    // A new object needs an id its collection does not hold yet; otherwise the
+    // operation gives null and changes nothing. Deleting frees the object and
+    // takes it off its cell.
+    CGameArmy* CreateArmy(const CGameUnit* unit, short x, short y);
+    CGameFleet* CreateFleet(const CGameShip* ship, short x, short y);
+    // False, with nothing changed, when another army has the new id.
+    bool ChangeArmyId(CGameArmy* army, const std::string& newId);
+    void DeleteArmy(CGameArmy* army);
+    void DeleteFleet(CGameFleet* fleet);
+    // The slowest unit's or ship's speed; -1 when the group has none.
+    std::int16_t GetArmySpeed(const CGameArmy* army) const;
+    std::int16_t GetFleetSpeed(const CGameFleet* fleet) const;
+    CGameUnit* CreateUnit(const std::string& id, const std::string& armyId, const std::string& name,
+                          std::uint16_t people, CGameCity* city, const CGameResource* weapon,
+                          const CGameResource* armor, const CGameResource* equipment);
+    CGameUnit* CreateCaravan(bool treasury, const std::string& id, const std::string& armyId, CGameCity* city,
+                             const CGameResource* cargo, const std::string& name, std::uint16_t quantity);
+    // Null when the player has no government.
+    CGameUnit* CreateMoneyCaravan(const std::string& id, const std::string& armyId, const std::string& name,
+                                  std::uint16_t amount);
+    CGameUnit* CreateSpy(const std::string& id, const std::string& armyId, const std::string& name,
+                         CGameCity* city);
+    CGameShip* CreateShip(const std::string& id, const std::string& fleetId, const std::string& name,
+                          std::uint16_t crew, CGameCity* city, const CGameResource* weapon,
+                          std::uint16_t weaponCount, const CGameResource* hull);
+    CGameUnit* UpgradeUnit(CGameUnit* unit, std::uint16_t people, CGameCity* city, const CGameResource* weapon,
+                           const CGameResource* armor, const CGameResource* equipment);
+    void DisbandUnitInCity(CGameUnit* unit, CGameCity* city);
+    void UnloadCaravan(CGameUnit* caravan, CGameCity* city);
+    void DeleteUnit(CGameUnit* unit);
+    void DeleteShip(CGameShip* ship);
+    void AddGovernmentPopulation(const std::string& governmentId, std::int32_t population,
+                                 std::int32_t unitPopulation);
+    // Null for an unknown type.
+    CGameBuilding* CreateMapBuilding(CGameUnit* builder, CGameCity* payingCity, const std::string& typeCode,
+                                     const std::string& name, short x, short y);
+    CGameBuilding* CreateCityBuilding(CGameCity* city, const std::string& id, const std::string& typeCode,
+                                      std::int32_t people, const std::string& name);
+    // Also takes the building off its cell and out of its builder's hands.
+    void DeleteBuilding(CGameBuilding* building);
+    void DeleteCityBuildings(CGameCity* city);
+    // Null when the settler has no army.
+    CGameCity* EstablishCity(CGameUnit* settler, const std::string& cityId, const std::string& name);
+    // Gives the city up: its people and goods leave in a new army, it stays as a
+    // ruin. Null, with nothing changed, without the player's government or ids.
+    CGameArmy* RemoveCity(CGameCity* city);
+    CGameRoute* CreateReverseRoute(const CGameRoute* route);
+    CGameCargoRoute* CreateCargoRoute(const std::string& id, const CGameCity* from, const CGameCity* to,
+                                      const CGameResource* resource, std::uint16_t quantity,
+                                      std::uint16_t routeNumber);
+    CGameTradeRoute* CreateTradeRoute(const std::string& id, const CGameCity* cityA, const CGameCity* cityB,
+                                      const CGameResource* resourceA, const CGameResource* resourceB,
+                                      std::uint16_t quantityA, std::uint16_t quantityB, std::uint16_t routeNumber);
+    void DeleteCargoRoute(CGameCargoRoute* route);
+    void DeleteTradeRoute(CGameTradeRoute* route);
+
     // Lookups by id or code; null when absent.
     CGameArmy* GetArmy(const std::string& id) const { return m_MapArmy.Lookup(id); }
     CGameFleet* GetFleet(const std::string& id) const { return m_MapFleet.Lookup(id); }
