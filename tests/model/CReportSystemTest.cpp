@@ -461,6 +461,34 @@ TEST_F(ReportImport, BadReportsLeaveThePreviousTurnIntact) {
     }
 }
 
+// A game file the import must change but cannot read fails the import and stays as it was.
+TEST_F(ReportImport, UnreadableGameFilesFailTheImport) {
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"legend.dat", "Error CReportSystem::ReadGovernments()."},
+        {"intgvrn.dat", "Error CReportSystem::ReadGovernments()."},
+        {"bitmaps.dat", "Error, CReportSystem::AddBitmapFile() - can't create bitmap file"},
+    };
+    WithPicture(world, "hous");
+    world.governments[0].legend = "A legend.";
+    world.governments[0].population = 10;
+    WritePrevious();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path file = gameDir / c.file;
+        fs::remove(file);
+        fs::create_directories(file / "inside");
+        const State before = Snapshot();
+        messages.Clear();
+        EXPECT_FALSE(Import());
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(Snapshot(), before);
+        fs::remove_all(file);
+    }
+}
+
 TEST_F(ReportImport, EverySectionOutOfOrderFailsItsStep) {
     const std::map<std::size_t, std::string> steps = {
         {0, "ReadTurnSummary"},   {1, "ReadSciences"},     {2, "ReadVisiblePoints"}, {3, "ReadVisiblePoints"},
