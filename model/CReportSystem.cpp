@@ -62,7 +62,8 @@ bool CReportSystem::CheckHeader(const platform::ByteReader& header) const {
         return false;
     }
     const std::string game = header.text(kGameNameOffset, kGameNameWidth);
-    if (Upper(game) != Upper(Reg().m_strGameName)) {
+    // Without an open game there is no folder to import into.
+    if (Reg().m_strGameName.empty() || Upper(game) != Upper(Reg().m_strGameName)) {
         platform::ShowMessage(Format("This report of %s game, pls select %s game before.", game, game));
         return false;
     }
@@ -194,7 +195,9 @@ bool CReportSystem::CreateTurnBase() {
         m_pStaging = &staging;
         m_Governments.clear();
         m_NewBitmaps.clear();
-        if (!staging.Begin(GetReportTurn())) {
+        std::error_code error;
+        if (!fs::is_directory(reg.m_strExeDir / reg.m_strGameName, error) ||
+            !staging.Begin(GetReportTurn())) {
             platform::ShowMessage(kCantCreateTurn);
         } else {
             done = ReadTurnSummary() && ReadSciences() && ReadVisiblePoints() && ReadArmies() &&

@@ -180,6 +180,25 @@ TEST_F(ReportImport, MissingFileIsRefusedWithoutMessage) {
               std::vector<std::string>{"Error CReportSystem::CreateTurnBase() - Can't open ReportFile"});
 }
 
+TEST_F(ReportImport, NeedsAnOpenGameWithItsFolder) {
+    Report report;
+    report.game = "";
+    WritePrevious();
+    registry->m_strGameName = "";
+    EXPECT_FALSE(Import(report));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"This report of  game, pls select  game before."});
+    EXPECT_FALSE(fs::exists(dir / "Turn2"));
+
+    registry->m_strGameName = "GAME";
+    fs::remove_all(gameDir);
+    messages.Clear();
+    EXPECT_FALSE(Import());
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{
+                  "Error CReportSystem::CreateTurnBase() - Can't create directory for this turn."});
+    EXPECT_FALSE(fs::exists(gameDir));
+}
+
 TEST_F(ReportImport, AcceptsGameNameInOtherCaseAndMakesTheTurnCurrent) {
     Report report;
     report.game = "game";
