@@ -1,0 +1,31 @@
+#include "orders/CCommand.h"
+
+#include "model/CRegistry.h"
+#include "orders/CGameOrder.h"
+#include "orders/COrderSystem.h"
+#include "orders/ICommandPrompt.h"
+#include "orders/IViewSink.h"
+
+CGameOrder* CCommand::RecordOrder(std::unique_ptr<CGameOrder> order)
+{
+    COrderSystem* system = OrderSystem();
+    if (system == nullptr || order == nullptr)
+        return nullptr;
+    CGameOrder* item = system->AppendOrder(std::move(order));
+    // An item that Apply refuses still stands in the order.
+    Apply(item);
+    return item;
+}
+
+void CCommand::RecordUpdatedOrder(CGameOrder* order)
+{
+    COrderSystem* system = OrderSystem();
+    if (system == nullptr || order == nullptr)
+        return;
+    system->m_bSaved = false;
+    Apply(order);
+}
+
+COrderSystem* CCommand::OrderSystem() { return TheOrderSystem(); }
+ICommandPrompt& CCommand::Prompt() { return CommandPrompt(); }
+IViewSink& CCommand::Views() { return ViewSink(); }

@@ -1,0 +1,57 @@
+#pragma once
+// Base of every order command. A command checks whether it may run, asks for
+// its parameters through the prompt, records one order item, applies it to the
+// model, and converts the item to and from one line of the order file.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CGameOrder;
+class COrderSystem;
+class ICommandPrompt;
+class IViewSink;
+
+class CCommand {
+public:
+    CCommand(std::string title, std::uint32_t code) : m_strTitle(std::move(title)), m_nCode(code) {}
+    CCommand(const CCommand&) = delete;
+    CCommand& operator=(const CCommand&) = delete;
+    virtual ~CCommand() = default;
+
+    virtual bool IsEnabled() { return true; }
+    virtual void StartCommand() {}
+    // The map point is in the command's own fields, written by the caller.
+    virtual bool OnMapPoint() { return true; }
+    virtual void AddOrder(std::uint32_t /*argument*/) {}
+    virtual bool Apply(CGameOrder* /*order*/) { return true; }
+    // One complete line with its "\n"; empty for a command that writes nothing.
+    virtual std::string EncodeOrderString(const CGameOrder* /*order*/) { return {}; }
+    // The text after the code and its '#', without the line end. Null when the
+    // line is refused; a decoder never changes the model.
+    virtual std::unique_ptr<CGameOrder> DecodeOrderString(std::string_view /*rest*/) { return nullptr; }
+
+    std::string m_strTitle;
+    std::uint32_t m_nCode;
+
+protected:
+    // Shared bodies of AddOrder: the item goes to the end of the order list,
+    // the order becomes unsaved, and the item is applied at once whatever
+    // Apply answers. Null when no order system is installed.
+    CGameOrder* RecordOrder(std::unique_ptr<CGameOrder> order);
+    // An earlier item refreshed in place: the order becomes unsaved and the
+    // item is applied again.
+    void RecordUpdatedOrder(CGameOrder* order);
+
+    static COrderSystem* OrderSystem();
+    static ICommandPrompt& Prompt();
+    static IViewSink& Views();
+};
+
+// The shared StartCommand of the commands whose caller filled in the parameters.
+class CCommandAddAtStart : public CCommand {
+public:
+    using CCommand::CCommand;
+    void StartCommand() override { AddOrder(0); }
+};

@@ -1,0 +1,125 @@
+// The factory of command objects by order code and the titles of the codes:
+// 61 codes with a class, and 46, which has a title only.
+
+#include <array>
+#include <utility>
+
+#include "orders/CCommand.h"
+#include "orders/COrderSystem.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+struct CommandTitle {
+    std::uint32_t code;
+    const char* title;
+};
+
+constexpr std::array<CommandTitle, 62> kTitles{{
+    {1, "Army Change Name"},
+    {2, "Army Move"},
+    {3, "Army Battle Order"},
+    {4, "Army Order"},
+    {5, "Add Prisoners to City"},
+    {6, "Army Change BuildingName"},
+    {11, "Fleet Change Name"},
+    {12, "Fleet Move"},
+    {13, "Fleet Battle Order"},
+    {21, "Unit Change Name"},
+    {22, "Break Army"},
+    {23, "Disband Unit"},
+    {24, "Unit Start Build"},
+    {25, "Establish City"},
+    {26, "Join Army"},
+    {27, "Create Unit"},
+    {28, "Upgrade Unit"},
+    {29, "Unit Support City"},
+    {30, "Load Ship"},
+    {31, "Unload Ship"},
+    {32, "Unload Caravan"},
+    {33, "Add to City"},
+    {34, "Create City Caravan"},
+    {35, "Create Caravan"},
+    {37, "Training Unit Experience"},
+    {38, "Set Caravan Price"},
+    {39, "Buy Caravan"},
+    {41, "Ship Change Name"},
+    {42, "Break Fleet"},
+    {43, "Disband Ship"},
+    {44, "Join Fleet"},
+    {45, "Create Ship"},
+    {46, "Repair Ship"},
+    {47, "Ship Support City"},
+    {48, "Training Ship Experience"},
+    {51, "City Tax"},
+    {52, "Eat Food"},
+    {53, "City Change Name"},
+    {54, "Set Research"},
+    {55, "City Start Build"},
+    {56, "Set Trade"},
+    {57, "Set Buy Request"},
+    {58, "Destroy Resource"},
+    {59, "City Remove"},
+    {71, "Building Change Name"},
+    {72, "Change People"},
+    {73, "Destroy Building"},
+    {74, "Set Production"},
+    {75, "Set Building Science"},
+    {81, "Set Diplomacy"},
+    {83, "Set Your Nation Name"},
+    {84, "Set Your Leader Name"},
+    {85, "Money Caravan"},
+    {86, "Train Spy"},
+    {101, "Set New e-Mail"},
+    {102, "Set New Password"},
+    {103, "Get Old Report"},
+    {111, "TradeRoute Request"},
+    {112, "TradeRoute Accept"},
+    {113, "TradeRoute Delete"},
+    {121, "CargoRoute Set"},
+    {122, "CargoRoute Delete"},
+}};
+
+// The command classes that exist, one case per order code; a class joins the
+// factory with one line here.
+std::unique_ptr<CCommand> MakeCommand(std::uint32_t code)
+{
+    switch (code) {
+    default:
+        return nullptr;
+    }
+}
+
+COrderSystem::CommandFactory& InstalledFactory()
+{
+    static COrderSystem::CommandFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+std::unique_ptr<CCommand> COrderSystem::CreateCommand(std::uint32_t code)
+{
+    std::unique_ptr<CCommand> command;
+    if (InstalledFactory())
+        command = InstalledFactory()(code);
+    if (command == nullptr)
+        command = MakeCommand(code);
+    if (command == nullptr)
+        platform::ShowMessage("Error COrderSystem::CreateCommand().", {}, platform::MbButtons::Ok);
+    return command;
+}
+
+std::string COrderSystem::GetCommandName(std::uint32_t code)
+{
+    for (const CommandTitle& entry : kTitles) {
+        if (entry.code == code)
+            return entry.title;
+    }
+    return "Not response command";
+}
+
+COrderSystem::CommandFactory COrderSystem::InstallCommandFactory(CommandFactory factory)
+{
+    return std::exchange(InstalledFactory(), std::move(factory));
+}

@@ -1,0 +1,34 @@
+#pragma once
+// How commands tell the views about a change: the information view, the
+// tactical view and its point mode, the overview map and the notify window.
+// The default does nothing, which is what a model without windows needs.
+
+class CGameObject;
+
+class IViewSink {
+public:
+    virtual ~IViewSink() = default;
+
+    // Information view.
+    virtual void AddObject(CGameObject* /*object*/) {}
+    virtual void DeleteObject(CGameObject* /*object*/) {}
+    virtual void ChangeName(CGameObject* /*object*/) {}
+    virtual void InvalidateGroupPage() {}
+
+    // Tactical view: redraw, the point mode of a moving group, the focus.
+    virtual void InvalidateTactic() {}
+    virtual void StartPointMode(CGameObject* /*group*/) {}
+    virtual void EndPointMode() {}
+    virtual void SetDialogPending(bool /*pending*/) {}
+    virtual void SetViewFocus() {}
+
+    // Overview map and tactical map centre on a cell.
+    virtual void CenterOn(int /*x*/, int /*y*/) {}
+
+    // UWM_REFRESH to the main frame's notify window, when one is set.
+    virtual void PostRefresh() {}
+};
+
+// The sink in force (never null) and the one that replaces it; null restores the default.
+IViewSink& ViewSink();
+IViewSink* InstallViewSink(IViewSink* sink);
