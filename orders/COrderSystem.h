@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "orders/CCommand.h"
 #include "orders/CGameOrder.h"
 
-class CCommand;
 
 using OrderList = std::list<std::unique_ptr<CGameOrder>>;
 
