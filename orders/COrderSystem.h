@@ -81,10 +81,10 @@ private:
     void ReplayPass(const std::function<bool(const CGameOrder&)>& selected, bool keepFailures);
     // Moves that walked part of their path go to the order list with that part.
     void KeepWalkedMoves();
-    std::string DescribeLoaded(const CGameOrder& item) const;
+    std::pair<std::uint32_t, std::string> DescribeLoaded(const CGameOrder& item) const;
 
     std::map<const CGameOrder*, std::uint32_t> m_LoadedLines;  // line numbers of the loaded items
-    std::vector<std::string> m_Dropped;
+    std::vector<std::pair<std::uint32_t, std::string>> m_Dropped;  // line number (0: none), title
 };
 
 // The process-wide order system of the registry; null when none is installed.

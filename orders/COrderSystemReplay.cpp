@@ -2,6 +2,7 @@
 // timed orders step by step (moves first in each step), last orders, and Set
 // Diplomacy after everything.
 
+#include <algorithm>
 #include <string>
 
 #include "orders/CCommand.h"
@@ -60,6 +61,7 @@ void COrderSystem::ReplayPass(const std::function<bool(const CGameOrder&)>& sele
             m_OrderList.splice(m_OrderList.end(), m_LoadedList, current);
         } else if (!keepFailures) {
             m_Dropped.push_back(DescribeLoaded(**current));
+            m_LoadedLines.erase(current->get());
             m_LoadedList.erase(current);
         }
     }
@@ -98,9 +100,10 @@ void COrderSystem::ApplyOrders()
     for (const auto& item : m_LoadedList)
         m_Dropped.push_back(DescribeLoaded(*item));
     if (!m_Dropped.empty()) {
+        std::sort(m_Dropped.begin(), m_Dropped.end());
         std::string text = std::to_string(m_Dropped.size()) + " order(s) could not be applied and were removed:";
-        for (const std::string& line : m_Dropped)
-            text += "\n" + line;
+        for (const auto& [line, title] : m_Dropped)
+            text += "\n" + title + (line != 0 ? ", line " + std::to_string(line) : std::string());
         platform::ShowMessage(text, {}, platform::MbButtons::Ok);
     }
     m_Dropped.clear();
@@ -139,11 +142,8 @@ void COrderSystem::KeepWalkedMoves()
     }
 }
 
-std::string COrderSystem::DescribeLoaded(const CGameOrder& item) const
+std::pair<std::uint32_t, std::string> COrderSystem::DescribeLoaded(const CGameOrder& item) const
 {
-    std::string text = GetCommandName(item.m_nCode);
     auto line = m_LoadedLines.find(&item);
-    if (line != m_LoadedLines.end())
-        text += ", line " + std::to_string(line->second);
-    return text;
+    return {line != m_LoadedLines.end() ? line->second : 0, GetCommandName(item.m_nCode)};
 }
