@@ -13,8 +13,7 @@
 
 namespace {
 
-void BM_ReadAndReplayOrderFile(benchmark::State& state)
-{
+void BM_ReadAndReplayOrderFile(benchmark::State& state) {
     CScopedRegistry reg;
     TempDir dir;
     COrderSystem system;
@@ -28,7 +27,8 @@ void BM_ReadAndReplayOrderFile(benchmark::State& state)
     for (int i = 0; i < 10000; ++i) {
         std::uint32_t code = codes[i % std::size(codes)];
         std::string path = (code == 2 || code == 12) ? "NNEESW" : "x";
-        file.Line(std::to_string(code) + "#FOOu" + std::to_string(i) + "#" + std::to_string(i % 21) + "#0#" + path);
+        file.Line(std::to_string(code) + "#FOOu" + std::to_string(i) + "#" + std::to_string(i % 21) + "#0#" +
+                  path);
     }
     file.Write(dir / "order.txt");
 

@@ -6,26 +6,28 @@
 #include "orders/ICommandPrompt.h"
 #include "orders/IViewSink.h"
 
-CGameOrder* CCommand::RecordOrder(std::unique_ptr<CGameOrder> order)
-{
+CGameOrder* CCommand::RecordOrder(std::unique_ptr<CGameOrder> order) {
     COrderSystem* system = OrderSystem();
-    if (system == nullptr || order == nullptr)
-        return nullptr;
+    if (system == nullptr || order == nullptr) return nullptr;
     CGameOrder* item = system->AppendOrder(std::move(order));
     // An item that Apply refuses still stands in the order.
     Apply(item);
     return item;
 }
 
-void CCommand::RecordUpdatedOrder(CGameOrder* order)
-{
+void CCommand::RecordUpdatedOrder(CGameOrder* order) {
     COrderSystem* system = OrderSystem();
-    if (system == nullptr || order == nullptr)
-        return;
+    if (system == nullptr || order == nullptr) return;
     system->m_bSaved = false;
     Apply(order);
 }
 
-COrderSystem* CCommand::OrderSystem() { return TheOrderSystem(); }
-ICommandPrompt& CCommand::Prompt() { return CommandPrompt(); }
-IViewSink& CCommand::Views() { return ViewSink(); }
+COrderSystem* CCommand::OrderSystem() {
+    return TheOrderSystem();
+}
+ICommandPrompt& CCommand::Prompt() {
+    return CommandPrompt();
+}
+IViewSink& CCommand::Views() {
+    return ViewSink();
+}

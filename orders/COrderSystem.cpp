@@ -2,16 +2,14 @@
 
 #include "model/CRegistry.h"
 
-void COrderSystem::Clear()
-{
+void COrderSystem::Clear() {
     m_LoadedList.clear();
     m_LoadedLines.clear();
     m_OrderList.clear();
     m_bSaved = true;
 }
 
-bool COrderSystem::RemoveOrder(CGameOrder* order)
-{
+bool COrderSystem::RemoveOrder(CGameOrder* order) {
     for (auto it = m_OrderList.begin(); it != m_OrderList.end(); ++it) {
         if (it->get() == order) {
             m_OrderList.erase(it);
@@ -26,59 +24,50 @@ namespace {
 
 // Among the matches the greatest time stamp wins, the earliest of equal ones.
 template <typename Match>
-CGameOrder* FindBest(const OrderList& list, std::uint32_t code, Match match)
-{
+CGameOrder* FindBest(const OrderList& list, std::uint32_t code, Match match) {
     CGameOrder* best = nullptr;
     for (const auto& item : list) {
-        if (item->m_nCode != code || !match(*item))
-            continue;
-        if (best == nullptr || item->m_nTime > best->m_nTime)
-            best = item.get();
+        if (item->m_nCode != code || !match(*item)) continue;
+        if (best == nullptr || item->m_nTime > best->m_nTime) best = item.get();
     }
     return best;
 }
 
 }  // namespace
 
-CGameOrder* COrderSystem::FindOrder(std::uint32_t code) const
-{
+CGameOrder* COrderSystem::FindOrder(std::uint32_t code) const {
     return FindBest(m_OrderList, code, [](const CGameOrder&) { return true; });
 }
 
-CGameOrder* COrderSystem::FindOrder(std::uint32_t code, const std::string& s1) const
-{
+CGameOrder* COrderSystem::FindOrder(std::uint32_t code, const std::string& s1) const {
     return FindBest(m_OrderList, code, [&](const CGameOrder& o) { return o.m_strParam0 == s1; });
 }
 
-CGameOrder* COrderSystem::FindOrder(std::uint32_t code, const std::string& s1, const std::string& s2) const
-{
+CGameOrder* COrderSystem::FindOrder(std::uint32_t code, const std::string& s1, const std::string& s2) const {
     return FindBest(m_OrderList, code,
                     [&](const CGameOrder& o) { return o.m_strParam0 == s1 && o.m_strParam1 == s2; });
 }
 
 CGameOrder* COrderSystem::FindOrder(std::uint32_t code, const std::string& s1, const std::string& s2,
-                                    const std::string& s3) const
-{
+                                    const std::string& s3) const {
     return FindBest(m_OrderList, code, [&](const CGameOrder& o) {
         return o.m_strParam0 == s1 && o.m_strParam1 == s2 && o.m_strParam2 == s3;
     });
 }
 
-CGameOrder* COrderSystem::AppendOrder(std::unique_ptr<CGameOrder> order)
-{
-    if (order == nullptr)
-        return nullptr;
+CGameOrder* COrderSystem::AppendOrder(std::unique_ptr<CGameOrder> order) {
+    if (order == nullptr) return nullptr;
     m_OrderList.push_back(std::move(order));
     m_bSaved = false;
     return m_OrderList.back().get();
 }
 
-CGameOrder* COrderSystem::AppendLoaded(std::unique_ptr<CGameOrder> order)
-{
-    if (order == nullptr)
-        return nullptr;
+CGameOrder* COrderSystem::AppendLoaded(std::unique_ptr<CGameOrder> order) {
+    if (order == nullptr) return nullptr;
     m_LoadedList.push_back(std::move(order));
     return m_LoadedList.back().get();
 }
 
-COrderSystem* TheOrderSystem() { return Reg().m_pOrderSystem; }
+COrderSystem* TheOrderSystem() {
+    return Reg().m_pOrderSystem;
+}

@@ -17,7 +17,6 @@
 #include "orders/CCommand.h"
 #include "orders/CGameOrder.h"
 
-
 using OrderList = std::list<std::unique_ptr<CGameOrder>>;
 
 class COrderSystem {
@@ -83,7 +82,7 @@ private:
     void KeepWalkedMoves();
     std::pair<std::uint32_t, std::string> DescribeLoaded(const CGameOrder& item) const;
 
-    std::map<const CGameOrder*, std::uint32_t> m_LoadedLines;  // line numbers of the loaded items
+    std::map<const CGameOrder*, std::uint32_t> m_LoadedLines;      // line numbers of the loaded items
     std::vector<std::pair<std::uint32_t, std::string>> m_Dropped;  // line number (0: none), title
 };
 

@@ -82,44 +82,36 @@ constexpr std::array<CommandTitle, 62> kTitles{{
 
 // The command classes that exist, one case per order code; a class joins the
 // factory with one line here.
-std::unique_ptr<CCommand> MakeCommand(std::uint32_t code)
-{
+std::unique_ptr<CCommand> MakeCommand(std::uint32_t code) {
     switch (code) {
-    default:
-        return nullptr;
+        default:
+            return nullptr;
     }
 }
 
-COrderSystem::CommandFactory& InstalledFactory()
-{
+COrderSystem::CommandFactory& InstalledFactory() {
     static COrderSystem::CommandFactory factory;
     return factory;
 }
 
 }  // namespace
 
-std::unique_ptr<CCommand> COrderSystem::CreateCommand(std::uint32_t code)
-{
+std::unique_ptr<CCommand> COrderSystem::CreateCommand(std::uint32_t code) {
     std::unique_ptr<CCommand> command;
-    if (InstalledFactory())
-        command = InstalledFactory()(code);
-    if (command == nullptr)
-        command = MakeCommand(code);
+    if (InstalledFactory()) command = InstalledFactory()(code);
+    if (command == nullptr) command = MakeCommand(code);
     if (command == nullptr)
         platform::ShowMessage("Error COrderSystem::CreateCommand().", {}, platform::MbButtons::Ok);
     return command;
 }
 
-std::string COrderSystem::GetCommandName(std::uint32_t code)
-{
+std::string COrderSystem::GetCommandName(std::uint32_t code) {
     for (const CommandTitle& entry : kTitles) {
-        if (entry.code == code)
-            return entry.title;
+        if (entry.code == code) return entry.title;
     }
     return "Not response command";
 }
 
-COrderSystem::CommandFactory COrderSystem::InstallCommandFactory(CommandFactory factory)
-{
+COrderSystem::CommandFactory COrderSystem::InstallCommandFactory(CommandFactory factory) {
     return std::exchange(InstalledFactory(), std::move(factory));
 }

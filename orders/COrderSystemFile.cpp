@@ -18,17 +18,17 @@ namespace {
 
 constexpr unsigned kOwnerOnly = 0600;
 
-bool IsAccountRequest(std::uint32_t code) { return code >= 101 && code <= 103; }
+bool IsAccountRequest(std::uint32_t code) {
+    return code >= 101 && code <= 103;
+}
 
-std::string PasswordLine()
-{
+std::string PasswordLine() {
     const std::string& password = Reg().m_strPassword;
     return password.empty() ? std::string("no password") : password;
 }
 
 // Lines end in CR LF in the files for the game master.
-void AppendLines(std::string& out, std::string_view text)
-{
+void AppendLines(std::string& out, std::string_view text) {
     for (char c : text) {
         if (c == '\n')
             out += "\r\n";
@@ -37,20 +37,19 @@ void AppendLines(std::string& out, std::string_view text)
     }
 }
 
-void ShowOk(const std::string& text) { platform::ShowMessage(text, {}, platform::MbButtons::Ok); }
+void ShowOk(const std::string& text) {
+    platform::ShowMessage(text, {}, platform::MbButtons::Ok);
+}
 
 // The lines of a text file, each without its LF or CR LF.
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
+std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
+        if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
     return lines;
@@ -67,8 +66,7 @@ struct OrderLineText {
 
 // Reads the file and checks what needs no model. False with the message shown.
 bool ReadOrderLines(const std::filesystem::path& path, std::string& text, std::vector<OrderLineText>& lines,
-                    bool& endSeen)
-{
+                    bool& endSeen) {
     platform::Bytes bytes;
     if (platform::ReadWholeFile(path, bytes) != platform::FileStatus::Ok) {
         ShowOk("Error COrderSystem::ReadOrder().");
@@ -89,14 +87,14 @@ bool ReadOrderLines(const std::filesystem::path& path, std::string& text, std::v
             break;
         }
         std::size_t separator = line.find('#');
-        std::int32_t code = separator == std::string_view::npos ? 0 : platform::AtoL(line.substr(0, separator));
+        std::int32_t code =
+            separator == std::string_view::npos ? 0 : platform::AtoL(line.substr(0, separator));
         if (code == 0) {
             ShowOk("In your order wrong command.");
             return false;
         }
         auto ucode = static_cast<std::uint32_t>(code);
-        if (COrderSystem::CreateCommand(ucode) == nullptr)
-            return false;
+        if (COrderSystem::CreateCommand(ucode) == nullptr) return false;
         lines.push_back({static_cast<std::uint32_t>(i + 1), ucode, line.substr(separator + 1)});
     }
     return true;
@@ -104,17 +102,16 @@ bool ReadOrderLines(const std::filesystem::path& path, std::string& text, std::v
 
 }  // namespace
 
-bool COrderSystem::CreateOrder(const std::filesystem::path& path)
-{
+bool COrderSystem::CreateOrder(const std::filesystem::path& path) {
     std::string order;
     std::string settings;
     AppendLines(order, PasswordLine() + "\n" + std::to_string(Reg().m_nTurnNumber) + "\nbegin\n");
     AppendLines(settings, PasswordLine() + "\nxxx\nbegin\n");
     for (const auto& item : m_OrderList) {
         std::unique_ptr<CCommand> command = CreateCommand(item->m_nCode);
-        if (command == nullptr)
-            return false;
-        AppendLines(IsAccountRequest(item->m_nCode) ? settings : order, command->EncodeOrderString(item.get()));
+        if (command == nullptr) return false;
+        AppendLines(IsAccountRequest(item->m_nCode) ? settings : order,
+                    command->EncodeOrderString(item.get()));
     }
     AppendLines(order, "end\n");
 
@@ -128,29 +125,25 @@ bool COrderSystem::CreateOrder(const std::filesystem::path& path)
     return true;
 }
 
-bool COrderSystem::CheckOrderFile(const std::filesystem::path& path)
-{
+bool COrderSystem::CheckOrderFile(const std::filesystem::path& path) {
     std::string text;
     std::vector<OrderLineText> lines;
     bool endSeen = false;
     return ReadOrderLines(path, text, lines, endSeen);
 }
 
-bool COrderSystem::ReadOrder(const std::filesystem::path& path)
-{
+bool COrderSystem::ReadOrder(const std::filesystem::path& path) {
     std::string text;
     std::vector<OrderLineText> lines;
     bool endSeen = false;
-    if (!ReadOrderLines(path, text, lines, endSeen))
-        return false;
+    if (!ReadOrderLines(path, text, lines, endSeen)) return false;
 
     // Decoders leave the model alone, so the whole file is decoded before the
     // current order is replaced.
     std::vector<std::pair<std::unique_ptr<CGameOrder>, std::uint32_t>> decoded;
     for (const OrderLineText& line : lines) {
         std::unique_ptr<CCommand> command = CreateCommand(line.code);
-        if (command == nullptr)
-            return false;
+        if (command == nullptr) return false;
         std::unique_ptr<CGameOrder> item = command->DecodeOrderString(line.rest);
         if (item == nullptr) {
             ShowOk("Error CCommand::DecodeOrderString(). - " + command->m_strTitle + ", line " +
@@ -161,10 +154,8 @@ bool COrderSystem::ReadOrder(const std::filesystem::path& path)
     }
 
     Clear();
-    for (auto& [item, number] : decoded)
-        m_LoadedLines[AppendLoaded(std::move(item))] = number;
-    if (endSeen)
-        ShowOk("Order loaded.");
+    for (auto& [item, number] : decoded) m_LoadedLines[AppendLoaded(std::move(item))] = number;
+    if (endSeen) ShowOk("Order loaded.");
     ApplyOrders();
     return true;
 }

@@ -18,45 +18,31 @@ constexpr std::uint32_t kCodeSetDiplomacy = 81;
 constexpr int kLastMoveStep = 21;
 constexpr int kLastTimedStep = 20;
 
-bool IsFirstOrder(std::uint32_t code)
-{
-    switch (code) {
-    case 21: case 37: case 38: case 39: case 41: case 48: case 53: case 54:
-    case 58: case 71: case 75: case 83: case 84: case 101: case 102: case 103:
-        return true;
-    default:
-        return false;
-    }
+constexpr std::uint32_t kFirstOrders[] = {21, 37, 38, 39, 41, 48, 53, 54, 58, 71, 75, 83, 84, 101, 102, 103};
+constexpr std::uint32_t kLastOrders[] = {1,  11, 27, 28, 29, 34, 35, 45, 47,  51,  52,  55,  56,
+                                         57, 59, 72, 73, 74, 81, 85, 86, 111, 112, 113, 121, 122};
+
+bool IsFirstOrder(std::uint32_t code) {
+    return std::ranges::find(kFirstOrders, code) != std::end(kFirstOrders);
+}
+bool IsLastOrder(std::uint32_t code) {
+    return std::ranges::find(kLastOrders, code) != std::end(kLastOrders);
+}
+bool IsMove(std::uint32_t code) {
+    return code == kCodeArmyMove || code == kCodeFleetMove;
 }
 
-bool IsLastOrder(std::uint32_t code)
-{
-    switch (code) {
-    case 1: case 11: case 27: case 28: case 29: case 34: case 35: case 45: case 47:
-    case 51: case 52: case 55: case 56: case 57: case 59: case 72: case 73: case 74:
-    case 81: case 85: case 86: case 111: case 112: case 113: case 121: case 122:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsMove(std::uint32_t code) { return code == kCodeArmyMove || code == kCodeFleetMove; }
-
-bool ApplyItem(CGameOrder& item)
-{
+bool ApplyItem(CGameOrder& item) {
     std::unique_ptr<CCommand> command = COrderSystem::CreateCommand(item.m_nCode);
     return command != nullptr && command->Apply(&item);
 }
 
 }  // namespace
 
-void COrderSystem::ReplayPass(const std::function<bool(const CGameOrder&)>& selected, bool keepFailures)
-{
+void COrderSystem::ReplayPass(const std::function<bool(const CGameOrder&)>& selected, bool keepFailures) {
     for (auto it = m_LoadedList.begin(); it != m_LoadedList.end();) {
         auto current = it++;
-        if (!selected(**current))
-            continue;
+        if (!selected(**current)) continue;
         if (ApplyItem(**current)) {
             m_OrderList.splice(m_OrderList.end(), m_LoadedList, current);
         } else if (!keepFailures) {
@@ -67,21 +53,19 @@ void COrderSystem::ReplayPass(const std::function<bool(const CGameOrder&)>& sele
     }
 }
 
-void COrderSystem::ApplyOrders()
-{
+void COrderSystem::ApplyOrders() {
     m_Dropped.clear();
     ReplayPass([](const CGameOrder& o) { return IsFirstOrder(o.m_nCode); }, false);
 
     for (int step = 0; step <= kLastMoveStep; ++step) {
         for (auto& item : m_LoadedList) {
-            if (IsMove(item->m_nCode) && item->m_nTime <= step)
-                item->m_nStep = step;
+            if (IsMove(item->m_nCode) && item->m_nTime <= step) item->m_nStep = step;
         }
         ReplayPass([step](const CGameOrder& o) { return IsMove(o.m_nCode) && o.m_nTime <= step; }, true);
-        if (step > kLastTimedStep)
-            continue;
-        ReplayPass([step](const CGameOrder& o) { return o.m_nCode == kCodeEstablishCity && o.m_nTime <= step; },
-                   true);
+        if (step > kLastTimedStep) continue;
+        ReplayPass(
+            [step](const CGameOrder& o) { return o.m_nCode == kCodeEstablishCity && o.m_nTime <= step; },
+            true);
         ReplayPass(
             [step](const CGameOrder& o) {
                 return !IsLastOrder(o.m_nCode) && !IsMove(o.m_nCode) && o.m_nTime <= step;
@@ -97,11 +81,11 @@ void COrderSystem::ApplyOrders()
 
     // Timed orders that failed at every step and moves that made no step are
     // not in the order any more: they are named with the dropped ones.
-    for (const auto& item : m_LoadedList)
-        m_Dropped.push_back(DescribeLoaded(*item));
+    for (const auto& item : m_LoadedList) m_Dropped.push_back(DescribeLoaded(*item));
     if (!m_Dropped.empty()) {
         std::sort(m_Dropped.begin(), m_Dropped.end());
-        std::string text = std::to_string(m_Dropped.size()) + " order(s) could not be applied and were removed:";
+        std::string text =
+            std::to_string(m_Dropped.size()) + " order(s) could not be applied and were removed:";
         for (const auto& [line, title] : m_Dropped)
             text += "\n" + title + (line != 0 ? ", line " + std::to_string(line) : std::string());
         platform::ShowMessage(text, {}, platform::MbButtons::Ok);
@@ -110,40 +94,34 @@ void COrderSystem::ApplyOrders()
     m_LoadedLines.clear();
 }
 
-void COrderSystem::ApplyMoveOrders()
-{
+void COrderSystem::ApplyMoveOrders() {
     for (auto it = m_LoadedList.begin(); it != m_LoadedList.end();) {
         auto current = it++;
         CGameOrder& item = **current;
-        if (!IsMove(item.m_nCode))
-            continue;
+        if (!IsMove(item.m_nCode)) continue;
         std::unique_ptr<CCommand> command = CreateCommand(item.m_nCode);
         bool done = false;
         for (int step = 0; command != nullptr && step <= kLastMoveStep && !done; ++step) {
             item.m_nStep = step;
             done = command->Apply(&item);
         }
-        if (done)
-            m_OrderList.splice(m_OrderList.end(), m_LoadedList, current);
+        if (done) m_OrderList.splice(m_OrderList.end(), m_LoadedList, current);
     }
     KeepWalkedMoves();
 }
 
-void COrderSystem::KeepWalkedMoves()
-{
+void COrderSystem::KeepWalkedMoves() {
     for (auto it = m_LoadedList.begin(); it != m_LoadedList.end();) {
         auto current = it++;
         CGameOrder& item = **current;
-        if (!IsMove(item.m_nCode) || item.m_nValue1 <= 0)
-            continue;
+        if (!IsMove(item.m_nCode) || item.m_nValue1 <= 0) continue;
         if (static_cast<std::size_t>(item.m_nValue1) < item.m_strParam1.size())
             item.m_strParam1.resize(static_cast<std::size_t>(item.m_nValue1));
         m_OrderList.splice(m_OrderList.end(), m_LoadedList, current);
     }
 }
 
-std::pair<std::uint32_t, std::string> COrderSystem::DescribeLoaded(const CGameOrder& item) const
-{
+std::pair<std::uint32_t, std::string> COrderSystem::DescribeLoaded(const CGameOrder& item) const {
     auto line = m_LoadedLines.find(&item);
     return {line != m_LoadedLines.end() ? line->second : 0, GetCommandName(item.m_nCode)};
 }

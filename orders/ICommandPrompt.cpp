@@ -5,10 +5,11 @@ ICommandPrompt g_DefaultPrompt;
 ICommandPrompt* g_pPrompt = &g_DefaultPrompt;
 }  // namespace
 
-ICommandPrompt& CommandPrompt() { return *g_pPrompt; }
+ICommandPrompt& CommandPrompt() {
+    return *g_pPrompt;
+}
 
-ICommandPrompt* InstallCommandPrompt(ICommandPrompt* prompt)
-{
+ICommandPrompt* InstallCommandPrompt(ICommandPrompt* prompt) {
     ICommandPrompt* previous = g_pPrompt == &g_DefaultPrompt ? nullptr : g_pPrompt;
     g_pPrompt = prompt != nullptr ? prompt : &g_DefaultPrompt;
     return previous;

@@ -5,11 +5,9 @@
 
 namespace orders {
 
-bool SplitOrderLine(std::string_view text, std::size_t count, std::vector<std::string_view>& fields)
-{
+bool SplitOrderLine(std::string_view text, std::size_t count, std::vector<std::string_view>& fields) {
     fields.clear();
-    if (count == 0)
-        return false;
+    if (count == 0) return false;
     std::size_t start = 0;
     for (std::size_t i = 1; i < count; ++i) {
         std::size_t separator = text.find('#', start);
@@ -24,25 +22,23 @@ bool SplitOrderLine(std::string_view text, std::size_t count, std::vector<std::s
     return true;
 }
 
-std::int32_t ParseNumber(std::string_view field) { return platform::AtoL(field); }
+std::int32_t ParseNumber(std::string_view field) {
+    return platform::AtoL(field);
+}
 
-bool ParseQuantity(std::string_view field, std::int32_t& value)
-{
+bool ParseQuantity(std::string_view field, std::int32_t& value) {
     value = ParseNumber(field);
     return value >= 0;
 }
 
-bool ParseTime(std::string_view field, std::int16_t& time)
-{
+bool ParseTime(std::string_view field, std::int16_t& time) {
     std::int32_t value = ParseNumber(field);
-    if (!CGameModel::IsValidTime(value))
-        return false;
+    if (!CGameModel::IsValidTime(value)) return false;
     time = static_cast<std::int16_t>(value);
     return true;
 }
 
-bool IsValidField(std::string_view field, std::size_t maxLength)
-{
+bool IsValidField(std::string_view field, std::size_t maxLength) {
     return field.size() <= maxLength && field.find_first_of("#\r\n") == std::string_view::npos;
 }
 

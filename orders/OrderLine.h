@@ -26,10 +26,21 @@ bool ParseTime(std::string_view field, std::int16_t& time);
 
 // A text field: at most maxLength bytes, no '#', CR or LF.
 bool IsValidField(std::string_view field, std::size_t maxLength);
-inline bool IsValidId(std::string_view field) { return IsValidField(field, kMaxIdLength); }
-inline bool IsValidName(std::string_view field) { return IsValidField(field, kMaxNameLength); }
+inline bool IsValidId(std::string_view field) {
+    return IsValidField(field, kMaxIdLength);
+}
+inline bool IsValidName(std::string_view field) {
+    return IsValidField(field, kMaxNameLength);
+}
+
+// A name as the order line writes it ("%.25s"): its first 25 bytes.
+inline std::string_view NameField(std::string_view name) {
+    return name.substr(0, kMaxNameLength);
+}
 
 // The time stamp as the order line writes it: widened with its sign, printed unsigned.
-inline std::uint32_t TimeField(std::int16_t time) { return static_cast<std::uint32_t>(static_cast<std::int32_t>(time)); }
+inline std::uint32_t TimeField(std::int16_t time) {
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(time));
+}
 
 }  // namespace orders

@@ -14,8 +14,7 @@ class RenameCommand : public CCommandAddAtStart {
 public:
     RenameCommand() : CCommandAddAtStart("Unit Change Name", 21) {}
 
-    void AddOrder(std::uint32_t) override
-    {
+    void AddOrder(std::uint32_t) override {
         COrderSystem* system = OrderSystem();
         if (CGameOrder* earlier = system != nullptr ? system->FindOrder(m_nCode, m_strId) : nullptr) {
             earlier->m_strParam1 = m_strName;
@@ -28,8 +27,7 @@ public:
         RecordOrder(std::move(item));
     }
 
-    bool Apply(CGameOrder* order) override
-    {
+    bool Apply(CGameOrder* order) override {
         m_Applied.push_back(order->m_strParam1);
         return order->m_strParam0 != m_strRefused;
     }
@@ -40,8 +38,7 @@ public:
     std::vector<std::string> m_Applied;
 };
 
-TEST(CCommand, BaseBodiesDoNothing)
-{
+TEST(CCommand, BaseBodiesDoNothing) {
     CCommand command("Set New Password", 102);
     CGameOrder item(102);
     EXPECT_TRUE(command.IsEnabled());
@@ -53,8 +50,7 @@ TEST(CCommand, BaseBodiesDoNothing)
     EXPECT_EQ(command.m_nCode, 102u);
 }
 
-TEST(CCommand, RecordedOrderIsAppliedAndStaysWhenRefused)
-{
+TEST(CCommand, RecordedOrderIsAppliedAndStaysWhenRefused) {
     CScopedRegistry reg;
     COrderSystem system;
     reg->m_pOrderSystem = &system;
@@ -81,16 +77,14 @@ TEST(CCommand, RecordedOrderIsAppliedAndStaysWhenRefused)
     EXPECT_EQ(command.m_Applied, (std::vector<std::string>{"Hero", "Hero", "Villain"}));
 }
 
-TEST(CCommand, WithoutOrderSystemNothingIsRecorded)
-{
+TEST(CCommand, WithoutOrderSystemNothingIsRecorded) {
     CScopedRegistry reg;
     RenameCommand command;
     command.StartCommand();
     EXPECT_TRUE(command.m_Applied.empty());
 }
 
-TEST(CCommand, PromptAndViewSinkAreReplacedForTheirLifetime)
-{
+TEST(CCommand, PromptAndViewSinkAreReplacedForTheirLifetime) {
     EXPECT_FALSE(CommandPrompt().AskUnloadCaravans());
     {
         ScriptedPrompt prompt;
@@ -98,7 +92,8 @@ TEST(CCommand, PromptAndViewSinkAreReplacedForTheirLifetime)
         prompt.Answer(true);
         EXPECT_TRUE(CommandPrompt().AskUnloadCaravans());
         EXPECT_FALSE(CommandPrompt().AskYesNo("Sure?"));
-        EXPECT_EQ(prompt.Questions(), (std::vector<std::string>{"Unload all caravans of the army?", "Sure?"}));
+        EXPECT_EQ(prompt.Questions(),
+                  (std::vector<std::string>{"Unload all caravans of the army?", "Sure?"}));
         ViewSink().CenterOn(3, 4);
         ViewSink().AddObject(nullptr);
         EXPECT_EQ(views.Calls(), (std::vector<std::string>{"CenterOn 3,4", "AddObject null"}));

@@ -13,8 +13,7 @@
 
 namespace {
 
-std::string ReadText(const std::filesystem::path& path)
-{
+std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -23,8 +22,7 @@ std::string ReadText(const std::filesystem::path& path)
 
 class OrderFile : public ::testing::Test {
 protected:
-    OrderFile()
-    {
+    OrderFile() {
         reg->m_strGameDir = dir.path();
         reg->m_nTurnNumber = 7;
         reg->m_pOrderSystem = &system;
@@ -35,16 +33,13 @@ protected:
     std::filesystem::path SettingsPath() const { return dir / "Order" / "settings.txt"; }
 
     // The ids of the order list, in order.
-    std::vector<std::string> OrderIds() const
-    {
+    std::vector<std::string> OrderIds() const {
         std::vector<std::string> ids;
-        for (const auto& item : system.m_OrderList)
-            ids.push_back(item->m_strParam0);
+        for (const auto& item : system.m_OrderList) ids.push_back(item->m_strParam0);
         return ids;
     }
 
-    bool Read(const OrderFileBuilder& file)
-    {
+    bool Read(const OrderFileBuilder& file) {
         EXPECT_TRUE(file.Write(dir / "in.txt"));
         return system.ReadOrder(dir / "in.txt");
     }
@@ -56,8 +51,7 @@ protected:
     ScriptedMessages messages;
 };
 
-TEST_F(OrderFile, EmptyOrderWritesHeadersOnlyAndMarksSaved)
-{
+TEST_F(OrderFile, EmptyOrderWritesHeadersOnlyAndMarksSaved) {
     system.m_bSaved = false;
     EXPECT_TRUE(system.CreateOrder(OrderPath()));
     EXPECT_EQ(ReadText(OrderPath()), "no password\r\n7\r\nbegin\r\nend\r\n");
@@ -69,22 +63,22 @@ TEST_F(OrderFile, EmptyOrderWritesHeadersOnlyAndMarksSaved)
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-TEST_F(OrderFile, AccountRequestsGoToSettingsAndTheRestToTheOrderFile)
-{
+TEST_F(OrderFile, AccountRequestsGoToSettingsAndTheRestToTheOrderFile) {
     reg->m_strPassword = "secret";
     system.AppendOrder(StubFactory::Item(23, "FOOu1", 5));
     system.AppendOrder(StubFactory::Item(101, "", -1, 0, "me@example.org"));
     system.AppendOrder(StubFactory::Item(103, "", -1, 3));
     system.AppendOrder(StubFactory::Item(53, "FOOc1", -1, 0, "Rome"));
     EXPECT_TRUE(system.CreateOrder(OrderPath()));
-    EXPECT_EQ(ReadText(OrderPath()), "secret\r\n7\r\nbegin\r\n23#FOOu1#5#0#\r\n"
-                                     "53#FOOc1#4294967295#0#Rome\r\nend\r\n");
-    EXPECT_EQ(ReadText(SettingsPath()), "secret\r\nxxx\r\nbegin\r\n101##4294967295#0#me@example.org\r\n"
-                                        "103##4294967295#3#\r\n");
+    EXPECT_EQ(ReadText(OrderPath()),
+              "secret\r\n7\r\nbegin\r\n23#FOOu1#5#0#\r\n"
+              "53#FOOc1#4294967295#0#Rome\r\nend\r\n");
+    EXPECT_EQ(ReadText(SettingsPath()),
+              "secret\r\nxxx\r\nbegin\r\n101##4294967295#0#me@example.org\r\n"
+              "103##4294967295#3#\r\n");
 }
 
-TEST_F(OrderFile, FailedWriteIsReportedAndLeavesTheOrderUnsaved)
-{
+TEST_F(OrderFile, FailedWriteIsReportedAndLeavesTheOrderUnsaved) {
     system.AppendOrder(StubFactory::Item(23, "FOOu1", 5));
     EXPECT_FALSE(system.CreateOrder(dir / "missing" / "Order7.txt"));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"COrderSystem::CreateOrder() - Error"});
@@ -97,8 +91,7 @@ TEST_F(OrderFile, FailedWriteIsReportedAndLeavesTheOrderUnsaved)
     EXPECT_FALSE(system.m_bSaved);
 }
 
-TEST_F(OrderFile, WrittenOrderReadsBackToTheSameItems)
-{
+TEST_F(OrderFile, WrittenOrderReadsBackToTheSameItems) {
     struct Case {
         std::uint32_t code;
         std::string id;
@@ -132,11 +125,10 @@ TEST_F(OrderFile, WrittenOrderReadsBackToTheSameItems)
     EXPECT_TRUE(system.m_bSaved);
 }
 
-TEST_F(OrderFile, RefusedLinesAreReportedWithTheirNumberAndSkipped)
-{
+TEST_F(OrderFile, RefusedLinesAreReportedWithTheirNumberAndSkipped) {
     const std::string refused[] = {
         "23#FOOu9#5#0",                          // a separator missing
-        "23#FOOu9#5#0#",  // the last separator ends the line
+        "23#FOOu9#5#0#",                         // the last separator ends the line
         "23#FOOu12345#5#0#",                     // id of 9 characters
         "23#FOOu9#5#0#" + std::string(26, 'n'),  // name of 26 characters
         "23#FOOu9#5#0#a#b",
@@ -147,17 +139,17 @@ TEST_F(OrderFile, RefusedLinesAreReportedWithTheirNumberAndSkipped)
     };
     for (const std::string& line : refused) {
         messages.Clear();
-        ASSERT_TRUE(Read(OrderFileBuilder().Line("23#FOOu1#5#0#a").Line(line).Line("23#FOOu2#20#0#b"))) << line;
-        EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
-                                        "Error CCommand::DecodeOrderString(). - Disband Unit, line 5",
-                                        "Order loaded."}))
+        ASSERT_TRUE(Read(OrderFileBuilder().Line("23#FOOu1#5#0#a").Line(line).Line("23#FOOu2#20#0#b")))
+            << line;
+        EXPECT_EQ(messages.Texts(),
+                  (std::vector<std::string>{"Error CCommand::DecodeOrderString(). - Disband Unit, line 5",
+                                            "Order loaded."}))
             << line;
         EXPECT_EQ(OrderIds(), (std::vector<std::string>{"FOOu1", "FOOu2"})) << line;
     }
 }
 
-TEST_F(OrderFile, RefusedFileLeavesTheCurrentOrderAsItWas)
-{
+TEST_F(OrderFile, RefusedFileLeavesTheCurrentOrderAsItWas) {
     struct Case {
         OrderFileBuilder file;
         std::vector<std::string> texts;
@@ -167,7 +159,8 @@ TEST_F(OrderFile, RefusedFileLeavesTheCurrentOrderAsItWas)
         {OrderFileBuilder().Line(""), {"In your order wrong command."}},
         {OrderFileBuilder().Line("0#FOOu1#5#0#"), {"In your order wrong command."}},
         {OrderFileBuilder().Line("abc#FOOu1#5#0#"), {"In your order wrong command."}},
-        {OrderFileBuilder().Line("23#FOOu1#5#0#").Line("36#FOOu1#5#0#"), {"Error COrderSystem::CreateCommand()."}},
+        {OrderFileBuilder().Line("23#FOOu1#5#0#").Line("36#FOOu1#5#0#"),
+         {"Error COrderSystem::CreateCommand()."}},
         {OrderFileBuilder().Line("46#FOOu1#5#0#"), {"Error COrderSystem::CreateCommand()."}},
     };
     system.AppendOrder(StubFactory::Item(21, "FOOu7", -1, 0, "Old"));
@@ -181,8 +174,7 @@ TEST_F(OrderFile, RefusedFileLeavesTheCurrentOrderAsItWas)
     }
 }
 
-TEST_F(OrderFile, ShortOrMissingFileIsNoOrder)
-{
+TEST_F(OrderFile, ShortOrMissingFileIsNoOrder) {
     system.AppendOrder(StubFactory::Item(21, "FOOu7"));
     std::ofstream(dir / "short.txt", std::ios::binary) << "no password\r\n7\r\n";
     EXPECT_FALSE(system.ReadOrder(dir / "short.txt"));
@@ -192,8 +184,7 @@ TEST_F(OrderFile, ShortOrMissingFileIsNoOrder)
     EXPECT_EQ(OrderIds(), std::vector<std::string>{"FOOu7"});
 }
 
-TEST_F(OrderFile, ReadingStopsAtEndAndAcceptsEitherLineEnd)
-{
+TEST_F(OrderFile, ReadingStopsAtEndAndAcceptsEitherLineEnd) {
     system.AppendOrder(StubFactory::Item(21, "FOOu7"));
     // Lines after "end" are never read, not even a broken one.
     ASSERT_TRUE(Read(OrderFileBuilder().Password("any").Line("23#FOOu1#5#0#a").Line("end").Line("broken")));
@@ -212,8 +203,7 @@ TEST_F(OrderFile, ReadingStopsAtEndAndAcceptsEitherLineEnd)
     EXPECT_TRUE(system.m_OrderList.empty());
 }
 
-TEST_F(OrderFile, CheckOrderFileRefusesWithoutTouchingTheOrder)
-{
+TEST_F(OrderFile, CheckOrderFileRefusesWithoutTouchingTheOrder) {
     system.AppendOrder(StubFactory::Item(21, "FOOu7"));
     ASSERT_TRUE(OrderFileBuilder().Line("23#FOOu1#5#0#").Line("23#FOOu1").Write(dir / "a.txt"));
     ASSERT_TRUE(OrderFileBuilder().Line("82#FOOu1#5#0#").Write(dir / "b.txt"));

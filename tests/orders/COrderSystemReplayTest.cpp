@@ -13,16 +13,13 @@ class OrderReplay : public ::testing::Test {
 protected:
     OrderReplay() { reg->m_pOrderSystem = &system; }
 
-    void Load(std::uint32_t code, std::string id, std::int16_t time = -1, std::string path = {})
-    {
+    void Load(std::uint32_t code, std::string id, std::int16_t time = -1, std::string path = {}) {
         system.AppendLoaded(StubFactory::Item(code, std::move(id), time, 0, std::move(path)));
     }
 
-    static std::vector<std::string> Ids(const OrderList& list)
-    {
+    static std::vector<std::string> Ids(const OrderList& list) {
         std::vector<std::string> ids;
-        for (const auto& item : list)
-            ids.push_back(item->m_strParam0);
+        for (const auto& item : list) ids.push_back(item->m_strParam0);
         return ids;
     }
 
@@ -32,8 +29,7 @@ protected:
     ScriptedMessages messages;
 };
 
-TEST_F(OrderReplay, PassesFollowTheCourseOfTheTurn)
-{
+TEST_F(OrderReplay, PassesFollowTheCourseOfTheTurn) {
     Load(81, "D1");
     Load(55, "B1");
     Load(23, "U1", 5);
@@ -49,14 +45,15 @@ TEST_F(OrderReplay, PassesFollowTheCourseOfTheTurn)
 
     system.ApplyOrders();
 
-    EXPECT_EQ(stubs.m_Log, (std::vector<std::string>{
-                               "21 U1 @0", "101 M1 @0",        // first orders
-                               "4 X1 @0",                      // step 0
-                               "2 A1 @5", "25 E1 @0", "23 U1 @0",  // step 5: the move, Establish City, the rest
-                               "12 F1 @6", "12 F1 @7",         // one letter a step
-                               "55 B1 @0", "27 C1 @0",         // last orders
-                               "81 D1 @0", "81 D2 @0",         // Set Diplomacy after everything
-                           }));
+    EXPECT_EQ(stubs.m_Log,
+              (std::vector<std::string>{
+                  "21 U1 @0", "101 M1 @0",            // first orders
+                  "4 X1 @0",                          // step 0
+                  "2 A1 @5", "25 E1 @0", "23 U1 @0",  // step 5: the move, Establish City, the rest
+                  "12 F1 @6", "12 F1 @7",             // one letter a step
+                  "55 B1 @0", "27 C1 @0",             // last orders
+                  "81 D1 @0", "81 D2 @0",             // Set Diplomacy after everything
+              }));
     EXPECT_EQ(Ids(system.m_OrderList),
               (std::vector<std::string>{"U1", "M1", "X1", "A1", "E1", "U1", "F1", "B1", "C1", "D1", "D2"}));
     EXPECT_TRUE(system.m_LoadedList.empty());
@@ -64,8 +61,7 @@ TEST_F(OrderReplay, PassesFollowTheCourseOfTheTurn)
     EXPECT_TRUE(messages.Empty());
 }
 
-TEST_F(OrderReplay, FailedItemsAreDroppedOrRetriedAndNamedInOneMessage)
-{
+TEST_F(OrderReplay, FailedItemsAreDroppedOrRetriedAndNamedInOneMessage) {
     TempDir dir;
     stubs.m_Accept = [](const CGameOrder& o) { return o.m_strParam0.rfind("BAD", 0) != 0; };
     ASSERT_TRUE(OrderFileBuilder()
@@ -78,24 +74,25 @@ TEST_F(OrderReplay, FailedItemsAreDroppedOrRetriedAndNamedInOneMessage)
     ASSERT_TRUE(system.ReadOrder(dir / "order.txt"));
 
     auto tries = [&](const std::string& id) {
-        return std::count_if(stubs.m_Log.begin(), stubs.m_Log.end(),
-                             [&](const std::string& line) { return line.find(" " + id + " ") != std::string::npos; });
+        return std::count_if(stubs.m_Log.begin(), stubs.m_Log.end(), [&](const std::string& line) {
+            return line.find(" " + id + " ") != std::string::npos;
+        });
     };
     EXPECT_EQ(tries("BADu1"), 1);   // a first order is not tried again
     EXPECT_EQ(tries("BADu2"), 18);  // steps 3 to 20
     EXPECT_EQ(tries("BADc1"), 1);
     EXPECT_EQ(tries("BADa1"), 22);  // steps 0 to 21
     EXPECT_EQ(Ids(system.m_OrderList), std::vector<std::string>{"FOOu1"});
-    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
-                                    "Order loaded.",
-                                    "4 order(s) could not be applied and were removed:\n"
-                                    "Unit Change Name, line 4\nDisband Unit, line 5\nCity Start Build, line 6\n"
-                                    "Army Move, line 8",
-                                }));
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{
+                  "Order loaded.",
+                  "4 order(s) could not be applied and were removed:\n"
+                  "Unit Change Name, line 4\nDisband Unit, line 5\nCity Start Build, line 6\n"
+                  "Army Move, line 8",
+              }));
 }
 
-TEST_F(OrderReplay, MoveCutShortByTheEndOfTheTurnKeepsItsWalkedPath)
-{
+TEST_F(OrderReplay, MoveCutShortByTheEndOfTheTurnKeepsItsWalkedPath) {
     Load(2, "A1", 15, "NNEESSWWNN");
     Load(12, "F1", 20, "N");
     system.ApplyOrders();
@@ -107,8 +104,7 @@ TEST_F(OrderReplay, MoveCutShortByTheEndOfTheTurnKeepsItsWalkedPath)
     EXPECT_TRUE(messages.Empty());
 }
 
-TEST_F(OrderReplay, ApplyMoveOrdersReplaysOnlyMoves)
-{
+TEST_F(OrderReplay, ApplyMoveOrdersReplaysOnlyMoves) {
     stubs.m_Accept = [](const CGameOrder& o) { return o.m_strParam0 != "STUCK"; };
     Load(2, "A1", 0, "NN");
     Load(23, "U1", 0);
@@ -117,7 +113,8 @@ TEST_F(OrderReplay, ApplyMoveOrdersReplaysOnlyMoves)
     system.ApplyMoveOrders();
 
     EXPECT_EQ(Ids(system.m_OrderList), (std::vector<std::string>{"A1", "F1"}));
-    EXPECT_EQ(system.m_OrderList.back()->m_strParam1, std::string(21, 'N'));  // one letter in each of steps 0..20
+    EXPECT_EQ(system.m_OrderList.back()->m_strParam1,
+              std::string(21, 'N'));  // one letter in each of steps 0..20
     EXPECT_EQ(Ids(system.m_LoadedList), (std::vector<std::string>{"U1", "STUCK"}));
     EXPECT_EQ(system.m_LoadedList.front()->m_nStep, 0);
     EXPECT_TRUE(messages.Empty());

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "orders/COrderSystem.h"
 #include "ScriptedMessages.h"
+#include "orders/COrderSystem.h"
 
 namespace {
 
-std::unique_ptr<CGameOrder> Item(std::uint32_t code, std::string s1, std::int16_t time = -1, std::string s2 = {},
-                                 std::string s3 = {})
-{
+std::unique_ptr<CGameOrder> Item(std::uint32_t code, std::string s1, std::int16_t time = -1,
+                                 std::string s2 = {}, std::string s3 = {}) {
     auto item = std::make_unique<CGameOrder>(code);
     item->m_strParam0 = std::move(s1);
     item->m_strParam1 = std::move(s2);
@@ -16,8 +15,7 @@ std::unique_ptr<CGameOrder> Item(std::uint32_t code, std::string s1, std::int16_
     return item;
 }
 
-TEST(COrderSystemList, NewItemHasTheDefaultsOfAnOrder)
-{
+TEST(COrderSystemList, NewItemHasTheDefaultsOfAnOrder) {
     CGameOrder item;
     EXPECT_EQ(item.m_nKind, KIND_ORDER);
     EXPECT_EQ(item.m_nCode, 0u);
@@ -27,8 +25,7 @@ TEST(COrderSystemList, NewItemHasTheDefaultsOfAnOrder)
     EXPECT_EQ(item.GetId(), "");
 }
 
-TEST(COrderSystemList, FindOrderPrefersTheLatestTimeThenTheEarliestItem)
-{
+TEST(COrderSystemList, FindOrderPrefersTheLatestTimeThenTheEarliestItem) {
     COrderSystem system;
     EXPECT_EQ(system.FindOrder(21, "FOOu1"), nullptr);
 
@@ -50,8 +47,7 @@ TEST(COrderSystemList, FindOrderPrefersTheLatestTimeThenTheEarliestItem)
     EXPECT_EQ(system.FindOrder(21, ""), nullptr);
 }
 
-TEST(COrderSystemList, FindOrderMatchesEveryGivenString)
-{
+TEST(COrderSystemList, FindOrderMatchesEveryGivenString) {
     COrderSystem system;
     CGameOrder* trade = system.AppendOrder(Item(56, "FOOc1", -1, "7"));
     CGameOrder* request = system.AppendOrder(Item(57, "FOOc1", -1, "BARc2", "7"));
@@ -63,16 +59,14 @@ TEST(COrderSystemList, FindOrderMatchesEveryGivenString)
     EXPECT_EQ(system.FindOrder(57, "FOOc1", "", "7"), empty);
 }
 
-TEST(COrderSystemList, FindOrderLooksOnlyAtTheOrderList)
-{
+TEST(COrderSystemList, FindOrderLooksOnlyAtTheOrderList) {
     COrderSystem system;
     system.AppendLoaded(Item(21, "FOOu1", 4));
     EXPECT_EQ(system.FindOrder(21, "FOOu1"), nullptr);
     EXPECT_TRUE(system.m_bSaved);  // loading is no change of the player's
 }
 
-TEST(COrderSystemList, RemoveOrderDeletesOnlyItemsOfTheOrderList)
-{
+TEST(COrderSystemList, RemoveOrderDeletesOnlyItemsOfTheOrderList) {
     COrderSystem system;
     CGameOrder* kept = system.AppendOrder(Item(21, "FOOu1"));
     CGameOrder* removed = system.AppendOrder(Item(21, "FOOu2"));
@@ -91,8 +85,7 @@ TEST(COrderSystemList, RemoveOrderDeletesOnlyItemsOfTheOrderList)
     EXPECT_EQ(system.m_OrderList.front().get(), kept);
 }
 
-TEST(COrderSystemList, ClearEmptiesBothListsAndMarksSaved)
-{
+TEST(COrderSystemList, ClearEmptiesBothListsAndMarksSaved) {
     COrderSystem system;
     system.m_bSaved = false;
     system.Clear();
@@ -107,16 +100,21 @@ TEST(COrderSystemList, ClearEmptiesBothListsAndMarksSaved)
     EXPECT_TRUE(system.m_bSaved);
 }
 
-TEST(COrderSystemFactory, TitlesOfTheCodes)
-{
+TEST(COrderSystemFactory, TitlesOfTheCodes) {
     const std::pair<std::uint32_t, const char*> cases[] = {
-        {1, "Army Change Name"},      {6, "Army Change BuildingName"}, {46, "Repair Ship"},
-        {81, "Set Diplomacy"},        {101, "Set New e-Mail"},         {122, "CargoRoute Delete"},
-        {0, "Not response command"},  {36, "Not response command"},    {82, "Not response command"},
-        {123, "Not response command"}, {0xFFFFFFFFu, "Not response command"},
+        {1, "Army Change Name"},
+        {6, "Army Change BuildingName"},
+        {46, "Repair Ship"},
+        {81, "Set Diplomacy"},
+        {101, "Set New e-Mail"},
+        {122, "CargoRoute Delete"},
+        {0, "Not response command"},
+        {36, "Not response command"},
+        {82, "Not response command"},
+        {123, "Not response command"},
+        {0xFFFFFFFFu, "Not response command"},
     };
-    for (const auto& [code, title] : cases)
-        EXPECT_EQ(COrderSystem::GetCommandName(code), title) << code;
+    for (const auto& [code, title] : cases) EXPECT_EQ(COrderSystem::GetCommandName(code), title) << code;
 
     int titled = 0;
     for (std::uint32_t code = 0; code <= 130; ++code)
@@ -124,8 +122,7 @@ TEST(COrderSystemFactory, TitlesOfTheCodes)
     EXPECT_EQ(titled, 62);  // 61 codes with a class, and 46 with a title only
 }
 
-TEST(COrderSystemFactory, CodesWithoutClassGiveTheMessageAndNull)
-{
+TEST(COrderSystemFactory, CodesWithoutClassGiveTheMessageAndNull) {
     for (std::uint32_t code : {0u, 36u, 46u, 82u, 123u}) {
         ScriptedMessages messages;
         EXPECT_EQ(COrderSystem::CreateCommand(code), nullptr) << code;

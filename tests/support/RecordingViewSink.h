@@ -24,13 +24,11 @@ public:
     void InvalidateTactic() override { m_Calls.push_back("InvalidateTactic"); }
     void StartPointMode(CGameObject* group) override { Record("StartPointMode", group); }
     void EndPointMode() override { m_Calls.push_back("EndPointMode"); }
-    void SetDialogPending(bool pending) override
-    {
+    void SetDialogPending(bool pending) override {
         m_Calls.push_back(std::string("SetDialogPending ") + (pending ? "1" : "0"));
     }
     void SetViewFocus() override { m_Calls.push_back("SetViewFocus"); }
-    void CenterOn(int x, int y) override
-    {
+    void CenterOn(int x, int y) override {
         m_Calls.push_back("CenterOn " + std::to_string(x) + "," + std::to_string(y));
     }
     void PostRefresh() override { m_Calls.push_back("PostRefresh"); }
