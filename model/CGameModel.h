@@ -1,15 +1,20 @@
 #pragma once
 // The one game model of the open game: every object of the turn in its
-// collection, the game-level lists and the map.
+// collection, the game-level lists and the map, and the copies of the
+// changeable collections as they stood when the turn was read.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "model/CGameMap.h"
+#include "model/CGameGovernment.h"
 #include "model/CGamePathMark.h"
 #include "model/CListBattle.h"
 #include "model/CListBuyRequest.h"
 #include "model/CListEvent.h"
+#include "model/CListShipType.h"
+#include "model/CListUnitType.h"
 #include "model/CMapArmy.h"
 #include "model/CMapBuilding.h"
 #include "model/CMapBuildingType.h"
@@ -30,6 +35,34 @@ public:
     CGameModel() = default;
     CGameModel(const CGameModel&) = delete;
     CGameModel& operator=(const CGameModel&) = delete;
+
+    // Game names are single folder names of at most this many characters.
+    static constexpr std::size_t kMaxGameNameLength = 8;
+
+    // The game folder's surface types, map, governments, path routes and
+    // designs; false at the first file that fails (after its message).
+    bool InitGameBase();
+    // The turn folder, file by file; a damaged file shows its message and the
+    // turn is read on with what was read. Ends with the start-of-turn copies.
+    bool InitTurnBase();
+    // Frees the turn's objects and everything that points into them; the
+    // game-level lists and the map's terrain stay.
+    void ClearTurnBase();
+    // Warns when the turn summary shows a limited credit that is used up.
+    static void CheckGameCredit();
+    // Makes the folders of a game in the program folder and copies the
+    // template into it; false after a message when the name is not a single
+    // safe folder name or a folder or file cannot be made.
+    static bool CreateGameBase(const std::string& gameName);
+    bool WriteRoutes();
+    bool WriteUnitTypes();
+    bool WriteShipTypes();
+    // The map with its deposits, the governments and the designs; every file
+    // is written, and the result is false when any of them failed.
+    bool WriteGameBase();
+    void RecalcMyCities();
+    // Empties the moving-object lists of every cell except for the battles.
+    void ClearMoveObjects();
 
     // Recalculation of cities, government and research.
     void RecalcCity(CGameCity* city);
@@ -115,7 +148,7 @@ public:
     CGameTradeRoute* GetTradeRoute(const std::string& id) const { return m_MapTradeRoute.Lookup(id); }
     CGameGovernment* GetGovernment(const std::string& id) const { return m_MapGovernment.Lookup(id); }
     CGameRoute* GetRoute(std::uint16_t number) const { return m_MapRoute.Lookup(number); }
-    // Unknown codes fall back to the department's generic type (see the .cpp).
+    // Unknown codes fall back to the placeholder entries of the collections.
     CGameBuildingType* GetBuildingType(const std::string& code) const;
     CGameResource* GetResource(const std::string& code) const;
 
@@ -222,8 +255,29 @@ public:
     CListBattle m_ListBattle;
     CListBuyRequest m_ListBuyRequest;
     CListEvent m_ListEvent;
+    CListUnitType m_ListUnitType;
+    CListShipType m_ListShipType;
+    // Units put together for a battle simulation; no turn read or clear touches them.
+    CMapUnit m_MapSimUnit;
     CGamePathMark m_PathMarkA;
     CGamePathMark m_PathMarkB;
+
+    // The changeable collections as the turn was read: deep copies, never
+    // shared with the live collections.
+    CMapCity m_StartCity;
+    CMapUnit m_StartUnit;
+    CMapShip m_StartShip;
+    CMapArmy m_StartArmy;
+    CMapFleet m_StartFleet;
+    CMapBuilding m_StartBuilding;
+    CMapCargoRoute m_StartCargoRoute;
+    CMapTradeRoute m_StartTradeRoute;
+    // Every field of the player's government as the turn was read.
+    CGameGovernment m_MyGovernment;
+
+private:
+    void TakeStartCopies();
+    void ClearStartCopies();
 };
 
 // The model of the open game; null when none is open.
