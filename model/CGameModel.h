@@ -10,6 +10,7 @@
 #include "model/CGameMap.h"
 #include "model/CGameGovernment.h"
 #include "model/CGamePathMark.h"
+#include "model/CGroundBattle.h"
 #include "model/CListBattle.h"
 #include "model/CListBuyRequest.h"
 #include "model/CListEvent.h"
@@ -30,7 +31,8 @@
 #include "model/CMapTradeRoute.h"
 #include "model/CMapUnit.h"
 
-class CGameModel {
+// The model is also the ground-battle simulator, which lives as long as it does.
+class CGameModel : public CGroundBattle {
 public:
     CGameModel() = default;
     CGameModel(const CGameModel&) = delete;

@@ -1,1 +1,0 @@
-// The orders layer: commands, the order list and its file arrive here.
