@@ -12,6 +12,8 @@
 
 #include "CityFixture.h"
 #include "FakeHost.h"
+#include "TempDir.h"
+#include "WorldBuilder.h"
 #include "model/CGameArmy.h"
 #include "model/CGameBuilding.h"
 #include "model/CGameBuildingType.h"
@@ -789,6 +791,58 @@ TEST_F(OrdersTest, CargoAndTradeRoutesAreMadeAndDeleted) {
     model.DeleteTradeRoute(trade);
     EXPECT_EQ(model.GetCargoRoute("abc3"), nullptr);
     EXPECT_EQ(model.GetTradeRoute("abc5"), nullptr);
+}
+
+// The same on a turn read from its files, with the ids the read left free.
+TEST(RemoveCityReadTurnTest, GivenUpCityOfAReadTurnLeavesItsArmyAndARuin) {
+    CScopedRegistry registry;
+    FakeHost host(*registry);
+    ScriptedMessages messages;
+    TempDir tmp;
+    World w;
+    w.player = "abc";
+    w.surfaces = {{.code = "g1", .name = "Grass"}};
+    w.map = w.visible = {.width = 8,
+                         .height = 8,
+                         .cells = {{.x = 3, .y = 3, .surface = "g1"}, {.x = 6, .y = 6, .surface = "g1"}}};
+    w.turnGovernments = {{.id = "abc", .capital = "abc1", .relation = "1"}};
+    w.resources = {
+        {.code = "ppppp", .name = "Food"}, {.code = "xa1", .name = "Stone"}, {.code = "xb1", .name = "Wood"}};
+    w.cities = {{.id = "abc1", .name = "Rome", .x = 6, .y = 6, .population = 900},
+                {.id = "abc7", .name = "Ostia", .x = 3, .y = 3, .population = 80, .money = 300, .food = 120}};
+    w.cityResources = {{.city = "abc7", .resource = "xa1", .stock = 5},
+                       {.city = "abc7", .resource = "xb1", .stock = 7}};
+    w.buildings = {{.id = "abc5", .type = "f1", .name = "Wall", .city = "abc7", .x = 3, .y = 3, .level = 2}};
+    w.units = {{.id = "abcu3", .carrier = "abcg2", .supportCity = "abc1", .name = "Guard", .people = 10}};
+    w.armies = {{.id = "abcg2", .name = "First", .speed = 2, .x = 6, .y = 6}};
+    const ProgramPaths paths = WriteProgram(w, tmp.path());
+    registry->m_strExeDir = paths.exeDir;
+    registry->m_strGameName = w.game;
+    registry->m_strGameDir = paths.gameDir;
+    registry->m_strTurnDir = paths.turnDir;
+    registry->m_nTurnNumber = w.turn;
+    registry->m_strIDPlayer = w.player;
+    CGameModel model;
+    registry->m_pGameModel = &model;
+    ASSERT_TRUE(model.InitGameBase());
+    ASSERT_TRUE(model.InitTurnBase());
+    CGameCity* ostia = model.GetCity("abc7");
+    ASSERT_NE(ostia, nullptr);
+
+    CGameArmy* army = model.RemoveCity(ostia);
+    ASSERT_NE(army, nullptr);
+    EXPECT_EQ(army->m_strId, "abcg1");
+    std::vector<std::string> members;
+    for (const CGameUnit* unit : model.m_MapUnit.GetUnits(army->m_strId))
+        members.push_back(unit->m_strId + " " + unit->m_strName + " " + std::to_string(unit->m_nPeople));
+    EXPECT_EQ(members, (std::vector<std::string>{"abcu1 Colonists from Ostia 80",
+                                                 "abcc2 Money from Ostia 300", "abcc4 Food from Ostia 120",
+                                                 "abcc5 Stone from Ostia 5", "abcc6 Wood from Ostia 7"}));
+    EXPECT_EQ(model.GetMapCityWithoutOwner(3, 3), ostia);
+    EXPECT_EQ(model.GetCity("***7"), ostia);
+    EXPECT_EQ(model.GetBuilding("abc5"), nullptr);
+    EXPECT_TRUE(InMoveList(model, 3, 3, army));
+    EXPECT_EQ(model.GetCity("abc1")->m_nPopulation, 900);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "CityFixture.h"
+#include "FakeHost.h"
+#include "TempDir.h"
+#include "WorldBuilder.h"
 #include "model/CGameBuilding.h"
 #include "model/CGameBuildingType.h"
 #include "model/CGameGovernment.h"
@@ -411,6 +414,55 @@ TEST_F(RecalcTest, ScoresStopAtTheLimitInsteadOfWrapping) {
         unit->m_nPeople = UINT16_MAX;
     }
     EXPECT_EQ(model.GetMilitaryScore(), INT32_MAX);
+}
+
+// A turn read from its files: the model recalculates the player's cities and
+// government on its own.
+TEST(RecalcReadTurnTest, MoneyBuildingOfAReadTurnSharesItsIncome) {
+    CScopedRegistry registry;
+    FakeHost host(*registry);
+    ScriptedMessages messages;
+    TempDir tmp;
+    World w;
+    w.player = "abc";
+    w.surfaces = {{.code = "g1", .name = "Grass"}};
+    w.map = w.visible = {.width = 8, .height = 8, .cells = {{.x = 3, .y = 3, .surface = "g1"}}};
+    w.turnGovernments = {{.id = "abc", .capital = "abc1", .relation = "1"}};
+    w.cities = {{.id = "abc1",
+                 .name = "Rome",
+                 .x = 3,
+                 .y = 3,
+                 .taxRate = 35,
+                 .kingdomShare = 25,
+                 .productivity = 100,
+                 .zoneMoney = 100}};
+    w.buildings = {{.id = "abc5",
+                    .type = "d1",
+                    .name = "Mint",
+                    .city = "abc1",
+                    .people = 40,
+                    .x = 3,
+                    .y = 3,
+                    .finished = 1,
+                    .level = 1}};
+    const ProgramPaths paths = WriteProgram(w, tmp.path());
+    registry->m_strExeDir = paths.exeDir;
+    registry->m_strGameName = w.game;
+    registry->m_strGameDir = paths.gameDir;
+    registry->m_strTurnDir = paths.turnDir;
+    registry->m_nTurnNumber = w.turn;
+    registry->m_strIDPlayer = w.player;
+    CGameModel model;
+    registry->m_pGameModel = &model;
+    ASSERT_TRUE(model.InitGameBase());
+    ASSERT_TRUE(model.InitTurnBase());
+
+    const CGameCity* city = model.GetCity("abc1");
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->m_nMoneyBuildingIncome, 40);
+    EXPECT_EQ(city->m_nCityBuildingIncome, 30);
+    EXPECT_EQ(model.GetGovernment("abc")->m_nCityIncome, 10);
+    EXPECT_EQ(model.m_MyGovernment.m_nCityIncome, 10);
 }
 
 }  // namespace
