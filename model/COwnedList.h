@@ -47,6 +47,17 @@ public:
     iterator begin() const { return iterator(m_Elements.cbegin()); }
     iterator end() const { return iterator(m_Elements.cend()); }
 
+protected:
+    Elements& Items() { return m_Elements; }
+    // Replaces the elements with copies of the other list's (new elements).
+    void CopyElements(const COwnedList& other) {
+        if (this == &other) return;
+        Elements copy;
+        copy.reserve(other.m_Elements.size());
+        for (const auto& element : other.m_Elements) copy.push_back(std::make_unique<T>(*element));
+        m_Elements = std::move(copy);
+    }
+
 private:
     Elements m_Elements;
 };
