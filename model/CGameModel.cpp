@@ -181,15 +181,6 @@ void CGameModel::ClearMoveObjects() {
     }
 }
 
-void CGameModel::RecalcMyCities() {
-    const std::string player = GetIDPlayer();
-    for (CGameCity* city : m_MapCity) {
-        if (city->GetOwnerId() != player) continue;
-        RecalcCity(city);
-        PostCityUpdate(city);
-    }
-}
-
 void CGameModel::CheckGameCredit() {
     platform::Bytes bytes;
     if (platform::ReadWholeFile(Reg().m_strTurnDir / "summary.dat", bytes) != platform::FileStatus::Ok)

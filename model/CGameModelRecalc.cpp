@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
@@ -36,14 +39,29 @@ char LetterAt(const std::string& code, std::size_t index) {
 // The six research branches in the order of the research strings.
 constexpr char kResearchBranches[] = "nseimv";
 
-}  // namespace
+// What a city's recalculation counts: its finished buildings, and the units
+// (not caravans) and ships it supports, in collection order.
+struct CityMembers {
+    std::vector<CGameBuilding*> buildings;
+    std::vector<const CGameUnit*> units;
+    std::vector<const CGameShip*> ships;
+};
 
-std::int32_t CGameModel::GetBuyRequestMoney(const CGameCity* city) const {
-    return m_ListBuyRequest.GetReservedMoney(city);
+// Gathers the members of every city for which pick(city id) answers a slot, in
+// one walk over each collection.
+template <class Pick>
+void GatherCityMembers(const CGameModel& model, Pick&& pick) {
+    for (CGameBuilding* building : model.m_MapBuilding)
+        if (building->m_bFinished)
+            if (CityMembers* members = pick(building->m_strCityId)) members->buildings.push_back(building);
+    for (const CGameUnit* unit : model.m_MapUnit)
+        if (!unit->IsCaravan())
+            if (CityMembers* members = pick(unit->m_strSupportCityId)) members->units.push_back(unit);
+    for (const CGameShip* ship : model.m_MapShip)
+        if (CityMembers* members = pick(ship->m_strSupportCityId)) members->ships.push_back(ship);
 }
 
-void CGameModel::RecalcCity(CGameCity* city) {
-    if (!city) return;
+void RecalcCityFrom(const CGameModel& model, CGameCity* city, const CityMembers& members) {
     city->ResetResourceProduction();
     // The other terms of the economy are overwritten below.
     city->m_nMoneyTerm = 0;
@@ -51,9 +69,8 @@ void CGameModel::RecalcCity(CGameCity* city) {
 
     std::int64_t maintenance = 0, moneyBuildings = 0, productionCosts = 0, foodBuildings = 0;
     std::int64_t health = 0, morale = 0;
-    for (CGameBuilding* building : m_MapBuilding) {
-        if (building->m_strCityId != city->m_strId || !building->m_bFinished) continue;
-        if (const CGameBuildingType* type = GetBuildingType(building->m_strType))
+    for (CGameBuilding* building : members.buildings) {
+        if (const CGameBuildingType* type = model.GetBuildingType(building->m_strType))
             maintenance -= type->m_nMaintenance;
         const std::int64_t output = building->GetProduction();
         switch (LetterAt(building->m_strType, 0)) {
@@ -84,7 +101,7 @@ void CGameModel::RecalcCity(CGameCity* city) {
             case 'w':
             case 'z': {
                 if (building->m_strProductionItem.empty()) break;
-                const CGameResource* item = GetResource(building->m_strProductionItem);
+                const CGameResource* item = model.GetResource(building->m_strProductionItem);
                 // An item without a cost of production cannot be counted in units of it.
                 if (!item || item->m_nCostOfProduction == 0 || output == 0 ||
                     building->m_nBuildCost != item->m_nCostOfProduction)
@@ -104,13 +121,11 @@ void CGameModel::RecalcCity(CGameCity* city) {
     }
 
     std::int64_t moneySupport = 0, foodSupport = 0;
-    for (const CGameUnit* unit : m_MapUnit) {
-        if (unit->m_strSupportCityId != city->m_strId || unit->IsCaravan()) continue;
+    for (const CGameUnit* unit : members.units) {
         moneySupport -= std::int64_t{unit->m_nSupport} * unit->m_nPeople;
         foodSupport -= unit->m_nPeople;
     }
-    for (const CGameShip* ship : m_MapShip) {
-        if (ship->m_strSupportCityId != city->m_strId) continue;
+    for (const CGameShip* ship : members.ships) {
         moneySupport -= ship->m_nSupport;
         foodSupport -= ship->m_nCrew;
     }
@@ -123,7 +138,7 @@ void CGameModel::RecalcCity(CGameCity* city) {
     city->m_nMorale = ClampToInt32(morale);
     city->m_nMoneySupport = ClampToInt32(moneySupport);
     city->m_nFoodSupport = ClampToInt32(foodSupport);
-    city->m_nTradeMoney = ClampToInt32(std::int64_t{GetBuyRequestMoney(city)} + city->m_nMoneyCaravan);
+    city->m_nTradeMoney = ClampToInt32(std::int64_t{model.GetBuyRequestMoney(city)} + city->m_nMoneyCaravan);
 
     city->CalcCityTaxIncome();
     city->CalcCityBuildingIncome();
@@ -131,6 +146,37 @@ void CGameModel::RecalcCity(CGameCity* city) {
     city->CalcFoodBalance();
     city->CalcHealthChange();
     city->BalanceMorale();
+}
+
+}  // namespace
+
+std::int32_t CGameModel::GetBuyRequestMoney(const CGameCity* city) const {
+    return m_ListBuyRequest.GetReservedMoney(city);
+}
+
+void CGameModel::RecalcCity(CGameCity* city) {
+    if (!city) return;
+    CityMembers members;
+    GatherCityMembers(*this, [&](const std::string& id) { return id == city->m_strId ? &members : nullptr; });
+    RecalcCityFrom(*this, city, members);
+}
+
+void CGameModel::RecalcMyCities() {
+    // Grouped once: walking every building, unit and ship per city grows with
+    // cities times objects.
+    const std::string player = GetIDPlayer();
+    std::unordered_map<std::string, CityMembers> byCity;
+    for (CGameCity* city : m_MapCity)
+        if (city->GetOwnerId() == player) byCity[city->m_strId];
+    GatherCityMembers(*this, [&](const std::string& id) -> CityMembers* {
+        auto found = byCity.find(id);
+        return found == byCity.end() ? nullptr : &found->second;
+    });
+    for (CGameCity* city : m_MapCity) {
+        if (city->GetOwnerId() != player) continue;
+        RecalcCityFrom(*this, city, byCity[city->m_strId]);
+        PostCityUpdate(city);
+    }
 }
 
 void CGameModel::RecalcGovernment(CGameGovernment* government) {
