@@ -18,8 +18,8 @@ bool CMapArmy::InitMapArmy() {
     const CGameModel* model = TheModel();
     const CMapUnit::UnitsByCarrier units =
         model ? model->m_MapUnit.GroupByCarrier() : CMapUnit::UnitsByCarrier();
-    return ReadRecords(
-        Reg().m_strTurnDir / "armies.dat", kRecordSize, "Error CMapArmy::InitMapArmy().",
+    return ReadRecordsInto(
+        *this, Reg().m_strTurnDir / "armies.dat", kRecordSize, "Error CMapArmy::InitMapArmy().",
         [&](const platform::ByteReader& record) { return AddArmy(record, &units) != nullptr; });
 }
 

@@ -73,9 +73,9 @@ void SetPicture(const CGameModel& model, CGameBuilding& building, const char* fa
 bool CMapBuilding::InitMapBuilding() {
     ResetBuildingIds();
     m_nMemoryNumber = 0;
-    bool whole =
-        ReadRecords(Reg().m_strTurnDir / "builds.dat", kRecordSize, kBuildingsError,
-                    [this](const platform::ByteReader& record) { return AddBuilding(record) != nullptr; });
+    bool whole = ReadRecordsInto(
+        *this, Reg().m_strTurnDir / "builds.dat", kRecordSize, kBuildingsError,
+        [this](const platform::ByteReader& record) { return AddBuilding(record) != nullptr; });
     if (!whole) return false;
     const CGameModel* model = TheModel();
     whole = ReadPreviousTurnRecords(

@@ -8,9 +8,9 @@
 
 bool CMapCargoRoute::InitMapCargoRoute() {
     ResetCargoRouteIds();
-    return ReadRecords(Reg().m_strTurnDir / "cargorts.dat", kRecordSize,
-                       "Error CMapCargoRoute::InitMapCargoRoute().",
-                       [this](const platform::ByteReader& record) { AddCargoRoute(record); });
+    return ReadRecordsInto(*this, Reg().m_strTurnDir / "cargorts.dat", kRecordSize,
+                           "Error CMapCargoRoute::InitMapCargoRoute().",
+                           [this](const platform::ByteReader& record) { AddCargoRoute(record); });
 }
 
 CGameCargoRoute* CMapCargoRoute::AddCargoRoute(const platform::ByteReader& record) {

@@ -43,9 +43,9 @@ bool CMapCity::InitMapCity() {
     ResetCityIds();
     std::filesystem::path file;
     if (platform::FindNoCase(Reg().m_strTurnDir, "cities.dat", file)) {
-        bool whole = ReadRecords(file, kRecordSize, kCitiesError, [this](const platform::ByteReader& record) {
-            return AddCity(record) != nullptr;
-        });
+        bool whole = ReadRecordsInto(
+            *this, file, kRecordSize, kCitiesError,
+            [this](const platform::ByteReader& record) { return AddCity(record) != nullptr; });
         if (!whole) return false;
         CListCityResource::InitListCityResources();
         CListCityTrade::InitListCityTrades();

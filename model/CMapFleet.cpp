@@ -17,8 +17,8 @@ bool CMapFleet::InitMapFleet() {
     ResetFleetIds();
     const CGameModel* model = TheModel();
     const CMapShip::ShipsByFleet ships = model ? model->m_MapShip.GroupByFleet() : CMapShip::ShipsByFleet();
-    return ReadRecords(
-        Reg().m_strTurnDir / "fleets.dat", kRecordSize, "Error CMapFleet::InitMapFleet().",
+    return ReadRecordsInto(
+        *this, Reg().m_strTurnDir / "fleets.dat", kRecordSize, "Error CMapFleet::InitMapFleet().",
         [&](const platform::ByteReader& record) { return AddFleet(record, &ships) != nullptr; });
 }
 

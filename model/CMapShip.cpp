@@ -14,8 +14,9 @@ bool IsInFleet(const CGameShip& ship, const std::string& fleetId) {
 
 bool CMapShip::InitMapShip() {
     ResetShipIds();
-    return ReadRecords(Reg().m_strTurnDir / "ships.dat", kRecordSize, "Error CMapShip::InitMapShip().",
-                       [this](const platform::ByteReader& record) { AddShip(record); });
+    return ReadRecordsInto(*this, Reg().m_strTurnDir / "ships.dat", kRecordSize,
+                           "Error CMapShip::InitMapShip().",
+                           [this](const platform::ByteReader& record) { AddShip(record); });
 }
 
 CGameShip* CMapShip::AddShip(const platform::ByteReader& record) {

@@ -8,9 +8,9 @@
 
 bool CMapTradeRoute::InitMapTradeRoute() {
     ResetTradeRouteIds();
-    return ReadRecords(Reg().m_strTurnDir / "traderts.dat", kRecordSize,
-                       "Error CMapTradeRoute::InitMapTradeRoute().",
-                       [this](const platform::ByteReader& record) { AddTradeRoute(record); });
+    return ReadRecordsInto(*this, Reg().m_strTurnDir / "traderts.dat", kRecordSize,
+                           "Error CMapTradeRoute::InitMapTradeRoute().",
+                           [this](const platform::ByteReader& record) { AddTradeRoute(record); });
 }
 
 CGameTradeRoute* CMapTradeRoute::AddTradeRoute(const platform::ByteReader& record) {

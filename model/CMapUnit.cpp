@@ -19,8 +19,9 @@ bool IsCarriedBy(const CGameUnit& unit, const std::string& carrierId) {
 
 bool CMapUnit::InitMapUnit() {
     ResetUnitIds();
-    return ReadRecords(Reg().m_strTurnDir / "units.dat", kRecordSize, "Error CMapUnit::InitMapUnit().",
-                       [this](const platform::ByteReader& record) { AddUnit(record); });
+    return ReadRecordsInto(*this, Reg().m_strTurnDir / "units.dat", kRecordSize,
+                           "Error CMapUnit::InitMapUnit().",
+                           [this](const platform::ByteReader& record) { AddUnit(record); });
 }
 
 CGameUnit* CMapUnit::AddUnit(const platform::ByteReader& record) {

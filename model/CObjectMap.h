@@ -1,23 +1,78 @@
 #pragma once
 // An id-keyed collection that owns its objects and keeps them in the order in
 // which they were added (file order): "the first city" and the steppers follow
-// that order. Lookups by key are hashed.
+// that order. The objects sit in one array in that order; a flat hash index
+// of positions finds them by key.
+//
+// A removed object leaves a hole that walks skip; the holes are squeezed out
+// once they are the greater part. Walks are by position, so adding while
+// walking is safe, as is removing an object other than the current one.
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <iterator>
-#include <list>
+#include <limits>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <type_traits>
 #include <utility>
+#include <vector>
+
+namespace objectmap {
+
+inline std::uint64_t Mix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+// Ids are a few bytes long: eight at a time, then the rest.
+inline std::uint64_t HashText(std::string_view key) {
+    std::uint64_t h = key.size() * 0x9E3779B97F4A7C15ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, key.data() + i, 8);
+        h = Mix(h ^ word);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, key.data() + i, key.size() - i);
+    return Mix(h ^ tail);
+}
+
+template <class Key>
+std::uint64_t Hash(const Key& key) {
+    if constexpr (std::is_convertible_v<const Key&, std::string_view>)
+        return HashText(key);
+    else if constexpr (std::is_integral_v<Key>)
+        return Mix(static_cast<std::uint64_t>(key));
+    else
+        return Mix(std::hash<Key>{}(key));
+}
+
+}  // namespace objectmap
 
 template <class T, class Key = std::string>
 class CObjectMap {
     struct Entry {
         Key key;
-        std::unique_ptr<T> object;
+        std::unique_ptr<T> object;  // null: a hole left by a removal
     };
-    using List = std::list<Entry>;
+    // A slot of the index: the low bits of the key's hash and the position of its entry.
+    struct Slot {
+        std::uint32_t hash;
+        std::uint32_t position;
+    };
+    static constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::size_t kNotFound = std::numeric_limits<std::size_t>::max();
 
 public:
     class iterator {
@@ -29,16 +84,32 @@ public:
         using reference = T*;
 
         iterator() = default;
-        explicit iterator(typename List::const_iterator it) : m_It(it) {}
-        T* operator*() const { return m_It->object.get(); }
-        const Key& key() const { return m_It->key; }
-        iterator& operator++() { ++m_It; return *this; }
-        iterator operator++(int) { iterator old = *this; ++m_It; return old; }
-        iterator& operator--() { --m_It; return *this; }
-        bool operator==(const iterator& other) const { return m_It == other.m_It; }
+        iterator(const CObjectMap* map, std::size_t position) : m_pMap(map), m_nPosition(position) {}
+        T* operator*() const { return m_pMap->m_Entries[m_nPosition].object.get(); }
+        const Key& key() const { return m_pMap->m_Entries[m_nPosition].key; }
+        iterator& operator++() {
+            m_nPosition = m_pMap->NextFilled(m_nPosition + 1);
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator old = *this;
+            ++*this;
+            return old;
+        }
+        iterator& operator--() {
+            m_nPosition = m_pMap->PrevFilled(m_nPosition);
+            return *this;
+        }
+        // Every position past the last object is the end, also after objects were added.
+        bool operator==(const iterator& other) const {
+            const std::size_t size = m_pMap ? m_pMap->m_Entries.size() : 0;
+            const bool atEnd = m_nPosition >= size, otherAtEnd = other.m_nPosition >= size;
+            return atEnd || otherAtEnd ? atEnd == otherAtEnd : m_nPosition == other.m_nPosition;
+        }
 
     private:
-        typename List::const_iterator m_It;
+        const CObjectMap* m_pMap = nullptr;
+        std::size_t m_nPosition = 0;
     };
 
     CObjectMap() = default;
@@ -49,71 +120,175 @@ public:
     virtual ~CObjectMap() = default;
 
     T* Lookup(const Key& key) const {
-        auto found = m_Index.find(key);
-        return found == m_Index.end() ? nullptr : found->second->object.get();
+        const std::size_t position = Find(key);
+        return position == kNotFound ? nullptr : m_Entries[position].object.get();
     }
-    bool Contains(const Key& key) const { return m_Index.count(key) != 0; }
+    bool Contains(const Key& key) const { return Find(key) != kNotFound; }
+
+    // Makes room for count objects in all, so that a read of a whole file grows nothing.
+    void Reserve(std::size_t count) {
+        m_Entries.reserve(count);
+        if (count * 2 > m_Slots.size()) Rehash(std::max(count, m_nCount));
+    }
 
     // Adds the object under the key and returns it. An object already stored
     // under the key is handed back to the caller (it keeps its place in the order
     // for the new one); the caller decides what to unhook before it is freed.
     std::unique_ptr<T> Put(const Key& key, std::unique_ptr<T> object, T** stored = nullptr) {
         if (stored) *stored = object.get();
-        auto found = m_Index.find(key);
-        if (found != m_Index.end()) {
-            std::swap(found->second->object, object);
+        const std::uint64_t hash = objectmap::Hash(key);
+        const std::size_t slot = FindSlot(key, hash);
+        if (slot != kNotFound) {
+            std::swap(m_Entries[m_Slots[slot].position].object, object);
             return object;
         }
-        m_List.push_back(Entry{key, std::move(object)});
-        m_Index.emplace(key, std::prev(m_List.end()));
+        if ((m_nCount + 1) * 2 > m_Slots.size()) Rehash(m_nCount + 1);
+        const std::size_t position = m_Entries.size();
+        m_Entries.push_back(Entry{key, std::move(object)});
+        ++m_nCount;
+        InsertSlot(static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position));
         return nullptr;
     }
     // Takes the object out of the collection and hands it to the caller.
     std::unique_ptr<T> Detach(const Key& key) {
-        auto found = m_Index.find(key);
-        if (found == m_Index.end()) return nullptr;
-        std::unique_ptr<T> object = std::move(found->second->object);
-        m_List.erase(found->second);
-        m_Index.erase(found);
+        const std::size_t slot = FindSlot(key, objectmap::Hash(key));
+        if (slot == kNotFound) return nullptr;
+        Entry& entry = m_Entries[m_Slots[slot].position];
+        std::unique_ptr<T> object = std::move(entry.object);
+        entry.key = Key();
+        EraseSlot(slot);
+        --m_nCount;
+        // Squeezes the holes out only when they are many, so that steady
+        // removals cost nothing.
+        const std::size_t holes = m_Entries.size() - m_nCount;
+        if (holes > 64 && holes * 2 > m_Entries.size()) Compact();
         return object;
     }
     bool Remove(const Key& key) { return Detach(key) != nullptr; }
     void RemoveAll() {
-        m_Index.clear();
-        m_List.clear();
+        m_Entries.clear();
+        m_Slots.clear();
+        m_nCount = 0;
     }
     // Changes the key of a stored object in place (same position in the order).
     bool Rekey(const Key& from, const Key& to) {
-        auto found = m_Index.find(from);
-        if (found == m_Index.end() || m_Index.count(to)) return false;
-        auto it = found->second;
-        m_Index.erase(found);
-        it->key = to;
-        m_Index.emplace(to, it);
+        const std::size_t slot = FindSlot(from, objectmap::Hash(from));
+        if (slot == kNotFound || Contains(to)) return false;
+        const std::uint32_t position = m_Slots[slot].position;
+        EraseSlot(slot);
+        m_Entries[position].key = to;
+        InsertSlot(static_cast<std::uint32_t>(objectmap::Hash(to)), position);
         return true;
     }
 
-    std::size_t GetCount() const { return m_List.size(); }
-    bool IsEmpty() const { return m_List.empty(); }
-    iterator begin() const { return iterator(m_List.cbegin()); }
-    iterator end() const { return iterator(m_List.cend()); }
+    // Empties this collection and fills it with clone(object) of every object
+    // of the source, under the same keys and in the same order.
+    template <class Clone>
+    void AssignCopies(const CObjectMap& source, Clone&& clone) {
+        if (this == &source) return;
+        RemoveAll();
+        m_Entries.reserve(source.m_Entries.size());
+        for (const Entry& entry : source.m_Entries)
+            m_Entries.push_back(Entry{entry.key, entry.object ? clone(*entry.object) : nullptr});
+        // Same keys at the same positions: the index is the source's.
+        m_Slots = source.m_Slots;
+        m_nCount = source.m_nCount;
+    }
 
-    T* GetFirst() const { return m_List.empty() ? nullptr : m_List.front().object.get(); }
-    T* GetLast() const { return m_List.empty() ? nullptr : m_List.back().object.get(); }
+    std::size_t GetCount() const { return m_nCount; }
+    bool IsEmpty() const { return m_nCount == 0; }
+    iterator begin() const { return iterator(this, NextFilled(0)); }
+    // The place of the object under the key; end() when there is none.
+    iterator find(const Key& key) const {
+        const std::size_t position = Find(key);
+        return position == kNotFound ? end() : iterator(this, position);
+    }
+    iterator end() const { return iterator(this, m_Entries.size()); }
+
+    T* GetFirst() const { return ObjectAt(NextFilled(0)); }
+    T* GetLast() const { return ObjectAt(PrevFilled(m_Entries.size())); }
     // The object after / before the one under the key, in order; null at the ends.
     T* GetNext(const Key& key) const {
-        auto found = m_Index.find(key);
-        if (found == m_Index.end()) return nullptr;
-        auto it = std::next(found->second);
-        return it == m_List.end() ? nullptr : it->object.get();
+        const std::size_t position = Find(key);
+        return position == kNotFound ? nullptr : ObjectAt(NextFilled(position + 1));
     }
     T* GetPrev(const Key& key) const {
-        auto found = m_Index.find(key);
-        if (found == m_Index.end() || found->second == m_List.begin()) return nullptr;
-        return std::prev(found->second)->object.get();
+        const std::size_t position = Find(key);
+        return position == kNotFound ? nullptr : ObjectAt(PrevFilled(position));
     }
 
 private:
-    List m_List;
-    std::unordered_map<Key, typename List::iterator> m_Index;
+    T* ObjectAt(std::size_t position) const {
+        return position < m_Entries.size() ? m_Entries[position].object.get() : nullptr;
+    }
+    // The first position at or after `from` that holds an object; the size when none.
+    std::size_t NextFilled(std::size_t from) const {
+        while (from < m_Entries.size() && !m_Entries[from].object) ++from;
+        return from;
+    }
+    // The last position before `before` that holds an object; the size when none.
+    std::size_t PrevFilled(std::size_t before) const {
+        while (before > 0) {
+            if (m_Entries[--before].object) return before;
+        }
+        return m_Entries.size();
+    }
+
+    std::size_t Mask() const { return m_Slots.size() - 1; }
+    std::size_t FindSlot(const Key& key, std::uint64_t hash) const {
+        if (m_Slots.empty()) return kNotFound;
+        const auto low = static_cast<std::uint32_t>(hash);
+        for (std::size_t slot = low & Mask();; slot = (slot + 1) & Mask()) {
+            const Slot& s = m_Slots[slot];
+            if (s.position == kEmpty) return kNotFound;
+            if (s.hash == low && m_Entries[s.position].key == key) return slot;
+        }
+    }
+    std::size_t Find(const Key& key) const {
+        const std::size_t slot = FindSlot(key, objectmap::Hash(key));
+        return slot == kNotFound ? kNotFound : m_Slots[slot].position;
+    }
+    void InsertSlot(std::uint32_t hash, std::uint32_t position) {
+        std::size_t slot = hash & Mask();
+        while (m_Slots[slot].position != kEmpty) slot = (slot + 1) & Mask();
+        m_Slots[slot] = Slot{hash, position};
+    }
+    // Linear probing without markers: the slots after the freed one move up
+    // when their home lies at or before it.
+    void EraseSlot(std::size_t freed) {
+        for (std::size_t slot = (freed + 1) & Mask(); m_Slots[slot].position != kEmpty;
+             slot = (slot + 1) & Mask()) {
+            const std::size_t home = m_Slots[slot].hash & Mask();
+            if (((slot - home) & Mask()) >= ((slot - freed) & Mask())) {
+                m_Slots[freed] = m_Slots[slot];
+                freed = slot;
+            }
+        }
+        m_Slots[freed].position = kEmpty;
+    }
+    // An index with room for count keys at half load at most.
+    void Rehash(std::size_t count) {
+        std::size_t size = std::bit_ceil(std::max<std::size_t>(16, count * 2));
+        std::vector<Slot> old = std::move(m_Slots);
+        m_Slots.assign(size, Slot{0, kEmpty});
+        for (const Slot& s : old) {
+            if (s.position != kEmpty) InsertSlot(s.hash, s.position);
+        }
+    }
+    void Compact() {
+        std::vector<Entry> kept;
+        kept.reserve(m_nCount);
+        for (Entry& entry : m_Entries) {
+            if (entry.object) kept.push_back(std::move(entry));
+        }
+        m_Entries = std::move(kept);
+        std::fill(m_Slots.begin(), m_Slots.end(), Slot{0, kEmpty});
+        for (std::size_t position = 0; position < m_Entries.size(); ++position)
+            InsertSlot(static_cast<std::uint32_t>(objectmap::Hash(m_Entries[position].key)),
+                       static_cast<std::uint32_t>(position));
+    }
+
+    std::vector<Entry> m_Entries;
+    std::vector<Slot> m_Slots;
+    std::size_t m_nCount = 0;
 };

@@ -25,6 +25,10 @@
 template <class Decode>
 bool ReadRecords(const std::filesystem::path& path, std::size_t recordSize, const std::string& message,
                  Decode&& decode);
+// ReadRecords into a collection, which first makes room for the file's records.
+template <class Map, class Decode>
+bool ReadRecordsInto(Map& map, const std::filesystem::path& path, std::size_t recordSize,
+                     const std::string& message, Decode&& decode);
 
 // Encodes count records with encode(index, ByteWriter&) into one buffer and
 // writes it atomically; false after the collection's message when the write fails.
@@ -45,11 +49,9 @@ bool ReadTypeLayers(const std::filesystem::path& gameFile, const std::filesystem
 // source under the same key, in the same order.
 template <class Map>
 void CopyObjects(const Map& source, Map& destination) {
-    destination.RemoveAll();
-    for (auto it = source.begin(); it != source.end(); ++it) {
-        using Object = std::remove_pointer_t<decltype(*it)>;
-        destination.Put(it.key(), std::make_unique<Object>(**it));
-    }
+    destination.AssignCopies(source, [](const auto& object) {
+        return std::make_unique<std::remove_cvref_t<decltype(object)>>(object);
+    });
 }
 
 // CopyObjects for a kind with an id table: the table is rebuilt from the
@@ -94,8 +96,7 @@ auto FindFirstObject(const Map& map, Pred&& pred) -> decltype(map.GetFirst()) {
 
 template <class Map, class Key, class Pred>
 auto FindNextObject(const Map& map, const Key& key, Pred&& pred) -> decltype(map.GetFirst()) {
-    auto it = map.begin();
-    while (it != map.end() && !(it.key() == key)) ++it;
+    auto it = map.find(key);
     if (it == map.end()) return nullptr;
     for (++it; it != map.end(); ++it) {
         if (pred(**it)) return *it;
@@ -105,10 +106,11 @@ auto FindNextObject(const Map& map, const Key& key, Pred&& pred) -> decltype(map
 
 template <class Map, class Key, class Pred>
 auto FindPrevObject(const Map& map, const Key& key, Pred&& pred) -> decltype(map.GetFirst()) {
-    decltype(map.GetFirst()) previous = nullptr;
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        if (it.key() == key) return previous;
-        if (pred(**it)) previous = *it;
+    auto it = map.find(key);
+    if (it == map.end()) return nullptr;
+    while (it != map.begin()) {
+        --it;
+        if (pred(**it)) return *it;
     }
     return nullptr;
 }
@@ -151,9 +153,9 @@ bool WriteRecordBytes(const std::filesystem::path& path, const platform::Bytes& 
 // itself when there is none (it is then missing).
 std::filesystem::path FindRecordFile(const std::filesystem::path& path);
 
-template <class Decode>
+template <class Decode, class Announce>
 bool ReadRecords(const std::filesystem::path& path, std::size_t recordSize, const std::string& message,
-                 Decode&& decode) {
+                 Decode&& decode, Announce&& announce) {
     platform::RecordFile file;
     platform::FileStatus status = platform::ReadRecordFile(FindRecordFile(path), recordSize, file);
     if (status == platform::FileStatus::Missing) return true;
@@ -161,6 +163,7 @@ bool ReadRecords(const std::filesystem::path& path, std::size_t recordSize, cons
         ShowRecordFileMessage(message);
         return false;
     }
+    announce(file.count());
     bool dropped = false;
     for (std::size_t i = 0; i < file.count(); ++i) {
         if constexpr (std::is_same_v<decltype(decode(file.record(i))), bool>) {
@@ -174,6 +177,19 @@ bool ReadRecords(const std::filesystem::path& path, std::size_t recordSize, cons
         return false;
     }
     return true;
+}
+
+template <class Decode>
+bool ReadRecords(const std::filesystem::path& path, std::size_t recordSize, const std::string& message,
+                 Decode&& decode) {
+    return ReadRecords(path, recordSize, message, std::forward<Decode>(decode), [](std::size_t) {});
+}
+
+template <class Map, class Decode>
+bool ReadRecordsInto(Map& map, const std::filesystem::path& path, std::size_t recordSize,
+                     const std::string& message, Decode&& decode) {
+    return ReadRecords(path, recordSize, message, std::forward<Decode>(decode),
+                       [&map](std::size_t count) { map.Reserve(map.GetCount() + count); });
 }
 
 template <class Encode>
