@@ -387,6 +387,7 @@ Bytes RecordBytes(const Bitmap& b) {
 }
 
 Bytes PictureBytes(const Picture& p) {
+    if (!p.file.empty()) return p.file;
     if (p.width < 1 || p.height < 1) throw std::invalid_argument("picture without pixels");
     const std::uint32_t rowSize = (static_cast<std::uint32_t>(p.width) * 3 + 3) / 4 * 4;
     const std::uint32_t pixelBytes = rowSize * static_cast<std::uint32_t>(p.height);

@@ -339,6 +339,8 @@ struct Picture {
     std::string name;  // file name without ".bmp"
     std::int32_t width = 48, height = 36;
     std::uint32_t keyRgb = 0xFF00FF, rgb = 0x808080;
+    // When set, the whole file as it stands (a drawn picture); the fields above are then not used.
+    Bytes file;
 };
 
 Bytes MapHeaderBytes(std::uint32_t width, std::uint32_t height);

@@ -1,0 +1,215 @@
+// The demo world opens as the program opens it: the settings name the game and
+// turn, the game and turn 1 read without a message, the reports of turns 2 and
+// 3 import in order, and the pictures have the cells the views cut from them.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DemoPictures.h"
+#include "DemoWorld.h"
+#include "FakeHost.h"
+#include "MakeDemoWorld.h"
+#include "RecordBuilder.h"
+#include "ScriptedMessages.h"
+#include "TempDir.h"
+#include "model/CGameModel.h"
+#include "model/CRegistry.h"
+#include "model/CReportSystem.h"
+#include "platform/IniProfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DemoWorldTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new TempDir;
+        MakeDemoWorld(folder->path());
+    }
+    static void TearDownTestSuite() {
+        delete folder;
+        folder = nullptr;
+    }
+
+    // The folders as the main frame builds them from teloni.ini.
+    void OpenSettings() {
+        const fs::path ini = folder->path() / "teloni.ini";
+        const std::string game = platform::GetProfileString(ini, "Settings", "LastGameName", "Template");
+        registry->m_pGameModel = &model;
+        registry->m_strExeDir = folder->path();
+        registry->m_strGameName = game;
+        registry->m_nTurnNumber =
+            static_cast<std::uint32_t>(platform::GetProfileInt(ini, game, "TurnNumber", 0));
+        registry->m_strIDPlayer = platform::GetProfileString(ini, game, "IDPlayer", "000");
+        registry->m_strGameDir = folder->path() / game;
+        registry->m_strTurnDir = registry->m_strGameDir / ("Turn" + std::to_string(registry->m_nTurnNumber));
+    }
+
+    void OpenGame() {
+        OpenSettings();
+        ASSERT_TRUE(model.InitGameBase());
+        ASSERT_TRUE(model.InitTurnBase());
+    }
+
+    static QImage Sheet(const std::string& name) {
+        return QImage(
+            QString::fromStdString((folder->path() / "DEMO" / "Bitmaps" / (name + ".bmp")).string()));
+    }
+
+    static TempDir* folder;
+    CScopedRegistry registry;
+    CGameModel model;
+    FakeHost host{*registry};
+    ScriptedMessages messages;
+};
+
+TempDir* DemoWorldTest::folder = nullptr;
+
+TEST_F(DemoWorldTest, SettingsOpenTheDemoGameAtTurnOne) {
+    OpenSettings();
+    EXPECT_EQ(registry->m_strGameName, "DEMO");
+    EXPECT_EQ(registry->m_nTurnNumber, 1u);
+    EXPECT_EQ(registry->m_strIDPlayer, "tel");
+    const fs::path ini = folder->path() / "teloni.ini";
+    EXPECT_EQ(platform::GetProfileInt(ini, "DEMO", "StartTurn", 0), 1);
+    EXPECT_EQ(platform::GetProfileInt(ini, "DEMO", "LastTurn", 0), 1);
+    EXPECT_EQ(platform::GetProfileInt(ini, "Settings", "StartupEvents", 1), 0);
+}
+
+TEST_F(DemoWorldTest, TurnOneReadsWithoutAMessage) {
+    OpenGame();
+
+    EXPECT_TRUE(messages.Empty()) << ::testing::PrintToString(messages.Texts());
+    EXPECT_EQ(registry->m_nMapWidth, 64);
+    EXPECT_EQ(registry->m_nMapHeight, 128);
+    ASSERT_NE(model.GetGovernment("tel"), nullptr);
+    EXPECT_EQ(model.m_MapGovernment.GetCount(), 4u);
+    EXPECT_GE(model.m_MapCity.GetCount(), 6u);
+    EXPECT_GE(model.m_MapArmy.GetCount(), 8u);
+    EXPECT_GE(model.m_MapFleet.GetCount(), 3u);
+    EXPECT_FALSE(model.m_MapCargoRoute.IsEmpty());
+    EXPECT_FALSE(model.m_MapTradeRoute.IsEmpty());
+    EXPECT_EQ(model.m_MapRoute.GetCount(), 2u);
+    EXPECT_EQ(model.m_ListBattle.GetCount(), 1u);
+    EXPECT_GE(model.m_ListEvent.GetCount(), 5u);
+
+    // Every relation is on the map: own, allied, neutral and enemy groups.
+    std::set<std::uint32_t> colours;
+    for (CGameArmy* army : model.m_MapArmy) colours.insert(army->m_nBannerColour);
+    for (CGameFleet* fleet : model.m_MapFleet) colours.insert(fleet->m_nBannerColour);
+    EXPECT_EQ(colours, (std::set<std::uint32_t>{0xFFFF00, 0x00FFFF, 0x00FF00}));
+
+    // Land, sea, rivers, deposits, seen and remembered cells, and cells never seen.
+    int land = 0, sea = 0, rivers = 0, minerals = 0, seen = 0, unseen = 0, unknown = 0;
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 128; ++y) {
+            const CGameMapPoint* point = model.GetMapPoint(x, y);
+            if (!point) {
+                ++unknown;
+                continue;
+            }
+            (point->m_nTerrainType == 3 ? sea : land)++;
+            rivers += point->m_bRiver;
+            minerals += point->m_pMineral != nullptr;
+            (point->m_bVisible ? seen : unseen)++;
+        }
+    EXPECT_GT(land, 500);
+    EXPECT_GT(sea, 500);
+    EXPECT_GT(rivers, 20);
+    EXPECT_GT(minerals, 20);
+    EXPECT_GT(seen, 300);
+    EXPECT_GT(unseen, 300);
+    EXPECT_GT(unknown, 300);
+}
+
+TEST_F(DemoWorldTest, ReportsOfTurnsTwoAndThreeImportInOrder) {
+    OpenGame();
+    for (std::uint32_t turn = 2; turn <= kDemoLastTurn; ++turn) {
+        SCOPED_TRACE(turn);
+        CReportSystem importer;
+        ASSERT_TRUE(importer.OpenReport(DemoReportPath(folder->path(), turn)));
+        ASSERT_TRUE(importer.CreateTurnBase());
+        EXPECT_EQ(registry->m_nTurnNumber, turn);
+        model.ClearTurnBase();
+        ASSERT_TRUE(model.InitTurnBase());
+        EXPECT_TRUE(model.WriteGameBase());
+        EXPECT_TRUE(messages.Empty()) << ::testing::PrintToString(messages.Texts());
+        EXPECT_NE(model.GetCity("tel4"), nullptr);
+        EXPECT_EQ(model.m_ListBattle.GetCount(), 1u);
+    }
+    // War in turn 3: the Horde's groups carry the enemy's colour.
+    ASSERT_NE(model.GetArmy("khag1"), nullptr);
+    EXPECT_EQ(model.GetArmy("khag1")->m_nBannerColour, 0x0000FFu);
+}
+
+TEST_F(DemoWorldTest, EveryListedPictureLoads) {
+    const rec::Bytes list = ReadBytes(folder->path() / "DEMO" / "bitmaps.dat");
+    ASSERT_EQ(list.size() % rec::Bitmap::kRecordSize, 0u);
+    ASSERT_GT(list.size(), 9 * rec::Bitmap::kRecordSize);
+    for (std::size_t at = 0; at < list.size(); at += rec::Bitmap::kRecordSize) {
+        const std::string file(reinterpret_cast<const char*>(list.data() + at + 6));
+        SCOPED_TRACE(file);
+        const QImage image = Sheet(file);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_GE(image.width(), 48);
+    }
+    for (int i = 1; i <= 9; ++i) {
+        const std::string name = "sys" + std::to_string(i);
+        SCOPED_TRACE(name);
+        const QImage sheet = Sheet(name);
+        ASSERT_FALSE(sheet.isNull());
+        // The field badges of sys2 are drawn opaque; every other sheet is keyed.
+        if (i != 2) EXPECT_EQ(sheet.pixel(0, 0), DemoPictures::kKey);
+        EXPECT_TRUE(fs::exists(folder->path() / "Template" / "Bitmaps" / (name + ".bmp")));
+    }
+}
+
+// The centre of each 48 x 24 terrain tile of sys8, where the surface's second
+// code letter puts it: every surface its own colour, the sea blue.
+TEST_F(DemoWorldTest, TerrainTilesHaveColoursOfTheirOwn) {
+    const QImage sys8 = Sheet("sys8");
+    ASSERT_FALSE(sys8.isNull());
+    const struct {
+        char letter;
+        int x, y;
+    } tiles[] = {{'2', 0, 0},   {'1', 48, 0},  {'a', 96, 0}, {'4', 144, 0}, {'3', 192, 0}, {'5', 240, 0},
+                 {'6', 288, 0}, {'7', 336, 0}, {'8', 0, 24}, {'9', 48, 24}, {'0', 96, 24}, {'u', 0, 96}};
+    std::set<QRgb> colours;
+    for (const auto& t : tiles) {
+        SCOPED_TRACE(t.letter);
+        // The tile's colour is the most common one of its middle row.
+        std::map<QRgb, int> counts;
+        for (int c = 4; c < 44; ++c) ++counts[sys8.pixel(t.x + c, t.y + 12)];
+        const QRgb colour = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                return a.second < b.second;
+                            })->first;
+        EXPECT_NE(colour, DemoPictures::kKey);
+        colours.insert(colour);
+        if (t.letter == '0') EXPECT_GT(qBlue(colour), 2 * qRed(colour));
+        if (t.letter == 'u') EXPECT_EQ(colour, qRgb(0, 0, 0));
+    }
+    EXPECT_EQ(colours.size(), std::size(tiles));
+    // The corners outside the diamond let the terrain beneath show.
+    EXPECT_EQ(sys8.pixel(1, 1), DemoPictures::kKey);
+}
+
+// Relations at a glance: the four banner cells of sys4 differ in colour.
+TEST_F(DemoWorldTest, BannerCellsDifferByRelation) {
+    const QImage sys4 = Sheet("sys4");
+    ASSERT_FALSE(sys4.isNull());
+    std::set<QRgb> colours;
+    for (int offset : {0, 48, 96, 144}) colours.insert(sys4.pixel(offset + 24, 31));
+    EXPECT_EQ(colours.size(), 4u);
+    EXPECT_FALSE(colours.contains(DemoPictures::kKey));
+}
+
+}  // namespace

@@ -1,0 +1,1220 @@
+#include "DemoWorld.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+#include "RecordBuilder.h"
+#include "model/CRegistry.h"
+#include "model/MapGeometry.h"
+#include "platform/IniProfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kW = static_cast<int>(kDemoMapWidth);
+constexpr int kH = static_cast<int>(kDemoMapHeight);
+// Distances are measured in twelfths of a tile's width: a column is 4 units
+// wide, a row 1 unit high, so that the world is as round as it is drawn.
+constexpr int kUnitsW = 4 * kW;
+
+struct Cell {
+    int x = 0, y = 0;
+    bool operator==(const Cell&) const = default;
+    bool operator<(const Cell& o) const { return x != o.x ? x < o.x : y < o.y; }
+};
+
+int Units(const Cell& c) {
+    return 4 * c.x + 2 * (c.y & 1);
+}
+
+double Distance(const Cell& a, const Cell& b) {
+    int du = std::abs(Units(a) - Units(b));
+    int dv = std::abs(a.y - b.y);
+    du = std::min(du, kUnitsW - du);
+    dv = std::min(dv, kH - dv);
+    return std::sqrt(double(du) * du + double(dv) * dv);
+}
+
+// The map's own steps, under a registry of the demo's map size.
+Cell Step(const Cell& c, char letter) {
+    CScopedRegistry geometry;
+    geometry->m_nMapWidth = kW;
+    geometry->m_nMapHeight = kH;
+    short x = static_cast<short>(c.x), y = static_cast<short>(c.y);
+    MoveToDirection(&x, &y, letter);
+    return {x, y};
+}
+
+// Value noise that wraps with the map, so the seam does not show.
+double Hash(int i, int j, int seed) {
+    std::uint32_t h = static_cast<std::uint32_t>(i) * 374761393u +
+                      static_cast<std::uint32_t>(j) * 668265263u +
+                      static_cast<std::uint32_t>(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xFFFFFF) / double(0x1000000);
+}
+
+double Noise(const Cell& c, int scale, int seed) {
+    const int nu = kUnitsW / scale, nv = kH / scale;
+    const double fu = double(Units(c)) / scale, fv = double(c.y) / scale;
+    const int iu = static_cast<int>(std::floor(fu)), iv = static_cast<int>(std::floor(fv));
+    auto smooth = [](double t) { return t * t * (3 - 2 * t); };
+    const double tu = smooth(fu - iu), tv = smooth(fv - iv);
+    auto at = [&](int a, int b) { return Hash((a % nu + nu) % nu, (b % nv + nv) % nv, seed); };
+    const double top = at(iu, iv) * (1 - tu) + at(iu + 1, iv) * tu;
+    const double bottom = at(iu, iv + 1) * (1 - tu) + at(iu + 1, iv + 1) * tu;
+    return top * (1 - tv) + bottom * tv;
+}
+
+// ---------------------------------------------------------------------------
+// Nations, places and types.
+
+struct Nation {
+    const char* id;
+    const char* nation;
+    const char* leader;
+    const char* ruler;
+    const char* relation;  // towards the player
+    std::uint32_t rgb;     // banner colour of the nation's flag
+};
+
+const Nation kNations[] = {
+    {"tel", "Telonia", "Queen Aurel", "a", "1", 0x2050C0},
+    {"var", "Varnu League", "Doge Marcan", "b", "2", 0x20A040},
+    {"orm", "Free Cities of Orm", "Archon Ilse", "c", "3", 0xE0E0E0},
+    {"kha", "Khazar Horde", "Khan Temur", "d", "4", 0xC02020},
+};
+
+struct CityPlan {
+    const char* id;
+    const char* name;
+    Cell at;
+    std::int32_t population;
+    std::uint32_t fromTurn = 1;
+};
+
+const CityPlan kCities[] = {
+    {"tel1", "Telonia", {14, 32}, 24000},  {"tel2", "Avarna", {20, 46}, 15000},
+    {"tel3", "Sunport", {8, 50}, 9000},    {"tel4", "Newhaven", {12, 62}, 1200, 2},
+    {"var1", "Varnu", {26, 22}, 21000},    {"var2", "Korsa", {27, 38}, 12000},
+    {"var3", "Tessel", {26, 56}, 8000},    {"orm1", "Orm", {56, 26}, 18000},
+    {"orm2", "Ilsby", {60, 40}, 7000},     {"orm3", "Farstrand", {34, 110}, 4000},
+    {"kha1", "Karakhan", {46, 78}, 20000}, {"kha2", "Ordu", {52, 90}, 11000},
+    {"kha3", "Sarai", {40, 94}, 9000},     {"***1", "Old Vessa", {18, 68}, 0},
+};
+
+// The land masses: centres and radii in distance units.
+struct Blob {
+    Cell at;
+    double radius;
+};
+
+const Blob kBlobs[] = {
+    {{16, 34}, 46}, {{22, 50}, 42},  {{24, 22}, 36},  {{14, 62}, 30}, {{30, 44}, 26}, {{46, 80}, 44},
+    {{42, 96}, 36}, {{52, 68}, 30},  {{50, 92}, 28},  {{56, 28}, 30}, {{60, 40}, 22}, {{36, 8}, 12},
+    {{4, 100}, 16}, {{34, 112}, 16}, {{58, 112}, 12}, {{30, 70}, 8},
+};
+
+struct SurfacePlan {
+    const char* code;
+    const char* name;
+    std::int16_t ground, navy, defence, food, money, industrial, science;
+    const char* description;
+};
+
+const SurfacePlan kSurfaces[] = {
+    {"s0", "Sea", -1, 1, 0, 60, 40, 0, 20, "Open water: ships sail it, armies cannot."},
+    {"p1", "Plains", 2, -1, 0, 100, 100, 100, 100, "Open grassy plains, easy to cross."},
+    {"g2", "Grassland", 2, -1, 0, 130, 100, 80, 100, "Rich meadows that feed many."},
+    {"f3", "Forest", 4, -1, 2, 60, 80, 130, 100, "Dense woods with timber and game."},
+    {"h4", "Hills", 5, -1, 3, 70, 90, 140, 100, "Rolling hills, good for mines and forts."},
+    {"m5", "Mountains", 8, -1, 5, 20, 60, 160, 100, "High peaks; slow going, rich in ore."},
+    {"d6", "Desert", 4, -1, 1, 20, 120, 60, 100, "Dry sands crossed by caravans."},
+    {"w7", "Swamp", 6, -1, 1, 50, 40, 40, 80, "Wet marshes, hard on armies."},
+    {"t8", "Tundra", 3, -1, 0, 40, 60, 60, 80, "Cold open land near the poles."},
+    {"j9", "Jungle", 6, -1, 2, 90, 60, 70, 90, "Hot, wet forest of the south."},
+    {"ia", "Ice", 9, -1, 0, 0, 20, 10, 60, "Eternal ice."},
+};
+
+// A river cell keeps its terrain's second letter behind a minus sign.
+const char kRiverTerrains[] = "123456789";
+
+const char* TerrainName(char second) {
+    for (const SurfacePlan& s : kSurfaces)
+        if (s.code[1] == second) return s.name;
+    return "Land";
+}
+
+struct TypePlan {
+    const char* code;
+    const char* name;
+    std::int16_t maxPeople, maintenance, level, moneyCost, costOfBuild;
+    const char* description;
+};
+
+const TypePlan kBuildingTypes[] = {
+    {"pf", "Farm", 500, 2, 3, 200, 40, "Fields and barns: food for the city."},
+    {"dm", "Market", 300, 3, 4, 400, 60, "Stalls and counting houses: money for the city."},
+    {"sa", "Academy", 200, 5, 2, 600, 80, "Scholars at work on new sciences."},
+    {"fw", "City wall", 100, 4, 6, 800, 120, "Stone walls that strengthen the city's defence."},
+    {"wk", "Weaponsmith", 200, 3, 2, 500, 70, "Forges that make swords and bows."},
+    {"gm", "Mine", 300, 2, 3, 300, 50, "Shafts that bring ore and stone to the surface."},
+    {"ys", "Lighthouse", 20, 1, 1, 200, 30, "A light that guides ships along the coast."},
+    {"r1", "Road", 0, 0, 1, 50, 10, "A paved road: armies march faster on it."},
+    {"b1", "Bridge", 0, 0, 1, 150, 30, "A bridge across a river or a strait."},
+};
+
+struct ResourcePlan {
+    const char* code;
+    const char* name;
+    std::int16_t attack, range, ammo, defence, speed, carrying, weight, cost, money, support;
+    const char* description;
+};
+
+const ResourcePlan kResources[] = {
+    {"xy1", "Gold", 0, 0, 0, 0, 0, 0, 1, 8, 20, 0, "Gold from the hills: coins for the treasury."},
+    {"xd1", "Iron ore", 0, 0, 0, 0, 0, 0, 3, 3, 4, 0, "Ore for the smiths."},
+    {"xp1", "Coal", 0, 0, 0, 0, 0, 0, 3, 2, 3, 0, "Fuel for forges and homes."},
+    {"xw1", "Timber", 0, 0, 0, 0, 0, 0, 2, 1, 2, 0, "Logs from the forests."},
+    {"xs1", "Marble", 0, 0, 0, 0, 0, 0, 4, 3, 6, 0, "Fine stone for walls and temples."},
+    {"xg1", "Grain", 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, "The harvest of the fields."},
+    {"ppppp", "Food", 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, "Bread and people: what caravans of food carry."},
+    {"w1", "Sword", 6, 1, 0, 1, 0, 0, 1, 4, 6, 1, "A short iron sword."},
+    {"w2", "Bow", 4, 4, 20, 0, 0, 0, 1, 3, 5, 1, "A yew bow with arrows."},
+    {"a1", "Leather armour", 0, 0, 0, 3, 0, 0, 2, 2, 3, 1, "Boiled leather: light and cheap."},
+    {"a2", "Chain mail", 0, 0, 0, 6, -1, 0, 4, 6, 9, 1, "Iron rings: heavy and strong."},
+    {"e1", "Horse", 1, 0, 0, 0, 3, 2, 0, 5, 8, 2, "A riding horse: speed for scouts and lancers."},
+    {"z1", "Tools", 2, 0, 0, 0, 0, 0, 2, 2, 4, 0, "Picks and shovels for builders."},
+    {"v1", "Galley", 40, 0, 0, 2, 4, 20, 0, 60, 120, 4, "A fast oared warship."},
+    {"v2", "Cog", 60, 0, 0, 3, 3, 60, 0, 80, 150, 3, "A round-bellied merchant ship."},
+    {"c1", "Ship catapult", 8, 3, 10, 0, 0, 0, 6, 10, 20, 1, "Throws stones at enemy ships."},
+};
+
+struct SciencePlan {
+    const char* code;
+    const char* name;
+    std::int16_t cost;
+    const char* building;
+    std::array<const char*, 3> resources;  // the resource, ship and fourth codes
+    std::int16_t state;
+    std::int16_t pointsNeeded;
+    const char* description;
+};
+
+const SciencePlan kSciences[] = {
+    {"sn1", "Agriculture", 100, "pf", {"xg1", "ppppp", ""}, 1, 0, "Sowing and reaping in their seasons."},
+    {"se1", "Trade", 150, "dm", {"xy1", "", ""}, 1, 0, "Weights, measures and fair prices."},
+    {"ss1", "Writing", 150, "sa", {"", "", ""}, 1, 0, "Letters that keep knowledge."},
+    {"sm1", "Bronze working", 200, "fw", {"w1", "a1", ""}, 1, 0, "Casting blades and plates."},
+    {"si1", "Mining", 200, "gm", {"xd1", "xp1", "xs1"}, 1, 0, "Shafts, pumps and props."},
+    {"si2", "Engineering", 250, "r1", {"z1", "", ""}, 1, 0, "Roads that last a hundred years."},
+    {"sv1", "Sailing", 250, "ys", {"v2", "v1", ""}, 1, 0, "Sails, keels and the stars."},
+    {"sm2", "Horse riding", 300, "wk", {"e1", "w2", ""}, 1, 0, "Saddles, bridles and the bow."},
+    {"sn2", "Forestry", 200, "", {"xw1", "", ""}, 0, 120, "Woods cut and planted again."},
+    {"si3", "Bridge building", 400, "b1", {"", "", ""}, 0, 400, "Arches of stone over water."},
+    {"sv2", "Naval warfare", 500, "", {"c1", "a2", ""}, 0, 500, "Catapults at sea, mail on deck."},
+};
+
+// ---------------------------------------------------------------------------
+// The map.
+
+struct Terrain {
+    std::vector<std::string> code;  // per cell, x * kH + y
+    std::vector<double> height;
+    std::string& At(const Cell& c) { return code[c.x * kH + c.y]; }
+    const std::string& At(const Cell& c) const { return code[c.x * kH + c.y]; }
+    double Height(const Cell& c) const { return height[c.x * kH + c.y]; }
+    bool Land(const Cell& c) const { return At(c) != "s0"; }
+};
+
+template <class F>
+void ForEachCell(F f) {
+    for (int x = 0; x < kW; ++x)
+        for (int y = 0; y < kH; ++y) f(Cell{x, y});
+}
+
+std::vector<Cell> Neighbours(const Cell& c) {
+    std::vector<Cell> cells;
+    for (const char* l = kDirectionOrder; *l; ++l) cells.push_back(Step(c, *l));
+    return cells;
+}
+
+Terrain MakeTerrain() {
+    Terrain t;
+    t.code.resize(std::size_t{kW} * kH);
+    t.height.resize(std::size_t{kW} * kH);
+    ForEachCell([&](const Cell& c) {
+        double land = -1;
+        for (const Blob& b : kBlobs) land = std::max(land, 1 - Distance(c, b.at) / b.radius);
+        land += 0.5 * (Noise(c, 16, 1) - 0.5) + 0.25 * (Noise(c, 8, 2) - 0.5);
+        for (const CityPlan& city : kCities)
+            if (Distance(c, city.at) < 6) land = std::max(land, 0.45);
+        const double height = land + 0.6 * (Noise(c, 16, 7) - 0.3);
+        const double moisture = 0.7 * Noise(c, 32, 11) + 0.3 * Noise(c, 8, 13);
+        const double latitude = std::abs(c.y - kH / 2) / double(kH / 2);
+        std::string code;
+        if (land <= 0.25)
+            code = "s0";
+        else if (latitude > 0.9)
+            code = "ia";
+        else if (latitude > 0.78)
+            code = "t8";
+        else if (height > 1.05)
+            code = "m5";
+        else if (height > 0.85)
+            code = "h4";
+        else if (latitude < 0.22)
+            code = moisture > 0.6 ? "j9" : moisture < 0.4 ? "d6" : "p1";
+        else if (moisture > 0.66)
+            code = height < 0.5 ? "w7" : "f3";
+        else if (moisture > 0.5)
+            code = "f3";
+        else if (moisture > 0.34)
+            code = "g2";
+        else
+            code = "p1";
+        t.At(c) = code;
+        t.height[c.x * kH + c.y] = land <= 0.25 ? land - 1 : height;
+    });
+    for (const CityPlan& city : kCities) {
+        std::string& code = t.At(city.at);
+        if (code == "m5" || code == "ia" || code == "w7" || code == "s0") code = "g2";
+    }
+    return t;
+}
+
+// Rivers run downhill from their springs to the sea.
+void AddRivers(Terrain& t) {
+    const Cell springs[] = {{18, 38}, {24, 56}, {22, 28}, {46, 86}, {50, 74}, {58, 32}};
+    for (Cell spring : springs) {
+        // The highest land near the spring.
+        Cell c = spring;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -4; dy <= 4; ++dy) {
+                const Cell n{(spring.x + dx + kW) % kW, (spring.y + dy + kH) % kH};
+                if (t.Land(n) && t.Height(n) > t.Height(c)) c = n;
+            }
+        std::set<Cell> river;
+        for (int steps = 0; steps < 40 && t.Land(c); ++steps) {
+            river.insert(c);
+            Cell next = c;
+            double lowest = 1e9;
+            for (const Cell& n : Neighbours(c))
+                if (!river.contains(n) && t.Height(n) < lowest) {
+                    lowest = t.Height(n);
+                    next = n;
+                }
+            if (next == c) break;
+            c = next;
+        }
+        for (const Cell& r : river) {
+            std::string& code = t.At(r);
+            if (code.size() == 2 && std::string(kRiverTerrains).find(code[1]) != std::string::npos)
+                code = std::string("-") + code[1];
+        }
+    }
+}
+
+// The shortest walk from a to b over cells that pass (b always passes), as
+// direction letters; empty when there is none.
+std::string Walk(const Cell& a, const Cell& b, const std::function<bool(const Cell&)>& passes) {
+    std::map<Cell, std::pair<Cell, char>> from{{a, {a, 0}}};
+    std::vector<Cell> queue{a};
+    for (std::size_t i = 0; i < queue.size() && !from.contains(b); ++i)
+        for (const char* l = kDirectionOrder; *l; ++l) {
+            const Cell n = Step(queue[i], *l);
+            if (from.contains(n) || (!(n == b) && !passes(n))) continue;
+            from[n] = {queue[i], *l};
+            queue.push_back(n);
+        }
+    if (!from.contains(b)) return "";
+    std::string steps;
+    for (Cell c = b; !(c == a); c = from[c].first) steps.insert(steps.begin(), from[c].second);
+    return steps;
+}
+
+std::vector<Cell> Cells(const Cell& start, const std::string& steps) {
+    std::vector<Cell> cells{start};
+    for (char l : steps) cells.push_back(Step(cells.back(), l));
+    return cells;
+}
+
+Cell CityCell(const std::string& id) {
+    for (const CityPlan& c : kCities)
+        if (id == c.id) return c.at;
+    throw std::invalid_argument("no demo city " + id);
+}
+
+// ---------------------------------------------------------------------------
+// Groups: where each stands in each turn.
+
+struct UnitPlan {
+    std::string id, name;
+    std::uint16_t people;
+    std::int16_t attack, defence, range, speed, experience;
+    std::string weapon, armor, equipment;
+    std::string building;  // what the unit builds
+};
+
+struct ArmyPlan {
+    std::string id, name;
+    std::array<Cell, 3> at;  // turns 1, 2, 3
+    std::string mission = "s", order = "b";
+    std::uint16_t route = 0;
+    std::vector<UnitPlan> units;
+    std::string supportCity;
+};
+
+struct ShipPlan {
+    std::string id, name, hull;
+    std::int16_t hullStrength, capacity, attack, speed;
+    std::uint16_t crew, weapons;
+    std::string weapon;
+};
+
+struct FleetPlan {
+    std::string id, name;
+    std::array<Cell, 3> at;
+    std::string order = "a";
+    std::vector<ShipPlan> ships;
+    std::string supportCity;
+    std::vector<UnitPlan> cargo;  // units aboard the first ship
+};
+
+UnitPlan Soldier(const std::string& id, const std::string& name, std::uint16_t people, int experience = 20) {
+    return {id, name, people, 6, 4, 1, 2, static_cast<std::int16_t>(experience), "w1", "a1", ""};
+}
+
+UnitPlan Rider(const std::string& id, std::uint16_t people) {
+    return {id, "Lancers", people, 5, 3, 4, 5, 40, "w2", "a1", "e1"};
+}
+
+UnitPlan Caravan(const std::string& id, const std::string& cargo, std::uint16_t quantity) {
+    return {id, "Caravan", quantity, 0, 1, 0, 3, 0, "", cargo, ""};
+}
+
+const std::vector<ArmyPlan>& Armies() {
+    static const std::vector<ArmyPlan> armies = [] {
+        std::vector<ArmyPlan> a;
+        a.push_back({"telg1",
+                     "First Legion",
+                     {{{18, 40}, {22, 52}, {24, 60}}},
+                     "s",
+                     "c",
+                     0,
+                     {Soldier("telu1", "Legionaries", 400, 120),
+                      Soldier("telu2", "Legionaries", 350),
+                      {"telu3", "Archers", 200, 4, 2, 4, 2, 60, "w2", "a1", ""}},
+                     "tel1"});
+        a.push_back({"telg2",
+                     "Horse Guard",
+                     {{{16, 52}, {18, 58}, {20, 64}}},
+                     "s",
+                     "b",
+                     0,
+                     {Rider("telu4", 150), Rider("telu5", 120)},
+                     "tel2"});
+        a.push_back({"telg3",
+                     "Settlers",
+                     {{{12, 56}, {12, 62}, {14, 66}}},
+                     "s",
+                     "b",
+                     0,
+                     {{"telu6", "Colonists", 600, 0, 0, 0, 2, 0, "", "ppppp", ""}},
+                     "tel1"});
+        a.push_back({"telg4",
+                     "Road builders",
+                     {{{17, 37}, {17, 37}, {18, 42}}},
+                     "s",
+                     "b",
+                     0,
+                     {{"telu7", "Builders", 200, 0, 1, 0, 2, 10, "", "", "z1", "tel90"}},
+                     "tel1"});
+        a.push_back({"telg5",
+                     "Grain caravan",
+                     {{{14, 32}, {16, 38}, {18, 42}}},
+                     "s",
+                     "b",
+                     1,
+                     {Caravan("telc8", "xg1", 20), Caravan("telc9", "xg1", 20)},
+                     "tel1"});
+        a.push_back({"teln6",
+                     "Night owls",
+                     {{{24, 42}, {26, 36}, {28, 38}}},
+                     "m",
+                     "b",
+                     0,
+                     {{"teln10", "Spy", 1, 0, 0, 0, 4, 30, "", "", ""}},
+                     "tel1"});
+        a.push_back({"telg7",
+                     "City guard",
+                     {{{14, 32}, {14, 32}, {14, 32}}},
+                     "d",
+                     "a",
+                     0,
+                     {Soldier("telu11", "Guards", 300)},
+                     "tel1"});
+        a.push_back({"varg1",
+                     "Varnu Pikes",
+                     {{{26, 30}, {28, 36}, {28, 44}}},
+                     "s",
+                     "b",
+                     0,
+                     {Soldier("varu1", "Pikemen", 500)},
+                     "var1"});
+        a.push_back({"varg2",
+                     "Salt traders",
+                     {{{24, 40}, {22, 44}, {20, 46}}},
+                     "s",
+                     "b",
+                     0,
+                     {Caravan("varc2", "xs1", 15)},
+                     "var2"});
+        a.push_back({"khag1",
+                     "Horde of Temur",
+                     {{{28, 66}, {26, 62}, {24, 60}}},
+                     "s",
+                     "c",
+                     0,
+                     {Rider("khau1", 600), Soldier("khau2", "Axemen", 400)},
+                     "kha1"});
+        a.push_back({"khag2",
+                     "Steppe riders",
+                     {{{38, 72}, {32, 66}, {22, 64}}},
+                     "s",
+                     "c",
+                     0,
+                     {Rider("khau3", 300)},
+                     "kha1"});
+        a.push_back({"khan3",
+                     "Khan's eyes",
+                     {{{22, 48}, {20, 44}, {16, 36}}},
+                     "m",
+                     "b",
+                     0,
+                     {{"khan4", "Spy", 1, 0, 0, 0, 4, 50, "", "", ""}},
+                     "kha1"});
+        a.push_back({"ormg1",
+                     "Orm marines",
+                     {{{56, 28}, {56, 30}, {54, 32}}},
+                     "s",
+                     "a",
+                     0,
+                     {Soldier("ormu1", "Marines", 250)},
+                     "orm1"});
+        return a;
+    }();
+    return armies;
+}
+
+const std::vector<FleetPlan>& Fleets() {
+    static const std::vector<FleetPlan> fleets = [] {
+        std::vector<FleetPlan> f;
+        f.push_back({"telf1",
+                     "Western Fleet",
+                     {{{5, 48}, {4, 56}, {6, 66}}},
+                     "c",
+                     {{"tels1", "Sea Hawk", "v1", 40, 20, 8, 4, 60, 2, "c1"},
+                      {"tels2", "Storm", "v1", 40, 20, 8, 4, 60, 2, "c1"}},
+                     "tel3"});
+        f.push_back({"telf2",
+                     "Merchantmen",
+                     {{{7, 52}, {9, 58}, {10, 64}}},
+                     "a",
+                     {{"tels3", "Fat Margit", "v2", 60, 60, 0, 3, 30, 0, ""}},
+                     "tel3",
+                     {Soldier("telu12", "Marines", 100)}});
+        f.push_back({"varf1",
+                     "Varnu Traders",
+                     {{{4, 40}, {4, 46}, {4, 54}}},
+                     "a",
+                     {{"vars1", "Gull", "v2", 60, 60, 0, 3, 30, 0, ""}},
+                     "var3"});
+        f.push_back({"khaf1",
+                     "Black Sails",
+                     {{{34, 68}, {30, 64}, {4, 64}}},
+                     "c",
+                     {{"khas1", "Raven", "v1", 40, 20, 8, 4, 60, 2, "c1"}},
+                     "kha1"});
+        f.push_back({"ormf1",
+                     "Orm Explorers",
+                     {{{44, 30}, {36, 34}, {6, 40}}},
+                     "e",
+                     {{"orms1", "Wanderer", "v2", 60, 60, 0, 3, 30, 0, ""}},
+                     "orm1"});
+        return f;
+    }();
+    return fleets;
+}
+
+std::string Owner(const std::string& id) {
+    return id.substr(0, 3);
+}
+bool Own(const std::string& id) {
+    return Owner(id) == kDemoPlayer;
+}
+
+// ---------------------------------------------------------------------------
+// The turn.
+
+class TurnMaker {
+public:
+    TurnMaker(std::uint32_t turn, const DemoPainter& paint) : m_nTurn(turn), m_Paint(paint) {
+        if (turn < 1 || turn > kDemoLastTurn) throw std::invalid_argument("the demo has turns 1 to 3");
+        m_Terrain = MakeTerrain();
+        AddRivers(m_Terrain);
+    }
+
+    DemoTurn Make() {
+        World& w = m_Turn.world;
+        w.game = kDemoGame;
+        w.turn = m_nTurn;
+        w.player = kDemoPlayer;
+        Types();
+        Governments();
+        Groups();  // before the sight, which they extend
+        Cities();
+        Sight();
+        Map();
+        Buildings();
+        Routes();
+        Summary();
+        Keep();
+        Events();
+        return std::move(m_Turn);
+    }
+
+private:
+    std::size_t T() const { return m_nTurn - 1; }
+    bool Visible(const Cell& c) const { return m_Visible.contains(c); }
+
+    rec::Bytes Paint(DemoPicture::Kind kind, const std::string& name, std::uint32_t rgb = 0) {
+        return m_Paint(DemoPicture{kind, name, rgb});
+    }
+
+    void Types() {
+        World& w = m_Turn.world;
+        for (const SurfacePlan& s : kSurfaces)
+            w.surfaces.push_back({.code = s.code,
+                                  .groundMoveCost = s.ground,
+                                  .navyMoveCost = s.navy,
+                                  .defence = s.defence,
+                                  .name = s.name,
+                                  .food = s.food,
+                                  .money = s.money,
+                                  .industrial = s.industrial,
+                                  .science = s.science,
+                                  .description = s.description});
+        for (const char* second = kRiverTerrains; *second; ++second) {
+            const SurfacePlan* land = nullptr;
+            for (const SurfacePlan& s : kSurfaces)
+                if (s.code[1] == *second) land = &s;
+            w.surfaces.push_back({.code = std::string("-") + *second,
+                                  .groundMoveCost = static_cast<std::int16_t>(land->ground + 1),
+                                  .navyMoveCost = -1,
+                                  .defence = static_cast<std::int16_t>(land->defence + 1),
+                                  .name = std::string(TerrainName(*second)) + " river",
+                                  .food = static_cast<std::int16_t>(land->food + 20),
+                                  .money = land->money,
+                                  .industrial = land->industrial,
+                                  .science = land->science,
+                                  .description = "A river winds through the land."});
+        }
+        for (const TypePlan& t : kBuildingTypes) {
+            w.baseBuildingTypes.push_back({.code = t.code, .name = t.name});
+            w.buildingTypes.push_back({.code = t.code,
+                                       .name = t.name,
+                                       .maxPeople = t.maxPeople,
+                                       .maintenance = t.maintenance,
+                                       .level = t.level,
+                                       .moneyCost = t.moneyCost,
+                                       .costOfBuild = t.costOfBuild,
+                                       .description = t.description,
+                                       .picture = Paint(DemoPicture::Kind::BuildingType, t.code)});
+        }
+        for (const ResourcePlan& r : kResources) {
+            w.baseResources.push_back({.code = r.code, .name = r.name});
+            w.resources.push_back({.code = r.code,
+                                   .name = r.name,
+                                   .attack = r.attack,
+                                   .range = r.range,
+                                   .ammo = r.ammo,
+                                   .defence = r.defence,
+                                   .speed = r.speed,
+                                   .carryingCapacity = r.carrying,
+                                   .weight = r.weight,
+                                   .costOfProduction = r.cost,
+                                   .moneyCost = r.money,
+                                   .supportCost = r.support,
+                                   .description = r.description,
+                                   .picture = Paint(DemoPicture::Kind::Resource, r.code)});
+        }
+        for (const SciencePlan& s : kSciences) {
+            // Research finishes as the turns go by.
+            std::int16_t state = s.state;
+            if (m_nTurn >= 3 && std::string(s.code) == "sn2") state = 1;
+            w.sciences.push_back({.code = s.code,
+                                  .name = s.name,
+                                  .costOfResearch = s.cost,
+                                  .newResource = s.resources[0],
+                                  .newBuildingType = s.building,
+                                  .newShipType = s.resources[1],
+                                  .newMineral = s.resources[2],
+                                  .state = state,
+                                  .pointsNeeded = static_cast<std::int16_t>(state ? 0 : s.pointsNeeded),
+                                  .description = s.description});
+        }
+        w.pictures.clear();
+        for (const rec::Bitmap& b : World::DefaultBitmaps())
+            w.pictures.push_back({.name = b.file, .file = Paint(DemoPicture::Kind::Placeholder, b.file)});
+        for (int i = 1; i <= 9; ++i) {
+            const std::string name = "sys" + std::to_string(i);
+            w.pictures.push_back({.name = name, .file = Paint(DemoPicture::Kind::Sheet, name)});
+        }
+        w.unitTypes = {{.name = "Legionaries", .people = 100, .weapon = "w1", .armor = "a1"},
+                       {.name = "Lancers", .people = 50, .weapon = "w2", .armor = "a1", .equipment = "e1"}};
+        w.shipTypes = {{.name = "War galley", .hull = "v1", .weaponCount = 2, .weapon = "c1"},
+                       {.name = "Merchant cog", .hull = "v2"}};
+    }
+
+    void Governments() {
+        World& w = m_Turn.world;
+        for (const Nation& n : kNations) {
+            rec::Government g{.id = n.id,
+                              .email = std::string(n.id) + "@players.example",
+                              .nation = n.nation,
+                              .leader = n.leader,
+                              .ruler = n.ruler,
+                              .capital = std::string(n.id) + "1",
+                              .citiesMoney = 12000 + 1500 * static_cast<std::int32_t>(m_nTurn),
+                              .governmentMoney = 30000 + 2000 * static_cast<std::int32_t>(m_nTurn),
+                              .population = 48000 + 1000 * m_nTurn,
+                              .peopleInUnits = 2500,
+                              .relation = n.relation,
+                              .cities = 3,
+                              .scienceLevel = static_cast<std::int16_t>(7 + m_nTurn),
+                              .spyTrainingCost = 500,
+                              .spySupportCost = 20,
+                              .caravans = 2,
+                              .ships = 3,
+                              .spies = 1,
+                              .units = 9,
+                              .legend = std::string("The banner of ") + n.nation + ".",
+                              .banner = Paint(DemoPicture::Kind::Banner, n.id, n.rgb)};
+            // The Khazars declare war in turn 3; until then they keep the peace.
+            if (std::string(n.id) == "kha" && m_nTurn < 3) g.relation = "3";
+            if (Own(n.id))
+                w.turnGovernments.push_back(g);
+            else
+                w.governments.push_back(g);
+        }
+    }
+
+    // The cell nearest to c that is land (or sea).
+    Cell Nearest(const Cell& c, bool land) const {
+        Cell best = c;
+        double nearest = 1e9;
+        ForEachCell([&](const Cell& n) {
+            if (m_Terrain.Land(n) == land && Distance(n, c) < nearest) {
+                nearest = Distance(n, c);
+                best = n;
+            }
+        });
+        return best;
+    }
+
+    void Groups() {
+        World& w = m_Turn.world;
+        for (const ArmyPlan& a : Armies()) {
+            const Cell at = Nearest(a.at[T()], true);
+            m_Groups.push_back({a.id, at});
+            w.armies.push_back({.id = a.id,
+                                .name = a.name,
+                                .speed = a.units.empty() ? std::int16_t{0} : a.units.front().speed,
+                                .x = static_cast<std::int16_t>(at.x),
+                                .y = static_cast<std::int16_t>(at.y),
+                                .battleOrder = a.order,
+                                .mission = a.mission,
+                                .route = a.route});
+            for (const UnitPlan& u : a.units) w.units.push_back(Unit(u, a.id, a.supportCity));
+        }
+        for (const FleetPlan& f : Fleets()) {
+            const Cell at = Nearest(f.at[T()], false);
+            m_Groups.push_back({f.id, at});
+            w.fleets.push_back({.id = f.id,
+                                .name = f.name,
+                                .speed = f.ships.front().speed,
+                                .x = static_cast<std::int16_t>(at.x),
+                                .y = static_cast<std::int16_t>(at.y),
+                                .battleOrder = f.order});
+            for (const ShipPlan& s : f.ships)
+                w.ships.push_back({.id = s.id,
+                                   .fleet = f.id,
+                                   .hull = s.hull,
+                                   .supportCity = f.supportCity,
+                                   .name = s.name,
+                                   .hullStrength = s.hullStrength,
+                                   .capacity = s.capacity,
+                                   .crew = s.crew,
+                                   .weaponCount = s.weapons,
+                                   .weapon = s.weapon,
+                                   .attack = s.attack,
+                                   .range = static_cast<std::int16_t>(s.attack ? 3 : 0),
+                                   .ammo = static_cast<std::int16_t>(s.attack ? 10 : 0),
+                                   .speed = s.speed,
+                                   .support = 3,
+                                   .experience = 10});
+            for (const UnitPlan& u : f.cargo) w.units.push_back(Unit(u, f.ships.front().id, f.supportCity));
+        }
+    }
+
+    static rec::Unit Unit(const UnitPlan& u, const std::string& carrier, const std::string& supportCity) {
+        return {.id = u.id,
+                .carrier = carrier,
+                .building = u.building,
+                .supportCity = supportCity,
+                .name = u.name,
+                .people = u.people,
+                .attack = u.attack,
+                .defence = u.defence,
+                .range = u.range,
+                .ammo = static_cast<std::int16_t>(u.range > 1 ? 20 : 0),
+                .support = 2,
+                .productivity = static_cast<std::int16_t>(u.name == "Spy" ? 3 : 1),
+                .speed = u.speed,
+                .experience = u.experience,
+                .weapon = u.weapon,
+                .armor = u.armor,
+                .equipment = u.equipment,
+                .price = 0.0f};
+    }
+
+    void Cities() {
+        World& w = m_Turn.world;
+        for (const CityPlan& c : kCities) {
+            if (c.fromTurn > m_nTurn) continue;
+            const std::string id = c.id;
+            const bool ruin = Owner(id) == "***";
+            rec::City city{.id = id,
+                           .name = c.name,
+                           .x = static_cast<std::int16_t>(c.at.x),
+                           .y = static_cast<std::int16_t>(c.at.y)};
+            if (!ruin) {
+                const std::int32_t people =
+                    c.population + 400 * static_cast<std::int32_t>(m_nTurn - c.fromTurn);
+                city.population = people;
+                city.peopleInScience = people / 20;
+                city.peopleInFood = people / 3;
+                city.peopleInOther = people / 5;
+                city.money = people / 2;
+                city.taxRate = 30;
+                city.kingdomShare = 20;
+                city.productivity = 80;
+                city.health = 85;
+                city.food = people * 2;
+                city.ration = 2;
+                city.value = static_cast<std::uint32_t>(people) / 10;
+                city.zoneScience = 4;
+                city.zoneProduction = 5;
+                city.zoneFood = 6;
+                city.zoneMoney = 4;
+                city.defence = id == "tel1" ? 6 : 2;
+                if (Own(id)) {
+                    city.researchNatural = "sn2";
+                    city.researchEngineering = "si3";
+                    city.researchNavy = "sv2";
+                }
+            }
+            m_Cities.push_back({id, c.at});
+            w.cities.push_back(city);
+            if (!Own(id)) continue;
+            for (const char* res : {"xg1", "xw1", "xd1"})
+                w.cityResources.push_back({.city = id,
+                                           .resource = res,
+                                           .stock = static_cast<std::int16_t>(20 + 10 * (res[1] == 'g'))});
+        }
+        w.cityTrades = {{.city = "tel1", .resource = "xg1", .quantity = 10, .price = 1.5f},
+                        {.city = "tel2", .resource = "xd1", .quantity = 5, .price = 3.25f}};
+    }
+
+    // What the player's cities and groups see this turn, and what he has seen before.
+    void Sight() {
+        std::vector<Cell> eyes;
+        for (const auto& [id, at] : m_Cities)
+            if (Own(id)) eyes.push_back(at);
+        for (const auto& [id, at] : m_Groups)
+            if (Own(id)) eyes.push_back(at);
+        ForEachCell([&](const Cell& c) {
+            double nearest = 1e9;
+            for (const Cell& e : eyes) nearest = std::min(nearest, Distance(c, e));
+            // The first journeys mapped the home continent and its coasts.
+            const double explored = Distance(c, {16, 46}) < 62 || Distance(c, {50, 30}) < 30;
+            if (nearest < 26) m_Visible.insert(c);
+            if (nearest < 26 || explored) m_Known.insert(c);
+        });
+    }
+
+    void Map() {
+        World& w = m_Turn.world;
+        w.map = {.width = kDemoMapWidth, .height = kDemoMapHeight};
+        w.visible = {.width = kDemoMapWidth, .height = kDemoMapHeight};
+        ForEachCell([&](const Cell& c) {
+            const rec::MapCell cell{.x = static_cast<std::int16_t>(c.x),
+                                    .y = static_cast<std::int16_t>(c.y),
+                                    .surface = m_Terrain.At(c)};
+            if (m_Known.contains(c)) w.map.cells.push_back(cell);
+            if (Visible(c)) w.visible.cells.push_back(cell);
+        });
+        // Deposits where the ground holds them.
+        int n = 0;
+        ForEachCell([&](const Cell& c) {
+            if (!m_Known.contains(c) || Hash(c.x, c.y, 21) > 0.09) return;
+            const std::string& code = m_Terrain.At(c);
+            const char second = code[1];
+            const char* resource = second == '5'   ? (Hash(c.x, c.y, 22) < 0.5 ? "xd1" : "xy1")
+                                   : second == '4' ? (Hash(c.x, c.y, 22) < 0.5 ? "xp1" : "xs1")
+                                   : second == '3' ? "xw1"
+                                   : second == '2' ? "xg1"
+                                   : second == '6' ? "xy1"
+                                                   : nullptr;
+            if (!resource) return;
+            const rec::Mineral m{.code = resource,
+                                 .x = static_cast<std::int16_t>(c.x),
+                                 .y = static_cast<std::int16_t>(c.y),
+                                 .amount = static_cast<std::int16_t>(50 + 25 * (++n % 7))};
+            w.minerals.push_back(m);
+            if (Visible(c)) w.turnMinerals.push_back(m);
+        });
+    }
+
+    void Buildings() {
+        World& w = m_Turn.world;
+        auto add = [&](const std::string& number, const std::string& city, const char* type, const char* name,
+                       std::int16_t people, const char* production = "") {
+            const Cell at = CityCell(city);
+            w.buildings.push_back({.id = Owner(city) + number,
+                                   .type = type,
+                                   .name = name,
+                                   .city = city,
+                                   .production = production,
+                                   .people = people,
+                                   .x = static_cast<std::int16_t>(at.x),
+                                   .y = static_cast<std::int16_t>(at.y),
+                                   .level = 3});
+        };
+        add("1", "tel1", "pf", "Royal farms", 400, "xg1");
+        add("2", "tel1", "dm", "Grand market", 250);
+        add("3", "tel1", "sa", "Academy of Telonia", 150, "sn2");
+        add("4", "tel1", "fw", "Walls of Telonia", 80);
+        add("5", "tel2", "pf", "Avarna fields", 300, "xg1");
+        add("6", "tel2", "wk", "Avarna forge", 150, "w1");
+        add("7", "tel3", "pf", "Sunport farms", 200, "xg1");
+        add("8", "tel3", "dm", "Harbour market", 120);
+        if (m_nTurn >= 2) add("9", "tel4", "pf", "New fields", 100, "xg1");
+        // The academy's new wing is finished in turn 2.
+        if (m_nTurn == 1) w.buildings[2].finished = 0, w.buildings[2].buildCost = 40;
+
+        int number = 50;
+        auto outside = [&](const Cell& at, const char* type, const char* name, std::int16_t finished,
+                           const std::string& owner = kDemoPlayer) {
+            w.buildings.push_back({.id = owner + std::to_string(number++),
+                                   .type = type,
+                                   .name = name,
+                                   .people = 0,
+                                   .x = static_cast<std::int16_t>(at.x),
+                                   .y = static_cast<std::int16_t>(at.y),
+                                   .finished = finished,
+                                   .level = 1});
+        };
+        auto road = [&](const std::string& from, const std::string& to, const std::string& owner) {
+            const std::string steps =
+                Walk(CityCell(from), CityCell(to), [&](const Cell& c) { return m_Terrain.Land(c); });
+            const std::vector<Cell> cells = Cells(CityCell(from), steps);
+            for (std::size_t i = 1; i + 1 < cells.size(); ++i) outside(cells[i], "r1", "Road", 1, owner);
+            return steps;
+        };
+        m_RoadSteps = road("tel1", "tel2", "tel");
+        road("tel2", "tel3", "tel");
+        road("var1", "var2", "var");
+        // A mine on a deposit by the capital, a lighthouse on the coast, a road under construction.
+        outside({12, 36}, "gm", "Iron mine", 1);
+        outside({6, 46}, "ys", "Sunport light", 1);
+        rec::Building site{.id = "tel90",
+                           .type = "r1",
+                           .name = "New road",
+                           .people = 200,
+                           .x = 17,
+                           .y = 37,
+                           .finished = 0,
+                           .buildCost = 30,
+                           .builder = "telu7",
+                           .level = 1};
+        if (m_nTurn < 3) w.buildings.push_back(site);
+        // Only what the player sees: his own buildings and what lies in sight.
+        std::erase_if(w.buildings, [&](const rec::Building& b) {
+            const std::string owner = b.city.empty() ? Owner(b.id) : Owner(b.city);
+            return owner != kDemoPlayer && !Visible({b.x, b.y});
+        });
+    }
+
+    void Routes() {
+        World& w = m_Turn.world;
+        const Cell a = CityCell("tel1"), b = CityCell("tel2");
+        w.routes.push_back({.number = 1,
+                            .name = "Grain road",
+                            .startX = static_cast<std::uint16_t>(a.x),
+                            .startY = static_cast<std::uint16_t>(a.y),
+                            .finishX = static_cast<std::uint16_t>(b.x),
+                            .finishY = static_cast<std::uint16_t>(b.y),
+                            .type = 0,
+                            .path = m_RoadSteps});
+        const Cell port = Nearest(CityCell("tel3"), false), tessel = Nearest(CityCell("var3"), false);
+        const std::string lane = Walk(port, tessel, [&](const Cell& c) { return !m_Terrain.Land(c); });
+        if (!lane.empty())
+            w.routes.push_back({.number = 2,
+                                .name = "Tessel sea lane",
+                                .startX = static_cast<std::uint16_t>(port.x),
+                                .startY = static_cast<std::uint16_t>(port.y),
+                                .finishX = static_cast<std::uint16_t>(tessel.x),
+                                .finishY = static_cast<std::uint16_t>(tessel.y),
+                                .type = 1,
+                                .path = lane});
+        w.cargoRoutes = {{.id = "tel1",
+                          .fromCity = "tel1",
+                          .toCity = "tel2",
+                          .resource = "xg1",
+                          .quantity = 20,
+                          .route = 1}};
+        if (m_nTurn >= 2)
+            w.cargoRoutes.push_back(
+                {.id = "tel2", .fromCity = "tel2", .toCity = "tel4", .resource = "xd1", .quantity = 5});
+        w.tradeRoutes = {{.id = "tel1",
+                          .state = static_cast<std::uint16_t>(m_nTurn >= 2 ? 3 : 1),
+                          .a = {.city = "tel3", .resource = "xg1", .quantity = 10, .route = 2},
+                          .b = {.city = "var3", .resource = "xs1", .quantity = 6}}};
+    }
+
+    void Summary() {
+        rec::Summary& s = m_Turn.world.summary;
+        s.score = 1200 + 150 * m_nTurn;
+        s.fullScore = 5000;
+        s.population = 49200 + 1000 * m_nTurn;
+        s.governmentMoney = 32000;
+        s.science = static_cast<std::int16_t>(7 + m_nTurn);
+        s.cities = static_cast<std::int16_t>(m_nTurn >= 2 ? 4 : 3);
+        s.ships = 3;
+        s.units = 9;
+        s.caravans = 2;
+        s.spies = 1;
+        s.citiesMoney = 13500;
+        s.sciencePoints = 900 + 100 * m_nTurn;
+        s.place = 2;
+        s.text = "Turn " + std::to_string(m_nTurn) +
+                 " of the demo game. Telonia holds the west; the Khazar Horde gathers in the south.";
+    }
+
+    // Only what the player sees: his own objects and the foreign ones in sight.
+    void Keep() {
+        World& w = m_Turn.world;
+        std::set<std::string> seen;
+        auto keep = [&](const std::string& id, std::int16_t x, std::int16_t y) {
+            const bool kept = Own(id) || Visible({x, y});
+            if (kept) seen.insert(id);
+            return kept;
+        };
+        std::erase_if(w.cities, [&](const rec::City& c) { return !keep(c.id, c.x, c.y); });
+        std::erase_if(w.armies, [&](const rec::Army& a) { return !keep(a.id, a.x, a.y); });
+        std::erase_if(w.fleets, [&](const rec::Fleet& f) { return !keep(f.id, f.x, f.y); });
+        std::erase_if(w.units, [&](const rec::Unit& u) { return !Own(u.id) && !seen.contains(u.carrier); });
+        std::erase_if(w.ships, [&](const rec::Ship& s) { return !Own(s.id) && !seen.contains(s.fleet); });
+        for (const rec::Government& g : w.governments)
+            if (g.population > 0) w.intelligence.push_back({.turn = m_nTurn, .government = g});
+    }
+
+    void Events() {
+        Report& r = m_Turn.report;
+        auto event = [&](std::uint32_t code, std::string id1, std::string id2 = "", std::uint16_t n1 = 0,
+                         std::uint16_t n2 = 0, std::optional<Cell> at = std::nullopt) {
+            rec::Event e{
+                .code = code, .id1 = std::move(id1), .id2 = std::move(id2), .number1 = n1, .number2 = n2};
+            if (at) {
+                e.x = static_cast<std::uint16_t>(at->x);
+                e.y = static_cast<std::uint16_t>(at->y);
+            }
+            r.events.push_back(e);
+        };
+        const Cell battle[] = {{22, 50}, {22, 58}, {22, 62}};
+        if (m_nTurn == 1) {
+            event(101, "sv1");
+            event(100, "sn2");
+            event(500, "telu6");
+            event(600, "tels3", "", 0, 0, Cell{7, 52});
+            event(3, "var");
+            event(400, "tel3");
+        } else if (m_nTurn == 2) {
+            event(200, "tel4", "", 0, 0, CityCell("tel4"));
+            event(207, "tel3", "tel1");
+            event(302, "r1");
+            event(401, "xg1", "tel3");
+            event(504, "telu2");
+            event(2, "kha");
+        } else {
+            event(1, "kha");
+            event(102, "sn2");
+            event(300, "tel9");
+            event(204, "tel2");
+            event(705, "teln10");
+            event(403, "xs1", "tel3");
+        }
+        event(801, "", "", 0, 0, battle[T()]);
+        r.battles.push_back(Battle(battle[T()]));
+    }
+
+    BattleFileBuilder Battle(const Cell& at) const {
+        BattleFileBuilder b;
+        const bool war = m_nTurn == 3;
+        b.header.result = war ? 2 : 1;
+        b.header.armyIdA = war ? "telg1" : "telg2";
+        b.header.armyIdB = war ? "khag1" : "khag2";
+        b.header.x = static_cast<std::int16_t>(at.x);
+        b.header.y = static_cast<std::int16_t>(at.y);
+        b.header.combatPeopleA = 750;
+        b.header.combatPeopleB = 600;
+        b.header.lossesA = 120;
+        b.header.lossesB = 310;
+        b.header.prisonersA = 40;
+        b.header.orderA = 'c';
+        b.header.orderB = 'c';
+        b.header.turnTime = static_cast<std::uint16_t>(6 + m_nTurn);
+        b.header.bonusA = 1;
+        b.sideA = {.id = b.header.armyIdA,
+                   .name = war ? "First Legion" : "Horse Guard",
+                   .speed = 2,
+                   .x = b.header.x,
+                   .y = b.header.y,
+                   .battleOrder = "c"};
+        b.sideB = {.id = b.header.armyIdB,
+                   .name = war ? "Horde of Temur" : "Steppe riders",
+                   .speed = 5,
+                   .x = b.header.x,
+                   .y = b.header.y,
+                   .battleOrder = "c"};
+        b.AddFighter({.id = "telu1",
+                      .ownerId = "tel",
+                      .supportCityId = "tel1",
+                      .name = "Legionaries",
+                      .people = 400,
+                      .attack = 6,
+                      .defence = 4,
+                      .range = 1,
+                      .speed = 2,
+                      .experience = 120,
+                      .weapon = "w1",
+                      .armor = "a1"});
+        b.AddFighter({.id = "khau1",
+                      .ownerId = "kha",
+                      .supportCityId = "kha1",
+                      .name = "Lancers",
+                      .people = 600,
+                      .attack = 5,
+                      .defence = 3,
+                      .range = 1,
+                      .speed = 5,
+                      .experience = 40,
+                      .weapon = "w2",
+                      .armor = "a1",
+                      .equipment = "e1"});
+        b.AddEvent('1', "telu1", "khau1", 30, 2).AddEvent('2', "khau1", "telu1", 12, 3);
+        return b;
+    }
+
+    std::uint32_t m_nTurn;
+    const DemoPainter& m_Paint;
+    Terrain m_Terrain;
+    DemoTurn m_Turn;
+    std::vector<std::pair<std::string, Cell>> m_Groups, m_Cities;
+    std::set<Cell> m_Visible, m_Known;
+    std::string m_RoadSteps;
+};
+
+// ---------------------------------------------------------------------------
+// The files an import and the first opening leave beside those of WriteProgram.
+
+void WriteDescriptions(const World& w, const fs::path& turnDir) {
+    rec::Bytes bytes;
+    auto add = [&](const std::string& code, const std::string& text) {
+        if (text.empty()) return;
+        RecordBuilder head(12);
+        head.Record().Text(0, code).U32(8, static_cast<std::uint32_t>(text.size()));
+        bytes.insert(bytes.end(), head.Bytes().begin(), head.Bytes().end());
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    };
+    for (const rec::Science& s : w.sciences) add(s.code, s.description);
+    for (const rec::BuildingType& t : w.buildingTypes) add(t.code, t.description);
+    for (const rec::Resource& r : w.resources) add(r.code, r.description);
+    WriteBytes(turnDir / "descrpt.dat", bytes);
+}
+
+void WriteFirstTurn(const DemoTurn& first, const fs::path& folder) {
+    const World& w = first.world;
+    World game = w;
+    // The game folder knows every government, the player's too.
+    game.governments.insert(game.governments.begin(), w.turnGovernments.begin(), w.turnGovernments.end());
+    const ProgramPaths paths = WriteProgram(game, folder);
+
+    // The pictures the import registered: type pictures and banners.
+    std::vector<rec::Bitmap> bitmaps = w.bitmaps;
+    auto picture = [&](const std::string& name, const rec::Bytes& bytes) {
+        if (bytes.empty()) return;
+        bitmaps.push_back({.key = name, .file = name});
+        WriteBytes(paths.gameDir / "Bitmaps" / (name + ".bmp"), bytes);
+    };
+    for (const rec::BuildingType& t : w.buildingTypes) picture(t.code, t.picture);
+    for (const rec::Resource& r : w.resources) picture(r.code, r.picture);
+    for (const rec::Government& g : game.governments) picture(g.id, g.banner);
+    WriteBytes(paths.gameDir / "bitmaps.dat", rec::FileBytes(bitmaps));
+
+    WriteDescriptions(w, paths.turnDir);
+    WriteBytes(paths.turnDir / "events_t.dat", rec::FileBytes(first.report.events));
+    for (std::size_t i = 0; i < first.report.battles.size(); ++i)
+        first.report.battles[i].WriteTo(paths.turnDir / ("GB" + std::to_string(i + 1) + ".btl"));
+}
+
+void WriteSettings(const fs::path& folder) {
+    const fs::path ini = folder / "teloni.ini";
+    const std::pair<const char*, const char*> settings[] = {
+        {"LastGameName", kDemoGame}, {"StartupEvents", "0"},   {"StartupGrid", "0"},
+        {"StartupTip", "1"},         {"StartupTipPoint", "1"},
+    };
+    for (const auto& [key, value] : settings) platform::WriteProfileString(ini, "Settings", key, value);
+    const std::pair<const char*, std::string> game[] = {
+        {"StartTurn", "1"}, {"LastTurn", "1"}, {"TurnNumber", "1"}, {"IDPlayer", kDemoPlayer}};
+    for (const auto& [key, value] : game) platform::WriteProfileString(ini, kDemoGame, key, value);
+}
+
+}  // namespace
+
+DemoTurn DemoWorldTurn(std::uint32_t turn, const DemoPainter& painter) {
+    return TurnMaker(turn, painter).Make();
+}
+
+fs::path DemoReportPath(const fs::path& folder, std::uint32_t turn) {
+    return folder / kDemoGame / "Report" / (std::string(kDemoGame) + std::to_string(turn) + ".rpt");
+}
+
+void WriteDemoWorld(const fs::path& folder, const DemoPainter& painter) {
+    fs::create_directories(folder);
+    WriteFirstTurn(DemoWorldTurn(1, painter), folder);
+    for (std::uint32_t turn = 2; turn <= kDemoLastTurn; ++turn) {
+        const DemoTurn t = DemoWorldTurn(turn, painter);
+        WriteReport(t.world, t.report, DemoReportPath(folder, turn));
+    }
+    WriteSettings(folder);
+}
