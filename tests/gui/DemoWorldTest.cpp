@@ -168,7 +168,9 @@ TEST_F(DemoWorldTest, EveryListedPictureLoads) {
         const QImage sheet = Sheet(name);
         ASSERT_FALSE(sheet.isNull());
         // The field badges of sys2 are drawn opaque; every other sheet is keyed.
-        if (i != 2) EXPECT_EQ(sheet.pixel(0, 0), DemoPictures::kKey);
+        if (i != 2) {
+            EXPECT_EQ(sheet.pixel(0, 0), DemoPictures::kKey);
+        }
         EXPECT_TRUE(fs::exists(folder->path() / "Template" / "Bitmaps" / (name + ".bmp")));
     }
 }
