@@ -1,17 +1,22 @@
 #pragma once
 // What is known of the terrain of one map cell.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "model/CGameMineral.h"
+#include "model/CObjectPool.h"
 
 class CGameResource;
 class CGameSurfaceType;
 
 class CGameMapPoint {
 public:
+    // One per known cell of the map.
+    static void* operator new(std::size_t size) { return CObjectPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { CObjectPool::Free(block, size); }
     CGameResource* GetMineralResource() const { return m_pMineral ? m_pMineral->GetResource() : nullptr; }
     std::int16_t GetMineralQuantity() const { return m_pMineral ? m_pMineral->m_nQuantity : 0; }
 

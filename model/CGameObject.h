@@ -2,8 +2,11 @@
 // Root of every game object: a kind code, an opaque picture handle owned by the
 // picture registry, and the five questions every map, tree and list asks.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "model/CObjectPool.h"
 
 class CBitBuffer;  // a picture of the picture registry; the model never draws
 
@@ -36,6 +39,10 @@ public:
     CGameObject& operator=(const CGameObject&) = default;
     virtual ~CGameObject() = default;
 
+    // A turn base makes and frees its objects by the hundred thousand.
+    static void* operator new(std::size_t size) { return CObjectPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { CObjectPool::Free(block, size); }
+
     virtual std::string GetId() const { return {}; }
     virtual std::string GetOwnerId() const { return {}; }
     virtual std::string GetName() const { return {}; }
@@ -47,4 +54,6 @@ public:
 };
 
 // The owner of an id is its first 3 characters (the government id).
-inline std::string OwnerOfId(const std::string& id) { return id.substr(0, 3); }
+inline std::string OwnerOfId(const std::string& id) {
+    return id.substr(0, 3);
+}

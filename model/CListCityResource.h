@@ -2,10 +2,12 @@
 // A city's stock: one element per resource with the amount held and the amount
 // produced this turn.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "model/CCityResourceList.h"
+#include "model/CObjectPool.h"
 
 class CGameResource;
 
@@ -17,6 +19,9 @@ inline std::int32_t ClampToInt32(std::int64_t value) {
 }
 
 struct CityResource {
+    // Each city holds a few; a turn base makes them by the ten thousand.
+    static void* operator new(std::size_t size) { return CObjectPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { CObjectPool::Free(block, size); }
     std::int32_t m_nQuantity = 0;     // stock
     std::uint16_t m_nProduction = 0;  // produced this turn
     CGameResource* m_pResource = nullptr;

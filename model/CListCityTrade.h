@@ -2,14 +2,19 @@
 // A city's offers for sale: one element per resource with the quantity offered
 // and the price per unit.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "model/CCityResourceList.h"
+#include "model/CObjectPool.h"
 
 class CGameResource;
 
 struct CityTrade {
+    // Each city holds a few; a turn base makes them by the ten thousand.
+    static void* operator new(std::size_t size) { return CObjectPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { CObjectPool::Free(block, size); }
     std::int32_t m_nQuantity = 0;
     float m_fPrice = 0.0f;  // per unit
     CGameResource* m_pResource = nullptr;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/CObjectPool.h"
+
 class CGameBuilding;
 class CGameCity;
 class CGameObject;
@@ -16,6 +18,9 @@ class CGameRoute;
 
 class CListMapObject {
 public:
+    // One per occupied cell of the map.
+    static void* operator new(std::size_t size) { return CObjectPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { CObjectPool::Free(block, size); }
     using const_iterator = std::vector<CGameObject*>::const_iterator;
 
     CListMapObject() = default;

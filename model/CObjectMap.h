@@ -203,7 +203,7 @@ public:
         const std::size_t position = Find(key);
         return position == kNotFound ? end() : iterator(this, position);
     }
-    iterator end() const { return iterator(this, m_Entries.size()); }
+    iterator end() const { return iterator(this, kNotFound); }
 
     T* GetFirst() const { return ObjectAt(NextFilled(0)); }
     T* GetLast() const { return ObjectAt(PrevFilled(m_Entries.size())); }
@@ -228,6 +228,7 @@ private:
     }
     // The last position before `before` that holds an object; the size when none.
     std::size_t PrevFilled(std::size_t before) const {
+        before = std::min(before, m_Entries.size());
         while (before > 0) {
             if (m_Entries[--before].object) return before;
         }
