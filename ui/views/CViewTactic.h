@@ -1,12 +1,91 @@
 #pragma once
-// Placeholder until the view's drawing arrives: the main frame creates it,
-// lays it out and initialises it through this interface.
+// The tactical map: the left part of the main frame. It recomposes the whole
+// visible map from the game model for every paint, at one of three zoom
+// sizes, with the view options of the View menu; its input and modes build on
+// the state kept here.
 
-#include <QWidget>
+#include <QFont>
+#include <QPointer>
+#include <QTimer>
 
-class CViewTactic : public QWidget {
+#include "ui/views/CViewTacticLayers.h"
+#include "ui/views/CViewTacticSheets.h"
+#include "ui/views/CViewTacticState.h"
+#include "ui/views/CViewWnd.h"
+
+class CGameModel;
+class CTacticTip;
+
+class CViewTactic : public CViewWnd {
+    Q_OBJECT
+
 public:
-    explicit CViewTactic(QWidget* parent = nullptr) : QWidget(parent) {}
-    bool InitViewTactic() { return true; }
-    void SetViewFocus() { setFocus(); }
+    static constexpr int kBlinkMs = 300;
+
+    explicit CViewTactic(QWidget* parent = nullptr);
+    ~CViewTactic() override;
+
+    // Resets the cells, makes the back buffer on first use, recentres the
+    // overview on the player's capital (or first city), makes the map font
+    // and the tip. False when the back buffer could not be made.
+    bool InitViewTactic();
+    void Redraw();
+    void SetViewFocus();
+
+    // The system sheets of the open game; none until a game is open.
+    void SetSheets(const CViewTacticSheets& sheets);
+    const CViewTacticSheets& GetSheets() const { return m_sheets; }
+
+    void SetLargeSize();
+    void SetNormalSize();
+    void SetSmallSize();
+    int GetZoomLevel() const { return m_state.m_nZoomLevel; }
+
+    void SetShowTip(bool on) { m_state.m_bShowTip = on; }
+    bool GetShowTip() const { return m_state.m_bShowTip; }
+    void SetSurfaceTip(bool on) { m_state.m_bSurfaceTip = on; }
+    bool GetSurfaceTip() const { return m_state.m_bSurfaceTip; }
+    void SetShowGrid(bool on) { SetOption(m_state.m_bShowGrid, on); }
+    bool GetShowGrid() const { return m_state.m_bShowGrid; }
+    void SetShowWarArmies(bool on) { SetOption(m_state.m_bShowWarArmies, on); }
+    bool GetShowWarArmies() const { return m_state.m_bShowWarArmies; }
+    void SetShowCivilArmies(bool on) { SetOption(m_state.m_bShowCivilArmies, on); }
+    bool GetShowCivilArmies() const { return m_state.m_bShowCivilArmies; }
+    void SetShowCaravans(bool on) { SetOption(m_state.m_bShowCaravans, on); }
+    bool GetShowCaravans() const { return m_state.m_bShowCaravans; }
+    void SetShowSpies(bool on) { SetOption(m_state.m_bShowSpies, on); }
+    bool GetShowSpies() const { return m_state.m_bShowSpies; }
+    void SetShowFleets(bool on) { SetOption(m_state.m_bShowFleets, on); }
+    bool GetShowFleets() const { return m_state.m_bShowFleets; }
+    void HideTip();
+
+    void DrawOverlay(int x, int y) override;
+
+    // The picture's state: modes, selection, blink (the input side sets it).
+    CViewTacticState& State() { return m_state; }
+    const QFont& MapFont() const { return m_font; }
+    CTacticTip* Tip() const { return m_pTip; }
+    // The Cite Zone window told of every cursor cell in the city-site mode.
+    void SetCiteZoneWindow(QWidget* window) { m_pCiteZoneDlg = window; }
+
+protected:
+    void Compose(CImageCanvas& canvas) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void SetOption(int& option, bool on);
+    void SetZoom(int level, int tileW, int tileH);
+    void CreateMapFont();
+    void OnBlink();
+    void PostCiteZonePoint();
+
+    CViewTacticState m_state;
+    CViewTacticSheets m_sheets;
+    CViewTacticLayers m_layers;
+    QFont m_font;
+    QTimer m_blink;
+    CTacticTip* m_pTip = nullptr;  // a Qt child of the view
+    QPointer<QWidget> m_pCiteZoneDlg;
+    bool m_bTipVisible = false;
 };

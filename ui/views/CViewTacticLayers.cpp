@@ -1,0 +1,410 @@
+#include "ui/views/CViewTacticLayers.h"
+
+#include <cstdio>
+
+#include "model/CGameArmy.h"
+#include "model/CGameBuilding.h"
+#include "model/CGameCity.h"
+#include "model/CGameFleet.h"
+#include "model/CGameMap.h"
+#include "model/CGameModel.h"
+#include "model/CGameResource.h"
+#include "model/CGameRoute.h"
+#include "model/CGameSurfaceType.h"
+#include "model/CGameUnit.h"
+#include "model/CListMapObject.h"
+#include "model/IGameHost.h"
+#include "model/MapGeometry.h"
+#include "ui/views/CViewGeometry.h"
+#include "ui/views/CViewTacticState.h"
+#include "ui/views/ICanvas.h"
+
+namespace {
+
+constexpr std::uint32_t kOwnColour = 0xFFFF00;
+
+// A cell whose terrain is known: seen once, with a terrain code we know.
+bool Known(const CGameMapPoint* point) {
+    return point && point->m_pSurfaceType;
+}
+
+bool Sea(const CGameMapPoint* point) {
+    return point->m_nTerrainType == 3;
+}
+
+const CGameMapPoint* PointAt(const CGameMap& map, short x, short y) {
+    return map.GetPoint(x, y);
+}
+
+}  // namespace
+
+void CViewTacticLayers::Begin(ICanvas& canvas, const CViewGeometry& geometry, CViewTacticState& state,
+                              const CViewTacticSheets& sheets, const CGameModel& model) {
+    m_pCanvas = &canvas;
+    m_pGeometry = &geometry;
+    m_pState = &state;
+    m_sheets = sheets;
+    m_pModel = &model;
+    m_pMap = &model.m_GameMap;
+    Walk();
+}
+
+void CViewTacticLayers::Compose() {
+    DrawTerrain();
+    if (m_pState->m_bCiteZoneMode) DrawCityZones();
+    DrawOverlay();
+    if (!m_pState->m_bRouteMode && !m_pState->m_bCiteZoneMode && !m_pState->m_bMineralMode) DrawGroups();
+    DrawTexts();
+}
+
+void CViewTacticLayers::Walk() {
+    const CViewGeometry& g = *m_pGeometry;
+    const int columns = g.WalkColumns(), rows = g.WalkRows();
+    m_walk.clear();
+    m_walk.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        const short y = static_cast<short>(CViewGeometry::Wrap(g.Top() - 1 + r, g.MapHeight()));
+        for (int c = 0; c < columns; ++c) {
+            const short x = static_cast<short>(CViewGeometry::Wrap(g.Left() - 1 + c, g.MapWidth()));
+            const POINT at = g.BufferPos(c - 1, r - 1, y);
+            const CGameMapCell* cell = m_pMap->GetCell(x, y);
+            if (!cell) {
+                m_walk.push_back({x, y, at.x, at.y, nullptr, nullptr, nullptr});
+                continue;
+            }
+            m_walk.push_back({x, y, at.x, at.y, cell->m_pPoint.get(), cell->m_pListObject.get(),
+                              cell->m_pListMoveObject.get()});
+        }
+    }
+}
+
+void CViewTacticLayers::Tile(const CBitBuffer* sheet, int srcX, int srcY, int px, int py) {
+    const int w = m_pGeometry->TileWidth(), h = m_pGeometry->TileHeight();
+    m_pCanvas->BltKeyed(sheet, {srcX, srcY, srcX + 48, srcY + 24}, {px, py, px + w, py + h});
+}
+
+void CViewTacticLayers::Sprite(const CBitBuffer* sheet, int srcX, int srcY, int px, int py) {
+    const int h = m_pGeometry->TileHeight();
+    const int sw = m_pState->m_nSpriteWidth, sh = m_pState->m_nSpriteHeight;
+    m_pCanvas->BltKeyed(sheet, {srcX, srcY, srcX + 48, srcY + 36}, {px, py + h - sh, px + sw, py + h});
+}
+
+void CViewTacticLayers::Piece(int srcX, int srcY, int px, int py) {
+    const int w = m_pGeometry->TileWidth(), h = m_pGeometry->TileHeight();
+    m_pCanvas->BltKeyed(m_sheets.sys5, {srcX, srcY, srcX + 72, srcY + 36},
+                        {px, py, px + w + w / 2, py + h + h / 2});
+}
+
+// Terrain ---------------------------------------------------------------
+
+void CViewTacticLayers::DrawTerrain() {
+    for (const WalkCell& cell : m_walk) TerrainTile(cell);
+    for (const WalkCell& cell : m_walk)
+        if (Known(cell.point)) RiversAndRoads(cell);
+    for (const WalkCell& cell : m_walk) CityMarks(cell);
+    for (const WalkCell& cell : m_walk) GridAndShade(cell);
+}
+
+void CViewTacticLayers::TerrainTile(const WalkCell& cell) {
+    const CGameMapPoint* point = cell.point;
+    if (!Known(point)) {
+        Tile(m_sheets.sys8, 0, 96, cell.px, cell.py);
+        return;
+    }
+    const CGameSurfaceType* surface = point->m_pSurfaceType;
+    Tile(m_sheets.sys8, surface->m_nPictureX, surface->m_nPictureY, cell.px, cell.py);
+    if (Sea(point)) {
+        using Step = void (*)(short*, short*);
+        static constexpr Step kDiagonals[4] = {MoveNW, MoveNE, MoveSW, MoveSE};
+        for (int i = 0; i < 4; ++i) {
+            short x = cell.x, y = cell.y;
+            kDiagonals[i](&x, &y);
+            const CGameMapPoint* next = PointAt(*m_pMap, x, y);
+            if (Known(next) && !Sea(next)) Tile(m_sheets.sys6, 48 * i, 0, cell.px, cell.py);
+        }
+    }
+    if (cell.fixed) {
+        bool unfinished = false;
+        for (const CGameObject* object : *cell.fixed) {
+            if (object->m_nKind != KIND_BUILDING) continue;
+            const auto* building = static_cast<const CGameBuilding*>(object);
+            if (!building->m_bFinished) {
+                unfinished = true;
+                continue;
+            }
+            const char letter = building->m_strType.empty() ? 0 : building->m_strType[0];
+            if (letter != 'r' && letter != 'b' && building->m_pBitBuf)
+                Tile(building->m_pBitBuf, 0, 0, cell.px, cell.py);
+        }
+        if (unfinished) Sprite(m_sheets.sys4, 144, 72, cell.px, cell.py);
+    }
+    if (const CGameResource* mineral = point->GetMineralResource())
+        if (mineral->m_pBitBuf) Tile(mineral->m_pBitBuf, 0, 0, cell.px, cell.py);
+}
+
+void CViewTacticLayers::RiversAndRoads(const WalkCell& cell) {
+    using Step = void (*)(short*, short*);
+    static constexpr Step kSteps[4] = {MoveNE, [](short* x, short*) { MoveE(x); }, MoveSE, MoveS};
+    static constexpr int kPieceX[4] = {72, 0, 216, 144};
+    const CGameMapPoint* point = cell.point;
+    const bool river = point->m_bRiver != 0;
+    if (river || Sea(point)) {
+        for (int i = 0; i < 4; ++i) {
+            short x = cell.x, y = cell.y;
+            kSteps[i](&x, &y);
+            const CGameMapPoint* next = PointAt(*m_pMap, x, y);
+            if (Known(next) && (next->m_bRiver || (Sea(next) && river)))
+                Piece(kPieceX[i], 0, cell.px, cell.py);
+        }
+    }
+    if (cell.fixed && cell.fixed->GetCityOrRoad()) {
+        for (int i = 0; i < 4; ++i) {
+            short x = cell.x, y = cell.y;
+            kSteps[i](&x, &y);
+            const CListMapObject* next = m_pMap->GetListObject(x, y);
+            if (next && next->GetCityOrRoad()) Piece(kPieceX[i], 36, cell.px, cell.py);
+        }
+        Piece(288, 36, cell.px, cell.py);
+    }
+}
+
+void CViewTacticLayers::CityMarks(const WalkCell& cell) {
+    if (!cell.fixed) return;
+    if (cell.fixed->GetOwnedCity())
+        Tile(m_sheets.sys8, 0, 48, cell.px, cell.py);
+    else if (cell.fixed->GetCityWithoutOwner())
+        Tile(m_sheets.sys8, 48, 48, cell.px, cell.py);
+    else if (cell.fixed->GetBuildingY())
+        Tile(m_sheets.sys8, 240, 24, cell.px, cell.py);
+}
+
+void CViewTacticLayers::GridAndShade(const WalkCell& cell) {
+    const CViewTacticState& s = *m_pState;
+    if (Known(cell.point)) {
+        if (s.m_bShowGrid) Tile(m_sheets.sys8, 240, 96, cell.px, cell.py);
+        if (!cell.point->m_bVisible) Tile(m_sheets.sys8, 48, 96, cell.px, cell.py);
+    }
+    if (!s.m_bRouteMode || !s.m_pSelected || s.m_pSelected->m_nKind != KIND_ROUTE) return;
+    const auto* route = static_cast<const CGameRoute*>(s.m_pSelected);
+    const bool start = cell.x == route->m_nStartX && cell.y == route->m_nStartY;
+    const bool end = cell.x == route->m_nWalkX && cell.y == route->m_nWalkY;
+    if (end) Tile(m_sheets.sys8, 336, 48, cell.px, cell.py);
+    if (!cell.fixed) return;
+    if (cell.fixed->FindObject(route)) {
+        if (start)
+            Tile(m_sheets.sys8, 336, 48, cell.px, cell.py);
+        else if (end)
+            Tile(m_sheets.sys8, 288, 48, cell.px, cell.py);
+        else
+            Tile(m_sheets.sys8, 336, 24, cell.px, cell.py);
+    } else if (cell.fixed->GetRoute()) {
+        Tile(m_sheets.sys8, 288, 24, cell.px, cell.py);
+    }
+}
+
+// Zones and cursor ------------------------------------------------------
+
+void CViewTacticLayers::DrawCityZones() {
+    const int w = m_pGeometry->TileWidth(), h = m_pGeometry->TileHeight();
+    for (const WalkCell& cell : m_walk) {
+        if (!cell.fixed || !cell.fixed->GetOwnedCity()) continue;
+        m_cityZone.InitCityZone(cell.x, cell.y);
+        for (int i = 0; i < m_cityZone.GetCount(); ++i) {
+            const CGameViewZone::Point& p = m_cityZone.GetPoint(i);
+            m_pCanvas->DrawAtCell(*m_pGeometry, p.x, p.y, m_sheets.sys8, 144, 96, w, h);
+        }
+    }
+}
+
+void CViewTacticLayers::DrawOverlay() {
+    CViewTacticState& s = *m_pState;
+    const CViewGeometry& g = *m_pGeometry;
+    const int w = g.TileWidth(), h = g.TileHeight();
+    const int x = g.CellX(), y = g.CellY();
+    if (s.m_bCiteZoneMode) {
+        s.m_zone.InitViewZone(x, y, 2);
+        const int count = s.m_zone.GetCount();
+        for (int i = 0; i < count; ++i) {
+            const CGameViewZone::Point& p = s.m_zone.GetPoint(i);
+            m_pCanvas->DrawAtCell(g, p.x, p.y, m_sheets.sys8, i < 16 ? 192 : 144, 96, w, h);
+        }
+        if (s.m_bBlinkOn && s.m_bPathEdit) m_pCanvas->DrawAtCell(g, x, y, m_sheets.sys8, 144, 96, w, h);
+    } else if (s.m_bEnemyView) {
+        for (int i = 0; i < s.m_zone.GetCount(); ++i) {
+            const CGameViewZone::Point& p = s.m_zone.GetPoint(i);
+            m_pCanvas->DrawAtCell(g, p.x, p.y, m_sheets.sys8, 192, 96, w, h);
+        }
+    } else if (!s.m_bPointMode) {
+        m_pCanvas->DrawAtCell(g, x, y, m_sheets.sys8, 144, 96, w, h);
+    }
+}
+
+// Groups ------------------------------------------------------------------
+
+bool CViewTacticLayers::ArmyShown(const CGameObject* object) const {
+    const CViewTacticState& s = *m_pState;
+    switch (static_cast<const CGameArmy*>(object)->m_nPictureY) {
+        case 0:
+            return s.m_bShowWarArmies != 0;
+        case 36:
+            return s.m_bShowCaravans != 0;
+        case 252:
+            return s.m_bShowSpies != 0;
+        default:
+            return s.m_bShowCivilArmies != 0;
+    }
+}
+
+void CViewTacticLayers::DrawGroups() {
+    for (const WalkCell& cell : m_walk)
+        if (cell.moving) Group(cell);
+    if (m_pState->m_bPointMode && m_pState->m_bBlinkOn) Mover();
+}
+
+void CViewTacticLayers::Group(const WalkCell& cell) {
+    const CViewTacticState& s = *m_pState;
+    const CListMapObject& list = *cell.moving;
+    const bool several = list.HasSeveralObjects();
+    if (several) Sprite(m_sheets.sys4, 288, 0, cell.px, cell.py - 6);
+    const CGameObject* first = list.GetFirstObject();
+    const bool blinking = s.m_bPointMode && s.m_bBlinkOn && first == s.m_pSelected;
+    if (first && !blinking) {
+        if (first->m_nKind == KIND_ARMY) {
+            const auto* army = static_cast<const CGameArmy*>(first);
+            if (several || ArmyShown(army)) {
+                Sprite(m_sheets.sys4, army->m_nBannerOffset, 0, cell.px, cell.py);
+                Sprite(m_sheets.sys9, army->m_nPictureX, army->m_nPictureY, cell.px, cell.py);
+            }
+        } else if (first->m_nKind == KIND_FLEET) {
+            const auto* fleet = static_cast<const CGameFleet*>(first);
+            if (several || s.m_bShowFleets) {
+                Sprite(m_sheets.sys4, fleet->m_nBannerOffset, 0, cell.px, cell.py);
+                Sprite(m_sheets.sys9, fleet->m_nPictureX, fleet->m_nPictureY, cell.px, cell.py);
+            }
+        }
+    }
+    if (list.GetBattle()) Sprite(m_sheets.sys4, 48, 72, cell.px, cell.py);
+    if (list.FindObject(&m_pModel->m_PathMarkB))
+        Tile(m_sheets.sys8, 336, 24, cell.px, cell.py);
+    else if (list.GetPathMark())
+        Tile(m_sheets.sys8, 288, 24, cell.px, cell.py);
+}
+
+void CViewTacticLayers::Mover() {
+    const CViewTacticState& s = *m_pState;
+    const CGameUnit* unit = s.m_pMover;
+    if (!unit || s.m_nMoverX < 0 || s.m_nMoverY < 0) return;
+    POINT view;
+    if (!m_pGeometry->CellToView(s.m_nMoverX, s.m_nMoverY, &view)) return;
+    const POINT at = m_pGeometry->BufferPos(view.x, view.y, s.m_nMoverY);
+    const char letter = unit->m_strId.size() > 3 ? unit->m_strId[3] : 0;
+    if (letter == 'c') {
+        Sprite(m_sheets.sys9, 0, 36, at.x, at.y);
+        return;
+    }
+    if (letter == 'n') {
+        Sprite(m_sheets.sys9, 0, 252, at.x, at.y);
+        return;
+    }
+    if (unit->m_strEquipmentCode.empty())
+        Sprite(m_sheets.sys9, 0, 216, at.x, at.y);
+    else
+        Sprite(GetPicture(unit->m_strEquipmentCode), 0, 0, at.x, at.y);
+    if (!unit->m_strArmorCode.empty()) Sprite(GetPicture(unit->m_strArmorCode), 0, 0, at.x, at.y);
+    if (!unit->m_strWeaponCode.empty()) Sprite(GetPicture(unit->m_strWeaponCode), 0, 0, at.x, at.y);
+}
+
+// Texts -------------------------------------------------------------------
+
+void CViewTacticLayers::NameOffset(int zoomLevel, int tileH, int* a, int* b) {
+    const int scale = zoomLevel == CViewTacticState::kLarge   ? 4
+                      : zoomLevel == CViewTacticState::kSmall ? 1
+                                                              : 2;
+    *a = 4 * scale;
+    *b = tileH / 2 + 3 * scale;
+}
+
+void CViewTacticLayers::LabelOffset(int zoomLevel, int* c, int* d) {
+    switch (zoomLevel) {
+        case CViewTacticState::kLarge:
+            *c = 38, *d = 20;
+            break;
+        case CViewTacticState::kSmall:
+            *c = 9, *d = 5;
+            break;
+        default:
+            *c = 19, *d = 10;
+            break;
+    }
+}
+
+void CViewTacticLayers::DrawTexts() {
+    const CViewTacticState& s = *m_pState;
+    int a = 0, b = 0;
+    NameOffset(s.m_nZoomLevel, m_pGeometry->TileHeight(), &a, &b);
+    for (const WalkCell& cell : m_walk) {
+        if (!cell.fixed) continue;
+        if (const CGameCity* city = cell.fixed->GetOwnedCity())
+            m_pCanvas->Text(cell.px + a, cell.py + b, city->m_strName, city->m_dwBannerColor);
+    }
+    if (s.m_bMineralMode) {
+        for (const WalkCell& cell : m_walk)
+            if (Known(cell.point) && cell.point->m_pMineral) MineralAmount(cell);
+    } else if (!s.m_bCiteZoneMode && !s.m_bRouteMode) {
+        for (const WalkCell& cell : m_walk)
+            if (cell.moving) Label(cell);
+    }
+}
+
+void CViewTacticLayers::Label(const WalkCell& cell) {
+    const CListMapObject& list = *cell.moving;
+    const CGameObject* first = list.GetFirstObject();
+    if (!first) return;
+    int c = 0, d = 0;
+    LabelOffset(m_pState->m_nZoomLevel, &c, &d);
+    if (first->m_nKind == KIND_ARMY) {
+        const auto* army = static_cast<const CGameArmy*>(first);
+        if (army->m_nBannerColour != kOwnColour) return;
+        if (!list.HasSeveralObjects() && !ArmyShown(army)) return;
+        m_pCanvas->Text(cell.px + c, cell.py + d, army->m_strLabel, kOwnColour);
+    } else if (first->m_nKind == KIND_FLEET) {
+        const auto* fleet = static_cast<const CGameFleet*>(first);
+        if (fleet->m_nBannerColour != kOwnColour) return;
+        if (!list.HasSeveralObjects() && !m_pState->m_bShowFleets) return;
+        m_pCanvas->Text(cell.px + c, cell.py + d, fleet->m_strLabel, kOwnColour);
+    }
+}
+
+void CViewTacticLayers::MineralAmount(const WalkCell& cell) {
+    const CViewTacticState& s = *m_pState;
+    const std::string& code = cell.point->m_pMineral->m_strResource;
+    const char letter = code.size() > 1 ? code[1] : 0;
+    std::uint32_t colour = kOwnColour;
+    bool shown = false;
+    switch (letter) {
+        case 'd':
+            shown = s.m_bMineralD, colour = 0x0000FF;
+            break;
+        case 'p':
+            shown = s.m_bMineralP, colour = 0x00FFFF;
+            break;
+        case 's':
+            shown = s.m_bMineralS, colour = 0xFFFFFF;
+            break;
+        case 'w':
+            shown = s.m_bMineralW, colour = 0x00FF00;
+            break;
+        case 'y':
+            shown = s.m_bMineralY, colour = 0xFF0000;
+            break;
+        default:
+            shown = s.m_cMineralFilter == '*' || s.m_cMineralFilter == letter;
+            break;
+    }
+    if (!shown) return;
+    int c = 0, d = 0;
+    LabelOffset(s.m_nZoomLevel, &c, &d);
+    // The amount is signed: a spent deposit reads below zero, not as a huge number.
+    std::snprintf(m_text, sizeof m_text, "%d", static_cast<int>(cell.point->GetMineralQuantity()));
+    m_pCanvas->Text(cell.px + c, cell.py + d, m_text, colour);
+}

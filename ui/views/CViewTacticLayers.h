@@ -1,0 +1,76 @@
+#pragma once
+// How one picture of the tactical map is composed in the back buffer, layer
+// by layer, from the model, the view's geometry and its state. No widget: the
+// view calls the layers in its redraw, and tests call them on a recording
+// canvas. The cells of the walk are kept from frame to frame, so a redraw of
+// the same size allocates nothing.
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/views/CGameViewZone.h"
+#include "ui/views/CViewTacticSheets.h"
+
+class CGameMap;
+class CGameMapPoint;
+class CGameModel;
+class CGameObject;
+class CListMapObject;
+class CViewGeometry;
+class ICanvas;
+struct CViewTacticState;
+
+class CViewTacticLayers {
+public:
+    // Binds one frame; the layers below draw with what was bound.
+    void Begin(ICanvas& canvas, const CViewGeometry& geometry, CViewTacticState& state,
+               const CViewTacticSheets& sheets, const CGameModel& model);
+
+    // The whole picture in its order: terrain, city zones, overlay, groups, texts.
+    void Compose();
+
+    void DrawTerrain();
+    void DrawCityZones();
+    void DrawOverlay();
+    void DrawGroups();
+    void DrawTexts();
+
+    // The offsets of city names and group labels from a tile's top-left
+    // corner at the current zoom.
+    static void NameOffset(int zoomLevel, int tileH, int* a, int* b);
+    static void LabelOffset(int zoomLevel, int* c, int* d);
+
+private:
+    struct WalkCell {
+        short x, y;  // map cell
+        int px, py;  // tile's top-left corner in the back buffer
+        const CGameMapPoint* point;
+        const CListMapObject* fixed;
+        const CListMapObject* moving;
+    };
+
+    void Walk();
+    void TerrainTile(const WalkCell& cell);
+    void RiversAndRoads(const WalkCell& cell);
+    void CityMarks(const WalkCell& cell);
+    void GridAndShade(const WalkCell& cell);
+    void Group(const WalkCell& cell);
+    void Mover();
+    void Label(const WalkCell& cell);
+    void MineralAmount(const WalkCell& cell);
+
+    bool ArmyShown(const CGameObject* army) const;
+    void Tile(const CBitBuffer* sheet, int srcX, int srcY, int px, int py);
+    void Sprite(const CBitBuffer* sheet, int srcX, int srcY, int px, int py);
+    void Piece(int srcX, int srcY, int px, int py);
+
+    ICanvas* m_pCanvas = nullptr;
+    const CViewGeometry* m_pGeometry = nullptr;
+    CViewTacticState* m_pState = nullptr;
+    CViewTacticSheets m_sheets;
+    const CGameModel* m_pModel = nullptr;
+    const CGameMap* m_pMap = nullptr;
+    std::vector<WalkCell> m_walk;
+    CGameViewZone m_cityZone;
+    char m_text[16] = {};
+};
