@@ -196,8 +196,12 @@ TEST_F(DemoWorldTest, TerrainTilesHaveColoursOfTheirOwn) {
                             })->first;
         EXPECT_NE(colour, DemoPictures::kKey);
         colours.insert(colour);
-        if (t.letter == '0') EXPECT_GT(qBlue(colour), 2 * qRed(colour));
-        if (t.letter == 'u') EXPECT_EQ(colour, qRgb(0, 0, 0));
+        if (t.letter == '0') {
+            EXPECT_GT(qBlue(colour), 2 * qRed(colour));
+        }
+        if (t.letter == 'u') {
+            EXPECT_EQ(colour, qRgb(0, 0, 0));
+        }
     }
     EXPECT_EQ(colours.size(), std::size(tiles));
     // The corners outside the diamond let the terrain beneath show.

@@ -240,12 +240,6 @@ void ForEachCell(F f) {
         for (int y = 0; y < kH; ++y) f(Cell{x, y});
 }
 
-std::vector<Cell> Neighbours(const Cell& c) {
-    std::vector<Cell> cells;
-    for (const char* l = kDirectionOrder; *l; ++l) cells.push_back(Step(c, *l));
-    return cells;
-}
-
 Terrain MakeTerrain() {
     Terrain t;
     t.code.resize(std::size_t{kW} * kH);
@@ -290,38 +284,6 @@ Terrain MakeTerrain() {
     return t;
 }
 
-// Rivers run downhill from their springs to the sea.
-void AddRivers(Terrain& t) {
-    const Cell springs[] = {{18, 38}, {24, 56}, {22, 28}, {46, 86}, {50, 74}, {58, 32}};
-    for (Cell spring : springs) {
-        // The highest land near the spring.
-        Cell c = spring;
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -4; dy <= 4; ++dy) {
-                const Cell n{(spring.x + dx + kW) % kW, (spring.y + dy + kH) % kH};
-                if (t.Land(n) && t.Height(n) > t.Height(c)) c = n;
-            }
-        std::set<Cell> river;
-        for (int steps = 0; steps < 40 && t.Land(c); ++steps) {
-            river.insert(c);
-            Cell next = c;
-            double lowest = 1e9;
-            for (const Cell& n : Neighbours(c))
-                if (!river.contains(n) && t.Height(n) < lowest) {
-                    lowest = t.Height(n);
-                    next = n;
-                }
-            if (next == c) break;
-            c = next;
-        }
-        for (const Cell& r : river) {
-            std::string& code = t.At(r);
-            if (code.size() == 2 && std::string(kRiverTerrains).find(code[1]) != std::string::npos)
-                code = std::string("-") + code[1];
-        }
-    }
-}
-
 // The shortest walk from a to b over cells that pass (b always passes), as
 // direction letters; empty when there is none.
 std::string Walk(const Cell& a, const Cell& b, const std::function<bool(const Cell&)>& passes) {
@@ -338,6 +300,30 @@ std::string Walk(const Cell& a, const Cell& b, const std::function<bool(const Ce
     std::string steps;
     for (Cell c = b; !(c == a); c = from[c].first) steps.insert(steps.begin(), from[c].second);
     return steps;
+}
+
+// Rivers run from their springs in the hills by the shortest way to the sea.
+void AddRivers(Terrain& t) {
+    const Cell springs[] = {{18, 38}, {24, 56}, {22, 28}, {46, 86}, {50, 74}, {58, 32}};
+    for (const Cell& spring : springs) {
+        Cell sea = spring;
+        double nearest = 1e9;
+        ForEachCell([&](const Cell& c) {
+            if (!t.Land(c) && Distance(c, spring) < nearest) {
+                nearest = Distance(c, spring);
+                sea = c;
+            }
+        });
+        const Cell source = t.Land(spring) ? spring : sea;
+        const std::string steps = Walk(source, sea, [&](const Cell& c) { return t.Land(c); });
+        Cell c = source;
+        for (char letter : steps) {
+            std::string& code = t.At(c);
+            if (code.size() == 2 && std::string(kRiverTerrains).find(code[1]) != std::string::npos)
+                code = std::string("-") + code[1];
+            c = Step(c, letter);
+        }
+    }
 }
 
 std::vector<Cell> Cells(const Cell& start, const std::string& steps) {
