@@ -250,8 +250,8 @@ Terrain MakeTerrain() {
         land += 0.5 * (Noise(c, 16, 1) - 0.5) + 0.25 * (Noise(c, 8, 2) - 0.5);
         for (const CityPlan& city : kCities)
             if (Distance(c, city.at) < 6) land = std::max(land, 0.45);
-        const double height = land + 0.6 * (Noise(c, 16, 7) - 0.3);
-        const double moisture = 0.7 * Noise(c, 32, 11) + 0.3 * Noise(c, 8, 13);
+        const double height = land + 0.4 * (Noise(c, 16, 7) - 0.3) + 0.4 * (Noise(c, 8, 9) - 0.5);
+        const double moisture = 0.5 * Noise(c, 16, 11) + 0.5 * Noise(c, 8, 13);
         const double latitude = std::abs(c.y - kH / 2) / double(kH / 2);
         std::string code;
         if (land <= 0.25)
