@@ -44,7 +44,7 @@ inline std::uint64_t HashText(std::string_view key) {
         h = Mix(h ^ word);
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, key.data() + i, key.size() - i);
+    if (i < key.size()) std::memcpy(&tail, key.data() + i, key.size() - i);
     return Mix(h ^ tail);
 }
 
@@ -58,12 +58,93 @@ std::uint64_t Hash(const Key& key) {
         return Mix(std::hash<Key>{}(key));
 }
 
+// A text key kept inside its entry when it is short, as every id is; a longer
+// one lives on the heap.
+class TextKey {
+public:
+    TextKey() { m_Bytes[kTag] = 0; }
+    explicit TextKey(std::string_view text) { Assign(text); }
+    TextKey(const TextKey& other) { Assign(other.View()); }
+    TextKey(TextKey&& other) noexcept { Take(other); }
+    TextKey& operator=(const TextKey& other) {
+        if (this != &other) {
+            TextKey copy(other);
+            Release();
+            Take(copy);
+        }
+        return *this;
+    }
+    TextKey& operator=(TextKey&& other) noexcept {
+        if (this != &other) {
+            Release();
+            Take(other);
+        }
+        return *this;
+    }
+    ~TextKey() { Release(); }
+
+    std::string_view View() const {
+        const auto tag = static_cast<unsigned char>(m_Bytes[kTag]);
+        return tag == kLong ? std::string_view(*LongText()) : std::string_view(m_Bytes, tag);
+    }
+
+private:
+    static constexpr std::size_t kTag = 15;  // the length of an inline text, or kLong
+    static constexpr unsigned char kLong = 0xFF;
+
+    std::string* LongText() const {
+        std::string* text;
+        std::memcpy(&text, m_Bytes, sizeof text);
+        return text;
+    }
+    void Assign(std::string_view text) {
+        if (text.size() <= kTag) {
+            if (!text.empty()) std::memcpy(m_Bytes, text.data(), text.size());
+            m_Bytes[kTag] = static_cast<char>(text.size());
+        } else {
+            auto* heap = new std::string(text);
+            std::memcpy(m_Bytes, &heap, sizeof heap);
+            m_Bytes[kTag] = static_cast<char>(kLong);
+        }
+    }
+    void Take(TextKey& other) noexcept {
+        std::memcpy(m_Bytes, other.m_Bytes, sizeof m_Bytes);
+        other.m_Bytes[kTag] = 0;
+    }
+    void Release() noexcept {
+        if (static_cast<unsigned char>(m_Bytes[kTag]) == kLong) delete LongText();
+        m_Bytes[kTag] = 0;
+    }
+
+    char m_Bytes[16];
+};
+
+// How an entry holds its key: text keys in a TextKey, others as they are.
+template <class Key>
+struct KeyStore {
+    using Stored = Key;
+    static const Key& Store(const Key& key) { return key; }
+    static const Key& Load(const Key& stored) { return stored; }
+    static bool Equal(const Key& stored, const Key& key) { return stored == key; }
+    static std::uint64_t HashOf(const Key& stored) { return Hash(stored); }
+};
+
+template <>
+struct KeyStore<std::string> {
+    using Stored = TextKey;
+    static TextKey Store(const std::string& key) { return TextKey(key); }
+    static std::string Load(const TextKey& stored) { return std::string(stored.View()); }
+    static bool Equal(const TextKey& stored, const std::string& key) { return stored.View() == key; }
+    static std::uint64_t HashOf(const TextKey& stored) { return HashText(stored.View()); }
+};
+
 }  // namespace objectmap
 
 template <class T, class Key = std::string>
 class CObjectMap {
+    using Keys = objectmap::KeyStore<Key>;
     struct Entry {
-        Key key;
+        typename Keys::Stored key;
         std::unique_ptr<T> object;  // null: a hole left by a removal
     };
     // A slot of the index: the low bits of the key's hash and the position of its entry.
@@ -86,7 +167,7 @@ public:
         iterator() = default;
         iterator(const CObjectMap* map, std::size_t position) : m_pMap(map), m_nPosition(position) {}
         T* operator*() const { return m_pMap->m_Entries[m_nPosition].object.get(); }
-        const Key& key() const { return m_pMap->m_Entries[m_nPosition].key; }
+        Key key() const { return Keys::Load(m_pMap->m_Entries[m_nPosition].key); }
         iterator& operator++() {
             m_nPosition = m_pMap->NextFilled(m_nPosition + 1);
             return *this;
@@ -128,7 +209,7 @@ public:
     // Makes room for count objects in all, so that a read of a whole file grows nothing.
     void Reserve(std::size_t count) {
         m_Entries.reserve(count);
-        if (count * 2 > m_Slots.size()) Rehash(std::max(count, m_nCount));
+        if (count * 4 > m_Slots.size() * 3) Rehash(std::max(count, m_nCount));
     }
 
     // Adds the object under the key and returns it. An object already stored
@@ -142,9 +223,9 @@ public:
             std::swap(m_Entries[m_Slots[slot].position].object, object);
             return object;
         }
-        if ((m_nCount + 1) * 2 > m_Slots.size()) Rehash(m_nCount + 1);
+        if ((m_nCount + 1) * 4 > m_Slots.size() * 3) Rehash(m_nCount + 1);
         const std::size_t position = m_Entries.size();
-        m_Entries.push_back(Entry{key, std::move(object)});
+        m_Entries.push_back(Entry{Keys::Store(key), std::move(object)});
         ++m_nCount;
         InsertSlot(static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position));
         return nullptr;
@@ -155,7 +236,7 @@ public:
         if (slot == kNotFound) return nullptr;
         Entry& entry = m_Entries[m_Slots[slot].position];
         std::unique_ptr<T> object = std::move(entry.object);
-        entry.key = Key();
+        entry.key = typename Keys::Stored();
         EraseSlot(slot);
         --m_nCount;
         // Squeezes the holes out only when they are many, so that steady
@@ -176,7 +257,7 @@ public:
         if (slot == kNotFound || Contains(to)) return false;
         const std::uint32_t position = m_Slots[slot].position;
         EraseSlot(slot);
-        m_Entries[position].key = to;
+        m_Entries[position].key = Keys::Store(to);
         InsertSlot(static_cast<std::uint32_t>(objectmap::Hash(to)), position);
         return true;
     }
@@ -242,7 +323,7 @@ private:
         for (std::size_t slot = low & Mask();; slot = (slot + 1) & Mask()) {
             const Slot& s = m_Slots[slot];
             if (s.position == kEmpty) return kNotFound;
-            if (s.hash == low && m_Entries[s.position].key == key) return slot;
+            if (s.hash == low && Keys::Equal(m_Entries[s.position].key, key)) return slot;
         }
     }
     std::size_t Find(const Key& key) const {
@@ -267,9 +348,9 @@ private:
         }
         m_Slots[freed].position = kEmpty;
     }
-    // An index with room for count keys at half load at most.
+    // An index with room for count keys at three quarters load at most.
     void Rehash(std::size_t count) {
-        std::size_t size = std::bit_ceil(std::max<std::size_t>(16, count * 2));
+        std::size_t size = std::bit_ceil(std::max<std::size_t>(16, count * 4 / 3 + 1));
         std::vector<Slot> old = std::move(m_Slots);
         m_Slots.assign(size, Slot{0, kEmpty});
         for (const Slot& s : old) {
@@ -285,7 +366,7 @@ private:
         m_Entries = std::move(kept);
         std::fill(m_Slots.begin(), m_Slots.end(), Slot{0, kEmpty});
         for (std::size_t position = 0; position < m_Entries.size(); ++position)
-            InsertSlot(static_cast<std::uint32_t>(objectmap::Hash(m_Entries[position].key)),
+            InsertSlot(static_cast<std::uint32_t>(Keys::HashOf(m_Entries[position].key)),
                        static_cast<std::uint32_t>(position));
     }
 

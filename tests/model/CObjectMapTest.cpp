@@ -172,6 +172,22 @@ TEST(CObjectMapTest, ManyKeysAndNumberKeys) {
     EXPECT_EQ(items.Lookup(Id(5000)), nullptr);
     EXPECT_EQ(items.Lookup(""), nullptr);
 
+    // Keys of any length, the empty one included.
+    const std::string fifteen(15, 'k'), long_(40, 'l');
+    for (const std::string& key : {std::string(), fifteen, long_}) items.Put(key, MakeItem(key));
+    EXPECT_EQ(items.Lookup(fifteen)->id, fifteen);
+    EXPECT_EQ(items.Lookup(long_)->id, long_);
+    EXPECT_EQ(items.Lookup(std::string())->id, "");
+    EXPECT_TRUE(items.Rekey(long_, long_ + "x"));
+    EXPECT_EQ(items.GetLast()->id, long_);
+    auto last = items.end();
+    --last;
+    EXPECT_EQ(last.key(), long_ + "x");
+    Items copy;
+    CopyObjects(items, copy);
+    EXPECT_EQ(copy.Lookup(long_ + "x")->id, long_);
+    EXPECT_TRUE(copy.Remove(long_ + "x"));
+
     CObjectMap<Item, std::uint16_t> routes;
     for (std::uint16_t n : {511, 1, 256}) routes.Put(n, MakeItem(std::to_string(n)));
     EXPECT_EQ(routes.Lookup(256)->id, "256");
