@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "model/CGameMap.h"
@@ -65,6 +66,19 @@ public:
     void RecalcMyCities();
     // Empties the moving-object lists of every cell except for the battles.
     void ClearMoveObjects();
+
+    // Turn roll-back and the automatic route moves
+    // The picture row of an army of caravans only; its route moves end in 'U'.
+    static constexpr std::int32_t kCaravanArmyRow = 36;
+    // The player's groups on path routes, and lone caravans with a route home,
+    // get their move orders of this turn through the host, which applies them.
+    void MoveByRoutes();
+    // Back to the start-of-turn copies; ids that orders took are free again.
+    void ReinitTurnBase();
+    // Rolls the turn back and replays the order file, or with an empty path
+    // makes the route moves again. A file that the host does not accept as an
+    // order file is refused before anything is rolled back (false).
+    bool RecalculateTurn(const std::filesystem::path& orderFile);
 
     // Recalculation of cities, government and research.
     void RecalcCity(CGameCity* city);

@@ -7,6 +7,7 @@ void IGameHost::AddNewBitmap(const std::string&) {}
 void IGameHost::AddArmyRouteMove(CGameArmy*, std::uint16_t, const std::string&) {}
 void IGameHost::AddFleetRouteMove(CGameFleet*, std::uint16_t, const std::string&) {}
 void IGameHost::ApplyMoveOrders() {}
+bool IGameHost::CheckOrderFile(const std::filesystem::path&) { return false; }
 bool IGameHost::ReadOrder(const std::filesystem::path&) { return false; }
 void IGameHost::ClearOrders() {}
 void IGameHost::DestroyInfoSheet() {}

@@ -47,6 +47,9 @@ public:
     virtual void AddFleetRouteMove(CGameFleet* fleet, std::uint16_t routeNumber, const std::string& steps);
     // Applies the loaded move orders.
     virtual void ApplyMoveOrders();
+    // Whether the file can be read as an order file (nothing is changed); false
+    // when there is nothing to read it with.
+    virtual bool CheckOrderFile(const std::filesystem::path& orderFile);
     // Reads an order file and replays it (the order list is emptied first);
     // false when nothing was replayed.
     virtual bool ReadOrder(const std::filesystem::path& orderFile);

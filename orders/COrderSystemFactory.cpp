@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "orders/CCommand.h"
+#include "orders/CCommandArmyMove.h"
+#include "orders/CCommandFleetMove.h"
+#include "orders/CCommandUnitUnloadCaravan.h"
 #include "orders/COrderSystem.h"
 #include "platform/MessageBox.h"
 
@@ -84,6 +87,12 @@ constexpr std::array<CommandTitle, 62> kTitles{{
 // factory with one line here.
 std::unique_ptr<CCommand> MakeCommand(std::uint32_t code) {
     switch (code) {
+        case CCommandArmyMove::kCode:
+            return std::make_unique<CCommandArmyMove>();
+        case CCommandFleetMove::kCode:
+            return std::make_unique<CCommandFleetMove>();
+        case CCommandUnitUnloadCaravan::kCode:
+            return std::make_unique<CCommandUnitUnloadCaravan>();
         default:
             return nullptr;
     }

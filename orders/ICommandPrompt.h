@@ -5,12 +5,19 @@
 
 #include <string>
 
+class CGameObject;
+class CListMapObject;
+
 class ICommandPrompt {
 public:
     virtual ~ICommandPrompt() = default;
 
     // "Unload all caravans of the army?" after an army move onto a city.
     virtual bool AskUnloadCaravans() { return false; }
+    // CDlgSelectGroup: one object of the list chosen under the title; null on Cancel.
+    virtual CGameObject* SelectGroup(const CListMapObject& /*list*/, const std::string& /*title*/) {
+        return nullptr;
+    }
     // A Yes/No question not listed above; true for Yes.
     virtual bool AskYesNo(const std::string& /*question*/) { return false; }
 };

@@ -21,6 +21,8 @@ public:
     virtual void EndPointMode() {}
     virtual void SetDialogPending(bool /*pending*/) {}
     virtual void SetViewFocus() {}
+    // The tactical view's current cell.
+    virtual void SetCurrentCell(int /*x*/, int /*y*/) {}
 
     // Overview map and tactical map centre on a cell.
     virtual void CenterOn(int /*x*/, int /*y*/) {}

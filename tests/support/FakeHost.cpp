@@ -33,6 +33,12 @@ void FakeHost::AddFleetRouteMove(CGameFleet* fleet, std::uint16_t routeNumber, c
 
 void FakeHost::ApplyMoveOrders() { m_Calls.push_back("ApplyMoveOrders"); }
 
+bool FakeHost::CheckOrderFile(const std::filesystem::path& orderFile) {
+    m_Calls.push_back("CheckOrderFile");
+    m_OrderFiles.push_back(orderFile);
+    return m_bCheckOrderResult;
+}
+
 bool FakeHost::ReadOrder(const std::filesystem::path& orderFile) {
     m_Calls.push_back("ReadOrder");
     m_OrderFiles.push_back(orderFile);

@@ -40,6 +40,7 @@ public:
     void AddArmyRouteMove(CGameArmy* army, std::uint16_t routeNumber, const std::string& steps) override;
     void AddFleetRouteMove(CGameFleet* fleet, std::uint16_t routeNumber, const std::string& steps) override;
     void ApplyMoveOrders() override;
+    bool CheckOrderFile(const std::filesystem::path& orderFile) override;
     bool ReadOrder(const std::filesystem::path& orderFile) override;
     void ClearOrders() override;
     void DestroyInfoSheet() override;
@@ -62,6 +63,8 @@ public:
     const std::vector<Details>& DetailsShown() const { return m_Details; }
     // What ReadOrder answers (true unless set).
     void SetReadOrderResult(bool result) { m_bReadOrderResult = result; }
+    // What CheckOrderFile answers (true unless set).
+    void SetCheckOrderResult(bool result) { m_bCheckOrderResult = result; }
 
 private:
     CRegistry& m_Registry;
@@ -74,4 +77,5 @@ private:
     std::vector<Cell> m_Centres;
     std::vector<Details> m_Details;
     bool m_bReadOrderResult = true;
+    bool m_bCheckOrderResult = true;
 };
