@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "model/CRegistry.h"
@@ -125,41 +126,49 @@ bool CMapGovernment::WriteGovernment() const {
 }
 
 bool CMapGovernment::AddAddIntelligenceAboutGovernment(const platform::ByteReader& record) const {
-    const std::uint32_t turn = Reg().m_nTurnNumber;
-    platform::Bytes entry(kIntelligenceSize, 0);
-    platform::ByteWriter(entry).u32(0, turn);
-    std::copy_n(record.data(), std::min(record.size(), kRecordSize), entry.begin() + 4);
-
     const std::filesystem::path path = FindRecordFile(Reg().m_strGameDir / kHistoryFile);
     platform::Bytes history;
-    if (platform::ReadWholeFile(path, history) != platform::FileStatus::Ok) {
-        // Only a history that does not exist yet is made; one that cannot be read is kept.
-        bool existed = false;
-        if (!platform::CreateFileAtomic(path, std::span<const std::uint8_t>(entry), &existed)) {
-            platform::ShowMessage(kCantCreateHistory);
-            return false;
-        }
-        return true;
-    }
+    const platform::FileStatus status = platform::ReadWholeFile(path, history);
+    if (status != platform::FileStatus::Ok) history.clear();
+    if (!PutIntelligence(history, Reg().m_nTurnNumber, std::span<const platform::ByteReader>(&record, 1)))
+        return false;
+    // Only a history that does not exist yet is made; one that cannot be read is kept.
+    bool existed = false;
+    const bool written =
+        status == platform::FileStatus::Ok
+            ? platform::WriteFileAtomic(path, std::span<const std::uint8_t>(history))
+            : platform::CreateFileAtomic(path, std::span<const std::uint8_t>(history), &existed);
+    if (!written) platform::ShowMessage(kCantCreateHistory);
+    return written;
+}
+
+bool CMapGovernment::PutIntelligence(platform::Bytes& history, std::uint32_t turn,
+                                     std::span<const platform::ByteReader> records) {
     // The end of a whole entry is the end of the history; a part of an entry is damage.
     if (history.size() % kIntelligenceSize != 0) {
         platform::ShowMessage(kDamagedHistory);
         return false;
     }
-    const platform::ByteReader file(history);
-    const std::string id = record.text(0, kIdWidth);
-    std::size_t offset = 0;
-    while (offset < history.size() && !(file.u32(offset) == turn && file.text(offset + 4, kIdWidth) == id)) {
-        offset += kIntelligenceSize;
+    // The first entry of each id under this turn, the one a record goes over.
+    std::unordered_map<std::string, std::size_t> entries;
+    {
+        const platform::ByteReader file(history);
+        for (std::size_t offset = 0; offset < history.size(); offset += kIntelligenceSize) {
+            if (file.u32(offset) == turn) entries.try_emplace(file.text(offset + 4, kIdWidth), offset);
+        }
     }
-    if (offset < history.size()) {
-        std::copy(entry.begin() + 8, entry.end(), history.begin() + static_cast<std::ptrdiff_t>(offset) + 8);
-    } else {
-        history.insert(history.end(), entry.begin(), entry.end());
-    }
-    if (!platform::WriteFileAtomic(path, std::span<const std::uint8_t>(history))) {
-        platform::ShowMessage(kCantCreateHistory);
-        return false;
+    history.reserve(history.size() + records.size() * kIntelligenceSize);
+    for (const platform::ByteReader& record : records) {
+        platform::Bytes entry(kIntelligenceSize, 0);
+        platform::ByteWriter(entry).u32(0, turn);
+        std::copy_n(record.data(), std::min(record.size(), kRecordSize), entry.begin() + 4);
+        const auto [found, added] = entries.try_emplace(record.text(0, kIdWidth), history.size());
+        if (added) {
+            history.insert(history.end(), entry.begin(), entry.end());
+        } else {
+            std::copy(entry.begin() + 8, entry.end(),
+                      history.begin() + static_cast<std::ptrdiff_t>(found->second) + 8);
+        }
     }
     return true;
 }

@@ -5,7 +5,9 @@
 // their figures to the history of the game (intgvrn.dat).
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "model/CGameGovernment.h"
@@ -37,6 +39,11 @@ public:
     // Stores the record in the history under the current turn: over the entry
     // of the same turn and id, else at the end.
     bool AddAddIntelligenceAboutGovernment(const platform::ByteReader& record) const;
+    // Stores the records, in their order, under the turn into the bytes of a
+    // history, as many AddAddIntelligenceAboutGovernment calls would; false with
+    // the message when the history is damaged.
+    static bool PutIntelligence(platform::Bytes& history, std::uint32_t turn,
+                                std::span<const platform::ByteReader> records);
 
     std::string GetEMail(const std::string& id) const;
     void SetEMail(const std::string& id, const std::string& address);

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 
 #include "platform/AtomicFile.h"
-#include "platform/ByteCodec.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -34,39 +34,57 @@ std::string CNoteFile::ReadNote(const std::string& key) const {
     return {};
 }
 
+bool CNoteFile::PutNotes(platform::Bytes& data, std::span<const Note> notes) {
+    // One walk finds the first record of every key up to the first damaged
+    // record, which stops every later walk that has not found its key.
+    std::unordered_map<std::string, std::size_t> first;
+    const char* damage = nullptr;
+    std::size_t damaged = 0;
+    {
+        const platform::ByteReader file(data);
+        for (std::size_t offset = 0; offset < data.size(); offset += kRecordSize) {
+            if (!file.has(offset, kKeyWidth)) {
+                damage = "Error, CNoteFile::WriteNote() - wrong data in notes.dat .";
+                damaged = offset;
+                break;
+            }
+            first.try_emplace(file.text(offset, kKeyWidth), offset);
+            if (!file.has(offset + kTextOffset, kTextWidth)) {
+                damage = "CNoteFile::WriteNote - wrong data in file.";
+                damaged = offset;
+                break;
+            }
+        }
+    }
+    for (const Note& note : notes) {
+        const std::string wanted = StoredKey(note.key);
+        if (const auto found = first.find(wanted); found != first.end()) {
+            // A record cut short in its text is made whole by the write.
+            platform::ByteWriter(data, found->second).text(kTextOffset, kTextWidth, note.text);
+            if (damage && found->second == damaged) damage = nullptr;
+            continue;
+        }
+        if (damage) {
+            platform::ShowMessage(damage);
+            return false;
+        }
+        const std::size_t at = data.size();
+        platform::ByteWriter record(data, at);
+        record.text(0, kKeyWidth, wanted);
+        record.text(kTextOffset, kTextWidth, note.text);
+        first.emplace(wanted, at);
+    }
+    return true;
+}
+
 bool CNoteFile::WriteNote(const std::string& text, const std::string& key) const {
     platform::Bytes data;
     if (platform::ReadWholeFile(m_Path, data) == platform::FileStatus::Error) {
         platform::ShowMessage("Error, CNoteFile::WriteNote - can't create file.");
         return false;
     }
-    const std::string wanted = StoredKey(key);
-    const std::size_t size = data.size();
-    std::size_t offset = 0;
-    bool replaced = false;
-    // Zero bytes left at a record boundary is the end of the file, not a short record.
-    while (offset < size) {
-        const platform::ByteReader file(data);
-        if (!file.has(offset, kKeyWidth)) {
-            platform::ShowMessage("Error, CNoteFile::WriteNote() - wrong data in notes.dat .");
-            return false;
-        }
-        if (file.text(offset, kKeyWidth) == wanted) {
-            platform::ByteWriter(data, offset).text(kTextOffset, kTextWidth, text);
-            replaced = true;
-            break;
-        }
-        if (!file.has(offset + kTextOffset, kTextWidth)) {
-            platform::ShowMessage("CNoteFile::WriteNote - wrong data in file.");
-            return false;
-        }
-        offset += kRecordSize;
-    }
-    if (!replaced) {
-        platform::ByteWriter record(data, size);
-        record.text(0, kKeyWidth, wanted);
-        record.text(kTextOffset, kTextWidth, text);
-    }
+    const Note note{key, text};
+    if (!PutNotes(data, std::span<const Note>(&note, 1))) return false;
     if (!platform::WriteFileAtomic(m_Path, std::span<const std::uint8_t>(data))) {
         platform::ShowMessage("Error, CNoteFile::WriteNote - can't create file.");
         return false;

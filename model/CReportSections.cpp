@@ -2,12 +2,11 @@
 // they open, governments with legends and banners, and ground battles.
 
 #include <string>
+#include <vector>
 
 #include "model/CBattleFile.h"
-#include "model/CGameModel.h"
 #include "model/CMapGovernment.h"
 #include "model/CNoteFile.h"
-#include "model/CRegistry.h"
 #include "model/CReportStaging.h"
 #include "model/CReportSystem.h"
 #include "platform/AsciiCase.h"
@@ -56,28 +55,6 @@ bool IsPictureName(const std::string& name) {
 void Append(platform::Bytes& file, std::span<const std::uint8_t> bytes) {
     file.insert(file.end(), bytes.begin(), bytes.end());
 }
-
-// Points the registry's game folder and turn at the staging folder and the
-// report's turn while the government history is written there.
-class CScopedHistoryFolder {
-public:
-    CScopedHistoryFolder(const std::filesystem::path& folder, std::uint32_t turn)
-        : m_Reg(Reg()), m_GameDir(m_Reg.m_strGameDir), m_nTurn(m_Reg.m_nTurnNumber) {
-        m_Reg.m_strGameDir = folder;
-        m_Reg.m_nTurnNumber = turn;
-    }
-    ~CScopedHistoryFolder() {
-        m_Reg.m_strGameDir = m_GameDir;
-        m_Reg.m_nTurnNumber = m_nTurn;
-    }
-    CScopedHistoryFolder(const CScopedHistoryFolder&) = delete;
-    CScopedHistoryFolder& operator=(const CScopedHistoryFolder&) = delete;
-
-private:
-    CRegistry& m_Reg;
-    std::filesystem::path m_GameDir;
-    std::uint32_t m_nTurn;
-};
 
 }  // namespace
 
@@ -181,12 +158,13 @@ bool CReportSystem::ReadGovernments() {
         return false;
     }
     const std::string player = GetReportPlayer();
-    CMapGovernment noModel;
-    const CMapGovernment& history = TheModel() ? TheModel()->m_MapGovernment : noModel;
     auto fail = [] {
         platform::ShowMessage(kGovernmentsError);
         return false;
     };
+    // Legends and history entries are gathered and each file is written once.
+    std::vector<CNoteFile::Note> legends;
+    std::vector<platform::ByteReader> intelligence;
     m_nReadPosition = section.begin;
     while (m_nReadPosition < section.end) {
         std::span<const std::uint8_t> bytes;
@@ -197,11 +175,8 @@ bool CReportSystem::ReadGovernments() {
 
         if (const std::uint32_t length = record.u32(kLegendLength); length != 0) {
             std::span<const std::uint8_t> legend;
-            std::filesystem::path legendFile;
-            if (!Read(section, length, legend) || !m_pStaging->StageGameFile("legend.dat", legendFile))
-                return fail();
-            const platform::ByteReader text(legend);
-            if (!CNoteFile(legendFile).WriteNote(text.text(0, legend.size()), id)) return fail();
+            if (!Read(section, length, legend)) return fail();
+            legends.push_back({id, platform::ByteReader(legend).text(0, legend.size())});
         }
         if (const std::uint32_t length = record.u32(kBannerLength); length != 0) {
             std::span<const std::uint8_t> banner;
@@ -213,14 +188,18 @@ bool CReportSystem::ReadGovernments() {
             if (!WriteTurnFile("gvrnmnt.dat", bytes)) return fail();
             continue;
         }
-        if (record.i32(kPopulation) > 0) {
-            std::filesystem::path historyFile;
-            if (!m_pStaging->StageGameFile("intgvrn.dat", historyFile)) return fail();
-            const CScopedHistoryFolder folder(m_pStaging->Root(), GetReportTurn());
-            if (!history.AddAddIntelligenceAboutGovernment(record)) return fail();
-        }
+        if (record.i32(kPopulation) > 0) intelligence.push_back(record);
         m_Governments.emplace_back(bytes.begin(), bytes.end());
     }
+    platform::Bytes file;
+    if (!legends.empty() &&
+        (!m_pStaging->ReadGameFile("legend.dat", file) || !CNoteFile::PutNotes(file, legends) ||
+         !m_pStaging->PutGameFile("legend.dat", file)))
+        return fail();
+    if (!intelligence.empty() && (!m_pStaging->ReadGameFile("intgvrn.dat", file) ||
+                                  !CMapGovernment::PutIntelligence(file, GetReportTurn(), intelligence) ||
+                                  !m_pStaging->PutGameFile("intgvrn.dat", file)))
+        return fail();
     return true;
 }
 

@@ -1,8 +1,14 @@
 #include "model/CReportStaging.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <system_error>
 
+#include "platform/AsciiCase.h"
 #include "platform/Paths.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +32,11 @@ bool Rename(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
     return !error;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = platform::AsciiLower(c);
+    return text;
 }
 
 }  // namespace
@@ -56,13 +67,30 @@ void CReportStaging::Discard() {
     m_bBitmapListChanged = false;
     m_BitmapList.clear();
     m_BitmapKeys.clear();
+    m_bPicturesListed = false;
+    m_bPictureFolder = false;
+    m_PictureFolder.clear();
+    m_GamePictures.clear();
+    m_GamePicturesNoCase.clear();
 }
 
-bool CReportStaging::WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+bool CReportStaging::WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes, bool sync) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const std::uint8_t* p = bytes.data();
+    std::size_t left = bytes.size();
+    bool written = true;
+    while (left > 0 && written) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) {
+            p += n;
+            left -= static_cast<std::size_t>(n);
+        }
+    }
+    if (written && sync && ::fsync(fd) != 0) written = false;
+    return ::close(fd) == 0 && written;
 }
 
 fs::path CReportStaging::GameEntry(const fs::path& folder, const std::string& name) const {
@@ -70,38 +98,72 @@ fs::path CReportStaging::GameEntry(const fs::path& folder, const std::string& na
     return platform::FindNoCase(folder, name, found) ? found : folder / name;
 }
 
-bool CReportStaging::StageGameFile(const std::string& name, fs::path& staged) {
-    staged = m_Root / name;
-    for (const std::string& done : m_GameFiles) {
-        if (done == name) return true;
-    }
-    const fs::path original = GameEntry(m_GameDir, name);
-    std::error_code error;
-    if (Exists(original)) {
-        if (!fs::copy_file(original, staged, fs::copy_options::overwrite_existing, error)) return false;
-    }
-    m_GameFiles.push_back(name);
+bool CReportStaging::ReadGameFile(const std::string& name, platform::Bytes& bytes) const {
+    const platform::FileStatus status = platform::ReadWholeFile(GameEntry(m_GameDir, name), bytes);
+    if (status == platform::FileStatus::Missing) bytes.clear();
+    return status != platform::FileStatus::Error;
+}
+
+bool CReportStaging::PutGameFile(const std::string& name, std::span<const std::uint8_t> bytes) {
+    const fs::path staged = m_Root / name;
+    // The mode of the files the program writes itself.
+    if (!WriteBytes(staged, bytes, true) || ::chmod(staged.c_str(), 0644) != 0) return false;
+    if (std::find(m_GameFiles.begin(), m_GameFiles.end(), name) == m_GameFiles.end())
+        m_GameFiles.push_back(name);
     return true;
 }
 
+void CReportStaging::ListGamePictures() {
+    if (m_bPicturesListed) return;
+    m_PictureFolder = GameEntry(m_GameDir, kBitmapFolder);
+    std::error_code error;
+    m_bPictureFolder = fs::is_directory(m_PictureFolder, error);
+    for (fs::directory_iterator it(m_PictureFolder, error), end; m_bPictureFolder && !error && it != end;
+         it.increment(error)) {
+        std::string entry = it->path().filename().string();
+        std::string& first = m_GamePicturesNoCase[Lower(entry)];
+        if (first.empty() || entry < first) first = entry;
+        m_GamePictures.insert(std::move(entry));
+    }
+    m_bPicturesListed = true;
+}
+
+fs::path CReportStaging::GamePicture(const std::string& file) {
+    ListGamePictures();
+    if (m_GamePictures.count(file)) return m_PictureFolder / file;
+    const auto found = m_GamePicturesNoCase.find(Lower(file));
+    return m_PictureFolder / (found != m_GamePicturesNoCase.end() ? found->second : file);
+}
+
+bool CReportStaging::SameAsGamePicture(const std::string& file, std::span<const std::uint8_t> bytes) {
+    const fs::path path = GamePicture(file);
+    if (!m_bPictureFolder) return false;
+    std::error_code error;
+    if (fs::file_size(path, error) != bytes.size() || error) return false;
+    platform::Bytes old;
+    return platform::ReadWholeFile(path, old) == platform::FileStatus::Ok &&
+           std::equal(old.begin(), old.end(), bytes.begin(), bytes.end());
+}
+
 bool CReportStaging::AddPicture(const std::string& name, std::span<const std::uint8_t> bytes) {
+    const std::string file = name + ".bmp";
+    const auto staged = std::find(m_Pictures.begin(), m_Pictures.end(), name);
+    // Most pictures come again with every report: an equal one is not moved at all.
+    if (SameAsGamePicture(file, bytes)) {
+        if (staged != m_Pictures.end()) m_Pictures.erase(staged);
+        return true;
+    }
     const fs::path folder = m_Root / kBitmapFolder;
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error || !WriteBytes(folder / (name + ".bmp"), bytes)) return false;
-    for (const std::string& done : m_Pictures) {
-        if (done == name) return true;
-    }
-    m_Pictures.push_back(name);
+    if (error || !WriteBytes(folder / file, bytes)) return false;
+    if (staged == m_Pictures.end()) m_Pictures.push_back(name);
     return true;
 }
 
 bool CReportStaging::LoadBitmapList() {
     if (m_bBitmapListLoaded) return true;
-    const platform::FileStatus status =
-        platform::ReadWholeFile(GameEntry(m_GameDir, kBitmapList), m_BitmapList);
-    if (status == platform::FileStatus::Error) return false;
-    if (status == platform::FileStatus::Missing) m_BitmapList.clear();
+    if (!ReadGameFile(kBitmapList, m_BitmapList)) return false;
     const platform::ByteReader list(m_BitmapList);
     for (std::size_t at = 0; list.has(at, kBitmapRecordSize); at += kBitmapRecordSize)
         m_BitmapKeys.insert(list.text(at, kBitmapKeyWidth));
@@ -122,10 +184,7 @@ bool CReportStaging::AddBitmapRecord(const std::string& name) {
 }
 
 bool CReportStaging::PlanMoves(std::vector<Move>& moves) {
-    if (m_bBitmapListChanged) {
-        fs::path staged;
-        if (!StageGameFile(kBitmapList, staged) || !WriteBytes(staged, m_BitmapList)) return false;
-    }
+    if (m_bBitmapListChanged && !PutGameFile(kBitmapList, m_BitmapList)) return false;
     const fs::path replaced = m_Root / kReplaced;
     std::error_code error;
     fs::create_directories(replaced, error);
@@ -137,17 +196,15 @@ bool CReportStaging::PlanMoves(std::vector<Move>& moves) {
     add(m_TurnDir, m_TurnTarget);
     if (!m_Pictures.empty()) {
         const fs::path stagedFolder = m_Root / kBitmapFolder;
-        const fs::path gameFolder = GameEntry(m_GameDir, kBitmapFolder);
-        if (fs::is_directory(gameFolder, error)) {
+        ListGamePictures();
+        if (m_bPictureFolder) {
             for (const std::string& name : m_Pictures)
-                add(stagedFolder / (name + ".bmp"), GameEntry(gameFolder, name + ".bmp"));
+                add(stagedFolder / (name + ".bmp"), GamePicture(name + ".bmp"));
         } else {
-            add(stagedFolder, gameFolder);
+            add(stagedFolder, m_PictureFolder);
         }
     }
-    for (const std::string& name : m_GameFiles) {
-        if (Exists(m_Root / name)) add(m_Root / name, GameEntry(m_GameDir, name));
-    }
+    for (const std::string& name : m_GameFiles) add(m_Root / name, GameEntry(m_GameDir, name));
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/ByteCodec.h"
@@ -29,17 +31,15 @@ public:
     bool Begin(std::uint32_t turn);
     // The new turn folder, written by the import steps.
     const std::filesystem::path& TurnDir() const { return m_TurnDir; }
-    // The staging folder itself, a stand-in for the game folder while the
-    // game-level files are changed.
-    const std::filesystem::path& Root() const { return m_Root; }
-
-    // The working copy of a game-level file (legend.dat, intgvrn.dat), copied from
-    // the game folder on first use; a file the game lacks starts missing. False
-    // when the game's file cannot be copied.
-    bool StageGameFile(const std::string& name, std::filesystem::path& staged);
+    // The game's own version of a game-level file (legend.dat, intgvrn.dat); a
+    // file the game lacks reads empty. False when it cannot be read.
+    bool ReadGameFile(const std::string& name, platform::Bytes& bytes) const;
+    // The new version of a game-level file, put in place by Commit; a later one
+    // of the same name replaces it. Synced, since it replaces the player's data.
+    bool PutGameFile(const std::string& name, std::span<const std::uint8_t> bytes);
 
     // A picture for the game's Bitmaps folder under "<name>.bmp"; a later one of
-    // the same name replaces it.
+    // the same name replaces it. One equal to the game's own file is left out.
     bool AddPicture(const std::string& name, std::span<const std::uint8_t> bytes);
     // Adds a bitmaps.dat record (key and file both the name) unless the game's
     // list or this import has one for the key already. False when bitmaps.dat
@@ -51,8 +51,9 @@ public:
     bool Commit();
     void Discard();
 
-    // Writes a whole file in one piece.
-    static bool WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // Writes a whole file in one piece, synced to the disk when asked.
+    static bool WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                           bool sync = false);
 
 private:
     struct Move {
@@ -64,6 +65,12 @@ private:
     // The game's entry of that name, found without regard to case (the exact name when missing).
     std::filesystem::path GameEntry(const std::filesystem::path& folder, const std::string& name) const;
     bool LoadBitmapList();
+    // Lists the game's Bitmaps folder once; a folder made later is not seen.
+    void ListGamePictures();
+    // The game's picture file of that name (found without regard to case, the
+    // exact name when missing), from that listing.
+    std::filesystem::path GamePicture(const std::string& file);
+    bool SameAsGamePicture(const std::string& file, std::span<const std::uint8_t> bytes);
     bool PlanMoves(std::vector<Move>& moves);
     void Undo(const std::vector<Move>& moves, std::size_t done);
 
@@ -71,10 +78,15 @@ private:
     std::filesystem::path m_Root;
     std::filesystem::path m_TurnDir;
     std::filesystem::path m_TurnTarget;
-    std::vector<std::string> m_GameFiles;  // names staged with StageGameFile
+    std::vector<std::string> m_GameFiles;  // names staged with PutGameFile
     std::vector<std::string> m_Pictures;   // names staged with AddPicture, first use first
     bool m_bBitmapListLoaded = false;
     bool m_bBitmapListChanged = false;
     platform::Bytes m_BitmapList;
     std::set<std::string> m_BitmapKeys;
+    bool m_bPicturesListed = false;
+    bool m_bPictureFolder = false;  // the game has its Bitmaps folder
+    std::filesystem::path m_PictureFolder;
+    std::unordered_set<std::string> m_GamePictures;                     // names as they stand
+    std::unordered_map<std::string, std::string> m_GamePicturesNoCase;  // lower case -> first name
 };
