@@ -55,8 +55,7 @@ World MoveWorld() {
         {.number = 2, .name = "Home", .startX = 12, .startY = 4, .finishX = 10, .finishY = 4, .path = "WW"},
         {.number = 3, .name = "Sea", .startX = 0, .startY = 2, .finishX = 3, .finishY = 2, .path = "EEE"}};
     w.turnGovernments = {
-        {.id = "abc", .nation = "Home", .capital = "abc1", .governmentMoney = 900, .relation = "1"},
-        {.id = "xyz", .nation = "Far", .relation = "4"}};
+        {.id = "abc", .nation = "Home", .capital = "abc1", .governmentMoney = 900, .relation = "1"}};
     w.resources = {{.code = "xa1", .name = "Stone"}};
     w.cities = {{.id = "abc1", .name = "Rome", .x = 10, .y = 4, .population = 1000}};
     w.units = {Member("abcu1", "abcg1", 5), Member("abcu2", "abcg2", 0), Member("abcu3", "abcg3", 3),
