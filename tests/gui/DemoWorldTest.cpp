@@ -102,6 +102,15 @@ TEST_F(DemoWorldTest, TurnOneReadsWithoutAMessage) {
     EXPECT_EQ(model.m_ListBattle.GetCount(), 1u);
     EXPECT_GE(model.m_ListEvent.GetCount(), 5u);
 
+    // Each kind of group has its sprite row: armed, caravans, civil, builders, spies.
+    const std::pair<const char*, std::int32_t> rows[] = {
+        {"telg1", 0}, {"telg5", 36}, {"telg3", 108}, {"telg4", 144}, {"teln6", 252}};
+    for (const auto& [id, row] : rows) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(model.GetArmy(id), nullptr);
+        EXPECT_EQ(model.GetArmy(id)->m_nPictureY, row);
+    }
+
     // Every relation is on the map: own, allied, neutral and enemy groups.
     std::set<std::uint32_t> colours;
     for (CGameArmy* army : model.m_MapArmy) colours.insert(army->m_nBannerColour);

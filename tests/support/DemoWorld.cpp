@@ -374,6 +374,10 @@ struct FleetPlan {
     std::vector<UnitPlan> cargo;  // units aboard the first ship
 };
 
+// The road under construction in turns 1 and 2, with its builders beside it.
+constexpr Cell kRoadSite{17, 37};
+constexpr char kRoadSiteId[] = "tel900";
+
 UnitPlan Soldier(const std::string& id, const std::string& name, std::uint16_t people, int experience = 20) {
     return {id, name, people, 6, 4, 1, 2, static_cast<std::int16_t>(experience), "w1", "a1", ""};
 }
@@ -417,11 +421,11 @@ const std::vector<ArmyPlan>& Armies() {
                      "tel1"});
         a.push_back({"telg4",
                      "Road builders",
-                     {{{17, 37}, {17, 37}, {18, 42}}},
+                     {{kRoadSite, kRoadSite, {18, 42}}},
                      "s",
                      "b",
                      0,
-                     {{"telu7", "Builders", 200, 0, 1, 0, 2, 10, "", "", "z1", "tel90"}},
+                     {{"telu7", "Builders", 200, 0, 1, 0, 2, 10, "", "", "z1", kRoadSiteId}},
                      "tel1"});
         a.push_back({"telg5",
                      "Grain caravan",
@@ -929,20 +933,27 @@ private:
         m_RoadSteps = road("tel1", "tel2", "tel");
         road("tel2", "tel3", "tel");
         road("var1", "var2", "var");
-        // A mine on a deposit by the capital, a lighthouse on the coast, a road under construction.
-        outside({12, 36}, "gm", "Iron mine", 1);
-        outside({6, 46}, "ys", "Sunport light", 1);
-        rec::Building site{.id = "tel90",
+        // A mine on the deposit nearest the capital, a lighthouse on the coast
+        // by Sunport, and the road the builders of "telg4" work on, on their cell.
+        const rec::Mineral* deposit = nullptr;
+        for (const rec::Mineral& m : w.minerals)
+            if (!deposit ||
+                Distance({m.x, m.y}, CityCell("tel1")) < Distance({deposit->x, deposit->y}, CityCell("tel1")))
+                if (!(Cell{m.x, m.y} == CityCell("tel1"))) deposit = &m;
+        if (deposit) outside({deposit->x, deposit->y}, "gm", "Iron mine", 1);
+        outside(Nearest(Step(Nearest(CityCell("tel3"), false), 'N'), true), "ys", "Sunport light", 1);
+        const Cell site = Nearest(kRoadSite, true);
+        rec::Building work{.id = kRoadSiteId,
                            .type = "r1",
                            .name = "New road",
                            .people = 200,
-                           .x = 17,
-                           .y = 37,
+                           .x = static_cast<std::int16_t>(site.x),
+                           .y = static_cast<std::int16_t>(site.y),
                            .finished = 0,
                            .buildCost = 30,
                            .builder = "telu7",
                            .level = 1};
-        if (m_nTurn < 3) w.buildings.push_back(site);
+        if (m_nTurn < 3) w.buildings.push_back(work);
         // Only what the player sees: his own buildings and what lies in sight.
         std::erase_if(w.buildings, [&](const rec::Building& b) {
             const std::string owner = b.city.empty() ? Owner(b.id) : Owner(b.city);
