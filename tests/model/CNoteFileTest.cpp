@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,54 @@ TEST_F(NoteFileTest, ADamagedRecordIsReportedAndNothingIsWritten) {
                   (std::vector<std::string>{"CNoteFile::ReadNote() - wrong data in file.", c.writeMessage}))
             << c.tail;
         EXPECT_EQ(ReadBytes(path), damaged);
+    }
+}
+
+// Many notes stored at once end as the same notes written one by one would end,
+// on whole files and on damaged ones.
+TEST_F(NoteFileTest, ManyNotesAtOnceEqualOneWriteEach) {
+    const std::vector<CNoteFile::Note> batch = {
+        {"def", "replaces the first def"},
+        {"new", "appended"},
+        {"new", "replaces what was appended"},
+        {"ab", "a shorter key"},
+        {"abcd", "stored under abc"},
+        {"zzz", std::string(300, 'z')},
+        {"", "an empty key"},
+        {"def", "def once more"},
+    };
+    const auto whole = NoteBytes(kThree);
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> file;
+    } cases[] = {
+        {"empty file", {}},
+        {"whole records", whole},
+        {"key cut short", Concat(whole, RecordBuilder(2).Record().Text(0, "de").Bytes())},
+        {"text cut short under a key of the notes",
+         Concat(whole, RecordBuilder(100).Record().Text(0, "new").Bytes())},
+        {"text cut short under another key",
+         Concat(whole, RecordBuilder(100).Record().Text(0, "qqq").Bytes())},
+        {"text cut short under the last key", Concat(whole, RecordBuilder(9).Record().Text(0, "").Bytes())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t count = 1; count <= batch.size(); ++count) {
+            const std::span<const CNoteFile::Note> notes(batch.data(), count);
+            WriteBytes(path, c.file);
+            messages.Clear();
+            bool oneByOne = true;
+            for (const CNoteFile::Note& note : notes) {
+                if (!(oneByOne = CNoteFile(path).WriteNote(note.text, note.key))) break;
+            }
+            const std::vector<std::string> shown = messages.Texts();
+
+            messages.Clear();
+            platform::Bytes data = c.file;
+            EXPECT_EQ(CNoteFile::PutNotes(data, notes), oneByOne) << count;
+            EXPECT_EQ(messages.Texts(), shown) << count;
+            if (oneByOne) EXPECT_EQ(data, ReadBytes(path)) << count;
+        }
     }
 }
 

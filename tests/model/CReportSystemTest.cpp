@@ -1,6 +1,7 @@
 #include "model/CReportSystem.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -373,6 +374,88 @@ TEST_F(ReportImport, GovernmentsGoToTheirFilesTheModelAndTheNotes) {
     const platform::ByteReader entry(platform::ByteReader(now).sub(history.size(), 200));
     EXPECT_EQ(entry.u32(0), 2u);
     EXPECT_EQ(entry.text(4, 4), "xyz");
+}
+
+// The legends and the history are written once per import and end as one write
+// per government, in report order, would leave them.
+TEST_F(ReportImport, LegendsAndHistoryEqualOneWritePerGovernment) {
+    rec::Government own = Government("abc", 900);
+    own.legend = "Our own story.";
+    world.turnGovernments = {own};
+    world.governments.clear();
+    for (int i = 0; i < 14; ++i) {
+        // Ten ids, so that some come twice; every third without people, every fourth without a legend.
+        rec::Government government = Government("g" + std::to_string(i % 10), i % 3 ? 100 + i : 0);
+        if (i % 4 != 1) government.legend = "Legend " + std::to_string(i);
+        world.governments.push_back(government);
+    }
+    world.governments[2].legend = std::string(300, 'L');
+    world.governments[3].legend = std::string("Cut\0here", 8);
+    world.intelligence = {{1, Government("g2", 5)},
+                          {2, Government("g3", 6)},
+                          {2, Government("g4", 7)},
+                          {2, Government("g3", 8)}};
+    WritePrevious();
+    for (const char* key : {"g5", "zz", "abc"})
+        ASSERT_TRUE(CNoteFile(gameDir / "legend.dat").WriteNote("Old", key));
+    const TempDir expected;
+    for (const char* file : {"legend.dat", "intgvrn.dat"}) fs::copy_file(gameDir / file, expected / file);
+
+    ASSERT_TRUE(Import());
+    EXPECT_TRUE(messages.Empty());
+    // The same section, one government after the other.
+    registry->m_strGameDir = expected.path();
+    const Bytes section = Section(Report{}, Report::kGovernments);
+    const platform::ByteReader all(section);
+    for (std::size_t at = 0; at < section.size();) {
+        const platform::ByteReader record = all.sub(at, 196);
+        const std::uint32_t legend = record.u32(188);
+        const std::string id = record.text(0, 4);
+        if (legend != 0)
+            ASSERT_TRUE(CNoteFile(expected / "legend.dat").WriteNote(all.text(at + 196, legend), id));
+        if (id != "abc" && record.i32(140) > 0)
+            ASSERT_TRUE(model.m_MapGovernment.AddAddIntelligenceAboutGovernment(record));
+        at += 196 + legend + record.u32(192);
+    }
+    for (const char* file : {"legend.dat", "intgvrn.dat"})
+        EXPECT_EQ(ReadBytes(gameDir / file), ReadBytes(expected / file)) << file;
+    EXPECT_EQ(fs::file_size(gameDir / "intgvrn.dat"), (4 + 6) * 200u);  // g3 and g4 of turn 2 replaced
+}
+
+// A move into the game folder that fails puts back every move made before it.
+TEST_F(ReportImport, AFailedMoveIntoPlaceRollsBack) {
+    // Pictures in a folder of another file system cannot be renamed into it.
+    const fs::path elsewhere = fs::path("/dev/shm") / ("teloni-import-" + dir.path().filename().string());
+    struct stat here {
+    }, there{};
+    if (::stat(dir.path().c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "needs /dev/shm on a file system of its own";
+    WritePrevious();
+    // The report brings a new picture, a legend and a history entry.
+    WithPicture(world, "hous");
+    world.governments[0].legend = "A legend.";
+    world.governments[0].population = 10;
+    world.governments[0].nation = "Changed";
+    // A turn folder of an earlier import of the same turn, which must come back.
+    fs::create_directories(TurnFile(""));
+    WriteBytes(TurnFile("armies.dat"), Bytes(78, 1));
+    fs::create_directories(elsewhere);
+    fs::copy(gameDir / "Bitmaps", elsewhere, fs::copy_options::recursive);
+    fs::remove_all(gameDir / "Bitmaps");
+    fs::create_directory_symlink(elsewhere, gameDir / "Bitmaps");
+    const State before = Snapshot();
+
+    EXPECT_FALSE(Import());
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{
+                  "Error CReportSystem::CreateTurnBase() - Can't create directory for this turn."});
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(ReadBytes(TurnFile("armies.dat")), Bytes(78, 1));
+    EXPECT_FALSE(fs::exists(elsewhere / "hous.bmp"));
+    EXPECT_TRUE(host.added.empty());
+    EXPECT_EQ(model.GetGovernment("xyz")->m_strName, "Nation xyz");
+    fs::remove_all(elsewhere);
 }
 
 TEST_F(ReportImport, EachBattleBecomesItsOwnFile) {
