@@ -1173,8 +1173,14 @@ void WriteFirstTurn(const DemoTurn& first, const fs::path& folder) {
         bitmaps.push_back({.key = name, .file = name});
         WriteBytes(paths.gameDir / "Bitmaps" / (name + ".bmp"), bytes);
     };
-    for (const rec::BuildingType& t : w.buildingTypes) picture(t.code, t.picture);
-    for (const rec::Resource& r : w.resources) picture(r.code, r.picture);
+    // The template keeps the type pictures too, as files only: its bitmaps.dat
+    // lists what a new game copies, and a new game's reports bring their own.
+    auto typePicture = [&](const std::string& code, const rec::Bytes& bytes) {
+        picture(code, bytes);
+        if (!bytes.empty()) WriteBytes(folder / "Template" / "Bitmaps" / (code + ".bmp"), bytes);
+    };
+    for (const rec::BuildingType& t : w.buildingTypes) typePicture(t.code, t.picture);
+    for (const rec::Resource& r : w.resources) typePicture(r.code, r.picture);
     for (const rec::Government& g : game.governments) picture(g.id, g.banner);
     WriteBytes(paths.gameDir / "bitmaps.dat", rec::FileBytes(bitmaps));
 
