@@ -1,12 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
+#include "FakeHost.h"
+#include "MakeDemoWorld.h"
+#include "ScriptedMessages.h"
+#include "TempDir.h"
 #include "model/CGameMap.h"
+#include "model/CGameModel.h"
 #include "model/CRegistry.h"
+#include "platform/IniProfile.h"
+#include "ui/UserMessages.h"
+#include "ui/pictures/CBitBuffer.h"
 #include "ui/views/COverviewFrame.h"
 #include "ui/views/COverviewPicture.h"
+#include "ui/views/CViewGlobal.h"
 
 namespace {
 
@@ -124,6 +140,189 @@ TEST_F(OverviewPicture, WithoutTheColourCellsEverythingStaysBlack) {
     picture.Draw(buffer, map, 8, 8, 0, 0, 32, 32);
     EXPECT_EQ(buffer.pixel(At(2, 2, false) + QPoint(1, 1)), kBlack);
     EXPECT_EQ(buffer.pixel(59, 59), kBlack);
+}
+
+// A tactical map of a fixed number of visible cells that records the
+// top-left cells the overview tells it.
+class FakeTactic : public CViewWnd {
+public:
+    int cols = 20, rows = 40;
+    std::vector<std::pair<qintptr, qintptr>> topLefts;
+
+    void GetVisibleCells(int* c, int* r) const override {
+        *c = cols;
+        *r = rows;
+    }
+    void DrawOverlay(int, int) override {}
+
+protected:
+    void Compose(CImageCanvas&) override {}
+    bool event(QEvent* event) override {
+        if (const CUserMessageEvent* m = AsUserMessage(event, UWM_TACTIC_SETTOPLEFT)) {
+            topLefts.push_back({m->WParam(), m->LParam()});
+            return true;
+        }
+        return CViewWnd::event(event);
+    }
+};
+
+// An overview of 480 x 480 pixels (120 columns, 240 rows) on a 130 x 130 world.
+class ViewGlobal : public ::testing::Test {
+protected:
+    ViewGlobal() {
+        view.resize(480, 480);
+        EXPECT_TRUE(view.InitViewGlobal());
+        view.SetViewTactic(&tactic);
+    }
+    void Click(QPoint point) {
+        QMouseEvent press(QEvent::MouseButtonPress, point, view.mapToGlobal(point), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &press);
+    }
+    using Pair = std::pair<qintptr, qintptr>;
+
+    CScopedRegistry registry;
+    FakeTactic tactic;
+    CViewGlobal view;
+};
+
+TEST_F(ViewGlobal, CentreOnMovesBothMapsAndFramesTheTacticalPart) {
+    EXPECT_TRUE(SendUserMessage(&view, UWM_GLOBAL_CENTERON, 0, 0));
+    EXPECT_EQ(view.Geometry().CellX(), 0);
+    EXPECT_EQ(view.Geometry().CellY(), 0);
+    EXPECT_EQ(view.GetFrameLeft(), 120);
+    EXPECT_EQ(view.GetFrameTop(), 110);
+    EXPECT_EQ(view.GetFrameRect(), QRect(200, 200, 80, 80));
+    EXPECT_EQ(tactic.Geometry().CellX(), 0);
+    EXPECT_EQ(tactic.Geometry().CellY(), 0);
+    EXPECT_TRUE(tactic.topLefts.empty()) << "the tactical map is told after the handler";
+    QCoreApplication::sendPostedEvents(&tactic);
+    EXPECT_EQ(tactic.topLefts, (std::vector<Pair>{{120, 110}}));
+}
+
+TEST_F(ViewGlobal, FollowsTheTacticalMapsTopLeftAndCentre) {
+    EXPECT_TRUE(SendUserMessage(&view, UWM_GLOBAL_SETTOPLEFT, 120, 110));
+    EXPECT_EQ(view.Geometry().CellX(), 0);
+    EXPECT_EQ(view.Geometry().CellY(), 0);
+    EXPECT_EQ(view.GetFrameRect(), QRect(200, 200, 80, 80));
+
+    EXPECT_TRUE(SendUserMessage(&view, UWM_GLOBAL_SETCENTER, 5, 127));
+    EXPECT_EQ(view.Geometry().CellX(), 5);
+    EXPECT_EQ(view.Geometry().CellY(), 127);
+    EXPECT_EQ(view.GetFrameLeft(), 125);
+    EXPECT_EQ(view.GetFrameTop(), 107);
+    // Cells off the map wrap into it.
+    EXPECT_TRUE(SendUserMessage(&view, UWM_GLOBAL_SETCENTER, -3, 400));
+    EXPECT_EQ(view.Geometry().CellX(), 127);
+    EXPECT_EQ(view.Geometry().CellY(), 10);
+    QCoreApplication::sendPostedEvents(&tactic);
+    EXPECT_TRUE(tactic.topLefts.empty()) << "following the tactical map never moves it";
+}
+
+TEST_F(ViewGlobal, AClickMovesTheTacticalMapToTheCellAcrossTheSeamWithoutAJump) {
+    // Centred on (72, 64): the view's top-left column is 12, so view column
+    // 117 shows map column 129 and column 118 map column 0.
+    std::vector<Pair> expected;
+    for (int column : {116, 117, 118, 119}) {
+        SendUserMessage(&view, UWM_GLOBAL_SETCENTER, 72, 64);
+        ASSERT_EQ(view.Geometry().Left(), 12);
+        Click(QPoint(4 * column + 2, 4 * 60 + 2));  // the middle of an even row's diamond
+        const int cell = (12 + column) % 130;
+        EXPECT_EQ(view.Geometry().CellX(), cell);
+        expected.push_back(
+            {COverviewFrame::Wrap(cell - 10, 130), COverviewFrame::Wrap(view.Geometry().CellY() - 20, 130)});
+    }
+    EXPECT_EQ(tactic.topLefts, expected) << "sent at once, one column apart";
+    EXPECT_EQ(expected[1].first, 119);
+    EXPECT_EQ(expected[2].first, 120);
+}
+
+TEST_F(ViewGlobal, TheFrameIsPaintedWhiteOnTheWindowOnly) {
+    SendUserMessage(&view, UWM_GLOBAL_CENTERON, 0, 0);
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(480, 480));
+    for (QPoint p :
+         {QPoint(200, 200), QPoint(279, 200), QPoint(200, 279), QPoint(279, 279), QPoint(240, 200)})
+        EXPECT_EQ(shown.pixel(p), 0xFFFFFFFFu) << p.x() << "," << p.y();
+    for (QPoint p : {QPoint(280, 200), QPoint(240, 240), QPoint(199, 240)})
+        EXPECT_EQ(shown.pixel(p), 0xFF000000u) << p.x() << "," << p.y();
+    // The back buffer holds the map only.
+    const QRect presented = view.PresentedRect();
+    EXPECT_EQ(view.BackBuffer().pixel(presented.topLeft() + QPoint(200, 200)), 0xFF000000u);
+}
+
+// The overview of the demo world, rendered offscreen: the whole 64 x 128
+// world fits a view of 256 x 256 pixels. The picture is kept under /work/shots
+// when that folder can be made, for a person to look at.
+TEST(ViewGlobalDemo, ShowsTheDemoWorldInTheColoursOfTheSheet) {
+    namespace fs = std::filesystem;
+    TempDir folder;
+    MakeDemoWorld(folder.path());
+    CScopedRegistry registry;
+    FakeHost host(*registry);
+    ScriptedMessages messages;
+    CGameModel model;
+    const fs::path ini = folder.path() / "teloni.ini";
+    const std::string game = platform::GetProfileString(ini, "Settings", "LastGameName", "Template");
+    registry->m_pGameModel = &model;
+    registry->m_strExeDir = folder.path();
+    registry->m_strGameName = game;
+    registry->m_nTurnNumber = static_cast<std::uint32_t>(platform::GetProfileInt(ini, game, "TurnNumber", 0));
+    registry->m_strIDPlayer = platform::GetProfileString(ini, game, "IDPlayer", "000");
+    registry->m_strGameDir = folder.path() / game;
+    registry->m_strTurnDir = registry->m_strGameDir / ("Turn" + std::to_string(registry->m_nTurnNumber));
+    CBitBuffer::SetPath(registry->m_strGameDir / "Bitmaps");
+    ASSERT_TRUE(model.InitGameBase());
+    ASSERT_TRUE(model.InitTurnBase());
+    const int width = registry->m_nMapWidth, height = registry->m_nMapHeight;
+    ASSERT_EQ(width, 64);
+    ASSERT_EQ(height, 128);
+    CBitBuffer sys8("sys8");
+    ASSERT_TRUE(sys8.HasSurface());
+
+    FakeTactic tactic;
+    CViewGlobal view;
+    view.resize(4 * width, 2 * height);
+    ASSERT_TRUE(view.InitViewGlobal());
+    view.SetViewTactic(&tactic);
+    view.SetColourSheet(&sys8);
+    SendUserMessage(&view, UWM_GLOBAL_CENTERON, width / 2, height / 2);
+    ASSERT_EQ(view.Geometry().Left(), 0);
+    ASSERT_EQ(view.Geometry().Top(), 0);
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // Each known cell shows its 4 x 4 colour cell at (4 x + 2 on odd rows, 2 y);
+    // a pixel of its upper half is its own.
+    const QRgb key = sys8.TransparentRgb() & 0xFFFFFFu;
+    const QRgb land = sys8.Image().pixel(5, 121) | 0xFF000000u,
+               sea = sys8.Image().pixel(9, 121) | 0xFF000000u;
+    ASSERT_NE(land & 0xFFFFFFu, key);
+    ASSERT_NE(sea & 0xFFFFFFu, key);
+    ASSERT_NE(land, sea);
+    int lands = 0, seas = 0, wrong = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const CGameMapPoint* point = model.GetMapPoint(x, y);
+            if (!point || (point->m_nTerrainType != 2 && point->m_nTerrainType != 3)) continue;
+            const QPoint at(4 * x + (y % 2 ? 2 : 0) + 1, 2 * y + 1);
+            if (view.GetFrameRect().adjusted(-1, -1, 1, 1).contains(at) &&
+                !view.GetFrameRect().adjusted(1, 1, -1, -1).contains(at))
+                continue;  // under the frame's outline
+            const bool isLand = point->m_nTerrainType == 2;
+            (isLand ? lands : seas)++;
+            wrong += shown.pixel(at) != (isLand ? land : sea);
+        }
+    EXPECT_GT(lands, 100);
+    EXPECT_GT(seas, 100);
+    EXPECT_EQ(wrong, 0);
+    // The frame of the tactical map's 20 x 40 cells around the centre.
+    EXPECT_EQ(view.GetFrameRect(), QRect(4 * (32 - 10), 2 * (64 - 20), 80, 80));
+    EXPECT_EQ(shown.pixel(view.GetFrameRect().topLeft()), 0xFFFFFFFFu);
+    EXPECT_TRUE(messages.Empty());
+
+    std::error_code error;
+    fs::create_directories("/work/shots", error);
+    if (!error) shown.scaled(shown.size() * 2).save("/work/shots/overview-demo.png");
 }
 
 }  // namespace

@@ -18,17 +18,17 @@ constexpr std::uint8_t kSea = 3;
 
 }  // namespace
 
-void COverviewPicture::SetSheet(const QImage& sheet, QRgb key) {
+void COverviewPicture::SetSheet(const QImage& sheet, QRgb key, bool keyed) {
     m_land = {};
     m_sea = {};
-    const QImage rgb = sheet.convertToFormat(QImage::Format_RGB32);
+    // Read pixel by pixel: no copy of the sheet, so taking the cells each frame costs nothing.
     auto take = [&](Cell& cell, int left, int top) {
-        if (rgb.width() < left + kTile || rgb.height() < top + kTile) return;
+        if (sheet.width() < left + kTile || sheet.height() < top + kTile) return;
         cell.solid = true;
         for (int y = 0; y < kTile; ++y)
             for (int x = 0; x < kTile; ++x) {
-                const QRgb pixel = rgb.pixel(left + x, top + y) | 0xFF000000u;
-                const bool drawn = (pixel & 0xFFFFFFu) != (key & 0xFFFFFFu);
+                const QRgb pixel = sheet.pixel(left + x, top + y) | 0xFF000000u;
+                const bool drawn = !keyed || (pixel & 0xFFFFFFu) != (key & 0xFFFFFFu);
                 cell.pixels[static_cast<std::size_t>(y * kTile + x)] = pixel;
                 cell.drawn[static_cast<std::size_t>(y * kTile + x)] = drawn;
                 cell.solid = cell.solid && drawn;

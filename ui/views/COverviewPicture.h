@@ -17,9 +17,9 @@ public:
     static constexpr int kTile = 4;
 
     // The land cell at (4, 120) and the sea cell at (8, 120) of the colour
-    // sheet; pixels of the sheet's key colour are not drawn. Without a sheet
-    // (or one too small) every cell stays black.
-    void SetSheet(const QImage& sheet, QRgb key);
+    // sheet; pixels of the sheet's key colour are not drawn when it has one. Without a sheet
+    // (or one too small) every cell stays black. Cheap enough for every frame.
+    void SetSheet(const QImage& sheet, QRgb key, bool keyed = true);
 
     // Fills the buffer with black and draws the cells of the view whose
     // top-left cell is (left, top) and whose drawing area is width x height

@@ -1,11 +1,67 @@
 #pragma once
-// Placeholder until the view's drawing arrives: the main frame creates it,
-// lays it out and initialises it through this interface.
+// The overview map: the whole wrapped world at 4 x 4 pixels a cell, land and
+// sea only, with a white frame around the part that the tactical map shows. A
+// click moves the tactical map there; UWM_GLOBAL_CENTERON centres both maps on
+// a cell, UWM_GLOBAL_SETCENTER and UWM_GLOBAL_SETTOPLEFT follow the tactical
+// map. It keeps no game data: every redraw reads the map afresh.
 
-#include <QWidget>
+#include <QPointer>
+#include <QRect>
 
-class CViewGlobal : public QWidget {
+#include "ui/views/COverviewPicture.h"
+#include "ui/views/CViewWnd.h"
+
+class CBitBuffer;
+
+class CViewGlobal : public CViewWnd {
+    Q_OBJECT
+
 public:
-    explicit CViewGlobal(QWidget* parent = nullptr) : QWidget(parent) {}
-    bool InitViewGlobal() { return true; }
+    explicit CViewGlobal(QWidget* parent = nullptr);
+
+    // Current and top-left cells (0, 0); the back buffer of the screen's size
+    // plus 16 pixels each way when there is none yet. False when it could not be made.
+    bool InitViewGlobal();
+    // The tactical map whose part of the world the frame shows and that a
+    // click or UWM_GLOBAL_CENTERON moves.
+    void SetViewTactic(CViewWnd* tactic) { m_pViewTactic = tactic; }
+    // The system sheet "sys8" of the open game, whose cells at (4, 120) and
+    // (8, 120) colour land and sea; null (no game) leaves the map black.
+    void SetColourSheet(const CBitBuffer* sys8);
+
+    // Works out the frame of the tactical map around the current cell.
+    void DrawOverlay(int x, int y) override;
+    void PaintRamkaBrush(QPainter& painter) const;
+
+    // The picture of the world in the back buffer around the current cell,
+    // and the frame; paintEvent shows them.
+    void Redraw();
+
+    const QRect& GetFrameRect() const { return m_rcFrame; }
+    int GetFrameLeft() const { return m_nFrameLeft; }
+    int GetFrameTop() const { return m_nFrameTop; }
+    int GetTacticCols() const { return m_nTacticCols; }
+    int GetTacticRows() const { return m_nTacticRows; }
+
+protected:
+    void Compose(CImageCanvas& canvas) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // Centres on the current cell and places the frame (what each handler
+    // needs before it tells the tactical map anything).
+    void PlaceFrame();
+    void DrawMap();
+    void MoveTactic(bool post);
+
+    COverviewPicture m_picture;
+    const CBitBuffer* m_pColourSheet = nullptr;
+    QPointer<CViewWnd> m_pViewTactic;
+    QRect m_rcFrame;
+    int m_nTacticCols = 0;
+    int m_nTacticRows = 0;
+    int m_nFrameLeft = 0;
+    int m_nFrameTop = 0;
 };

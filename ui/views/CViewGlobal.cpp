@@ -1,0 +1,153 @@
+#include "ui/views/CViewGlobal.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "model/CGameModel.h"
+#include "model/CRegistry.h"
+#include "ui/UserMessages.h"
+#include "ui/pictures/CBitBuffer.h"
+#include "ui/views/COverviewFrame.h"
+
+namespace {
+
+// The back buffer reaches this far past the screen on each side.
+constexpr int kBufferMargin = 16;
+
+}  // namespace
+
+CViewGlobal::CViewGlobal(QWidget* parent) : CViewWnd(parent) {}
+
+bool CViewGlobal::InitViewGlobal() {
+    m_geometry.SetCurrentCell(0, 0);
+    m_geometry.SetTopLeft(0, 0);
+    if (!m_backBuffer.isNull()) return true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(1024, 768);
+    return CreateBackBuffer(size.width() + kBufferMargin, size.height() + kBufferMargin,
+                            COverviewFrame::kTile, COverviewFrame::kTile);
+}
+
+void CViewGlobal::SetColourSheet(const CBitBuffer* sys8) {
+    m_pColourSheet = sys8;
+    update();
+}
+
+void CViewGlobal::DrawOverlay(int x, int y) {
+    m_nTacticCols = m_nTacticRows = 0;
+    if (m_pViewTactic) m_pViewTactic->GetVisibleCells(&m_nTacticCols, &m_nTacticRows);
+    const int width = m_geometry.MapWidth(), height = m_geometry.MapHeight();
+    const COverviewFrame::Cell topLeft =
+        COverviewFrame::TopLeftOf({x, y}, m_nTacticCols, m_nTacticRows, width, height);
+    m_nFrameLeft = topLeft.x;
+    m_nFrameTop = topLeft.y;
+    const COverviewFrame::Rect frame = COverviewFrame::FrameRect(
+        topLeft, {m_geometry.Left(), m_geometry.Top()}, m_nTacticCols, m_nTacticRows, width, height);
+    m_rcFrame = QRect(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+}
+
+void CViewGlobal::PaintRamkaBrush(QPainter& painter) const {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::white);
+    // The outline covers the rectangle's pixels up to, not including, its right and bottom edges.
+    if (!m_rcFrame.isEmpty()) painter.drawRect(m_rcFrame.adjusted(0, 0, -1, -1));
+}
+
+void CViewGlobal::PlaceFrame() {
+    SyncGeometry();
+    m_geometry.CenterOnCell();
+    DrawOverlay(m_geometry.CellX(), m_geometry.CellY());
+}
+
+void CViewGlobal::DrawMap() {
+    // The cells are taken every frame: a sheet reloaded in place is followed.
+    const CBitBuffer* sheet = m_pColourSheet;
+    if (sheet && sheet->HasSurface())
+        m_picture.SetSheet(sheet->Image(), sheet->TransparentRgb(), sheet->HasColorKey());
+    else
+        m_picture.SetSheet(QImage(), 0);
+    const CGameModel* model = TheModel();
+    static const CGameMap kNoMap;
+    m_picture.Draw(m_backBuffer, model ? model->m_GameMap : kNoMap, m_geometry.MapWidth(),
+                   m_geometry.MapHeight(), m_geometry.Left(), m_geometry.Top(), m_geometry.AreaWidth(),
+                   m_geometry.AreaHeight());
+}
+
+void CViewGlobal::Redraw() {
+    if (m_backBuffer.isNull()) return;
+    PlaceFrame();
+    DrawMap();
+}
+
+void CViewGlobal::Compose(CImageCanvas& canvas) {
+    // The picture is written pixel by pixel, not through the canvas's painter.
+    canvas.End();
+    Redraw();
+}
+
+void CViewGlobal::paintEvent(QPaintEvent* event) {
+    Redraw();
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::black);
+    const QRect source = PresentedRect();
+    if (!source.isEmpty()) painter.drawImage(QPoint(0, 0), m_backBuffer, source);
+    // On the window, not in the back buffer: a saved picture has no frame.
+    PaintRamkaBrush(painter);
+}
+
+void CViewGlobal::MoveTactic(bool post) {
+    if (!m_pViewTactic) return;
+    if (post)
+        PostUserMessage(m_pViewTactic, UWM_TACTIC_SETTOPLEFT, m_nFrameLeft, m_nFrameTop);
+    else
+        SendUserMessage(m_pViewTactic, UWM_TACTIC_SETTOPLEFT, m_nFrameLeft, m_nFrameTop);
+}
+
+void CViewGlobal::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    SyncGeometry();
+    const QPoint point = event->position().toPoint();
+    if (!PixelToCell(point.x(), point.y())) return;
+    PlaceFrame();
+    update();
+    MoveTactic(false);
+}
+
+bool CViewGlobal::event(QEvent* event) {
+    if (const CUserMessageEvent* message = AsUserMessage(event, UWM_GLOBAL_SETCENTER)) {
+        SyncGeometry();
+        m_geometry.SetCurrentCell(static_cast<int>(message->WParam()), static_cast<int>(message->LParam()));
+        PlaceFrame();
+        update();
+        return true;
+    }
+    if (const CUserMessageEvent* message = AsUserMessage(event, UWM_GLOBAL_SETTOPLEFT)) {
+        SyncGeometry();
+        m_nTacticCols = m_nTacticRows = 0;
+        if (m_pViewTactic) m_pViewTactic->GetVisibleCells(&m_nTacticCols, &m_nTacticRows);
+        const COverviewFrame::Cell centre = COverviewFrame::CentreOf(
+            {static_cast<int>(message->WParam()), static_cast<int>(message->LParam())}, m_nTacticCols,
+            m_nTacticRows, m_geometry.MapWidth(), m_geometry.MapHeight());
+        m_geometry.SetCurrentCell(centre.x, centre.y);
+        PlaceFrame();
+        update();
+        return true;
+    }
+    if (const CUserMessageEvent* message = AsUserMessage(event, UWM_GLOBAL_CENTERON)) {
+        SyncGeometry();
+        const int x = static_cast<int>(message->WParam()), y = static_cast<int>(message->LParam());
+        m_geometry.SetCurrentCell(x, y);
+        PlaceFrame();
+        update();
+        if (m_pViewTactic) {
+            m_pViewTactic->Geometry().SetMapSize(m_geometry.MapWidth(), m_geometry.MapHeight());
+            m_pViewTactic->Geometry().SetCurrentCell(x, y);
+            MoveTactic(true);
+        }
+        return true;
+    }
+    return CViewWnd::event(event);
+}
