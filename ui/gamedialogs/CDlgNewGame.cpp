@@ -1,0 +1,105 @@
+#include "ui/gamedialogs/CDlgNewGame.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/AsciiCase.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "ui/ModalRun.h"
+#include "ui/QtText.h"
+#include "ui/gamedialogs/CLimitValidator.h"
+
+namespace {
+
+const char* const kCaption = "  Game Settings";
+
+QLineEdit* LimitedEdit(QWidget* parent, const char* name, int limit) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setValidator(new CLimitValidator(edit, limit));
+    return edit;
+}
+
+bool Refuse(const std::string& text) {
+    platform::ShowMessage(text, kCaption, platform::MbButtons::Ok, platform::MbIcon::Warning);
+    return false;
+}
+
+}  // namespace
+
+CDlgNewGame::CDlgNewGame(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("  New Game");
+    m_pGameName = LimitedEdit(this, "gameName", kMaxGameName);
+    m_pIDPlayer = LimitedEdit(this, "idPlayer", kMaxIDPlayer);
+    m_pPassword = LimitedEdit(this, "password", kPasswordLength);
+    m_pPassword->setEchoMode(QLineEdit::Password);
+    m_pCreateEmpty = new QCheckBox("Create empty Gamebase", this);
+    m_pCreateEmpty->setObjectName("createEmpty");
+    auto* ok = new QPushButton("Ok", this);
+    ok->setObjectName("ok");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("cancel");
+    connect(ok, &QPushButton::clicked, this, &CDlgNewGame::OnOK);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* fields = new QFormLayout;
+    fields->addRow("Game Name", m_pGameName);
+    fields->addRow("Your Id_Player", m_pIDPlayer);
+    fields->addRow("Your Password", m_pPassword);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(m_pCreateEmpty, 0, Qt::AlignHCenter);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int CDlgNewGame::DoModal() {
+    OnInitDialog();
+    return RunModal(*this);
+}
+
+void CDlgNewGame::OnInitDialog() {
+    m_pCreateEmpty->setChecked(m_bCreateEmpty);
+    m_pGameName->setText(ToQString(m_strGameName));
+    m_pIDPlayer->setText(ToQString(m_strIDPlayer));
+    m_pPassword->setText(ToQString(m_strPassword));
+}
+
+bool CDlgNewGame::CheckFields(const QString& name, const QString& id, const QString& password,
+                              std::string& name8, std::string& id8, std::string& password8) {
+    if (name.isEmpty()) return false;
+    std::string typedName;
+    // The name becomes a folder of the program folder, beside the template's.
+    if (!FromQString(name, typedName) || !platform::IsSafePathComponent(typedName, kMaxGameName))
+        return Refuse("Game Name must be 1 to 8 letters, digits, '_' or '-'.");
+    if (platform::EqualsNoCase(typedName, "Template")) return Refuse("Template is not a name for a game.");
+    std::string typedId;
+    if (!FromQString(id, typedId)) return Refuse("Your Id_Player holds a character that can't be stored.");
+    std::string typedPassword;
+    if (!FromQString(password, typedPassword) || typedPassword.find_first_of("\r\n") != std::string::npos)
+        return Refuse("Your Password holds a character that can't be stored.");
+    if (typedPassword.size() != std::size_t(kPasswordLength))
+        return Refuse("Length of password must be 8 char.");
+    name8 = std::move(typedName);
+    id8 = std::move(typedId);
+    password8 = std::move(typedPassword);
+    return true;
+}
+
+void CDlgNewGame::OnOK() {
+    if (!CheckFields(m_pGameName->text(), m_pIDPlayer->text(), m_pPassword->text(), m_strGameName,
+                     m_strIDPlayer, m_strPassword))
+        return;
+    m_bCreateEmpty = m_pCreateEmpty->isChecked();
+    accept();
+}
