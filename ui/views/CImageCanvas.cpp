@@ -3,10 +3,7 @@
 #include <QImage>
 
 #include "ui/QtText.h"
-#if __has_include("ui/pictures/CBitBuffer.h")
 #include "ui/pictures/CBitBuffer.h"
-#define TELONI_HAS_BITBUFFER 1
-#endif
 
 namespace {
 // Texts of a map are few (names and labels); a cache past this size is a
@@ -45,12 +42,8 @@ QColor CImageCanvas::ToColor(std::uint32_t colour) {
 }
 
 void CImageCanvas::BltKeyed(const CBitBuffer* sheet, const CanvasRect& src, const CanvasRect& dst) {
-#ifdef TELONI_HAS_BITBUFFER
     if (!sheet || !sheet->HasSurface()) return;
     DrawKeyed(sheet->KeyedImage(), src, dst);
-#else
-    (void)sheet, (void)src, (void)dst;
-#endif
 }
 
 void CImageCanvas::DrawKeyed(const QImage& keyed, const CanvasRect& src, const CanvasRect& dst) {

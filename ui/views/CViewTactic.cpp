@@ -10,6 +10,7 @@
 #include "model/IGameHost.h"
 #include "ui/UserMessageIds.h"
 #include "ui/UserMessages.h"
+#include "ui/pictures/CScreenBitmap.h"
 #include "ui/views/CTacticTip.h"
 
 namespace {
@@ -86,7 +87,15 @@ void CViewTactic::SetViewFocus() {
 
 void CViewTactic::SetSheets(const CViewTacticSheets& sheets) {
     m_sheets = sheets;
+    m_bOwnSheets = true;
     update();
+}
+
+CViewTacticSheets CViewTactic::GetSheets() const {
+    if (m_bOwnSheets) return m_sheets;
+    const CScreenBitmap* pictures = Reg().m_pScreenBitmap;
+    if (!pictures) return {};
+    return {pictures->m_pSys4, pictures->m_pSys5, pictures->m_pSys6, pictures->m_pSys8, pictures->m_pSys9};
 }
 
 void CViewTactic::SetOption(int& option, bool on) {
@@ -148,7 +157,7 @@ void CViewTactic::Compose(CImageCanvas& canvas) {
         return;
     }
     PostCiteZonePoint();
-    m_layers.Begin(canvas, m_geometry, m_state, m_sheets, *model);
+    m_layers.Begin(canvas, m_geometry, m_state, GetSheets(), *model);
     m_layers.Compose();
 }
 

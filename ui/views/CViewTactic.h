@@ -32,9 +32,10 @@ public:
     void Redraw();
     void SetViewFocus();
 
-    // The system sheets of the open game; none until a game is open.
+    // The sheets drawn with: those set here, else the system sheets of the
+    // open game's picture registry, asked afresh for every frame.
     void SetSheets(const CViewTacticSheets& sheets);
-    const CViewTacticSheets& GetSheets() const { return m_sheets; }
+    CViewTacticSheets GetSheets() const;
 
     void SetLargeSize();
     void SetNormalSize();
@@ -82,6 +83,7 @@ private:
 
     CViewTacticState m_state;
     CViewTacticSheets m_sheets;
+    bool m_bOwnSheets = false;
     CViewTacticLayers m_layers;
     QFont m_font;
     QTimer m_blink;
