@@ -21,6 +21,13 @@ CBitBuffer* FakeHost::GetBitBuf(const std::string& name) {
     return Picture(name);
 }
 
+void FakeHost::ClearCalls() {
+    m_Calls.clear();
+    m_RouteMoves.clear();
+    m_OrderFiles.clear();
+    m_Centres.clear();
+}
+
 void FakeHost::AddArmyRouteMove(CGameArmy* army, std::uint16_t routeNumber, const std::string& steps) {
     m_Calls.push_back("AddArmyRouteMove");
     m_RouteMoves.push_back({army ? army->GetId() : std::string(), false, routeNumber, steps});

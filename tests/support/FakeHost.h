@@ -57,6 +57,8 @@ public:
 
     // The names of the calls other than GetBitBuf, in order ("ApplyMoveOrders", "CenterOverviewOn", ...).
     const std::vector<std::string>& Calls() const { return m_Calls; }
+    // Forgets the calls, route moves, order files and centres recorded so far.
+    void ClearCalls();
     const std::vector<RouteMove>& RouteMoves() const { return m_RouteMoves; }
     const std::vector<std::filesystem::path>& OrderFiles() const { return m_OrderFiles; }
     const std::vector<Cell>& Centres() const { return m_Centres; }
