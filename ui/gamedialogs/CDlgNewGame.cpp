@@ -22,7 +22,7 @@ const char* const kCaption = "  Game Settings";
 QLineEdit* LimitedEdit(QWidget* parent, const char* name, int limit) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setValidator(new CLimitValidator(edit, limit));
+    new CLimitValidator(edit, limit);
     return edit;
 }
 
@@ -70,9 +70,9 @@ int CDlgNewGame::DoModal() {
 
 void CDlgNewGame::OnInitDialog() {
     m_pCreateEmpty->setChecked(m_bCreateEmpty);
-    m_pGameName->setText(ToQString(m_strGameName));
-    m_pIDPlayer->setText(ToQString(m_strIDPlayer));
-    m_pPassword->setText(ToQString(m_strPassword));
+    CLimitValidator::Of(m_pGameName)->SetText(ToQString(m_strGameName));
+    CLimitValidator::Of(m_pIDPlayer)->SetText(ToQString(m_strIDPlayer));
+    CLimitValidator::Of(m_pPassword)->SetText(ToQString(m_strPassword));
 }
 
 bool CDlgNewGame::CheckFields(const QString& name, const QString& id, const QString& password,

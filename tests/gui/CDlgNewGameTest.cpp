@@ -1,0 +1,158 @@
+#include "ui/gamedialogs/CDlgNewGame.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "DialogDriving.h"
+#include "ScriptedMessages.h"
+#include "ui/ModalRun.h"
+#include "ui/gamedialogs/CDlgGameBaseWarning.h"
+
+namespace {
+
+struct FieldsCase {
+    const char* name;
+    const char* id;
+    QString password;
+    bool accepted;
+    const char* message;  // null: none
+};
+
+class CDlgNewGameFields : public ::testing::TestWithParam<FieldsCase> {};
+
+TEST_P(CDlgNewGameFields, OkClosesOnlyOnAGoodNameAndAnEightCharacterPassword) {
+    const FieldsCase& c = GetParam();
+    ScriptedMessages messages;
+    std::string name = "OLD", id = "OLD", password = "OLD";
+    EXPECT_EQ(CDlgNewGame::CheckFields(c.name, c.id, c.password, name, id, password), c.accepted);
+    if (c.message) {
+        ASSERT_EQ(messages.Requests().size(), 1u);
+        EXPECT_EQ(messages.Requests()[0].text, c.message);
+        EXPECT_EQ(messages.Requests()[0].caption, "  Game Settings");
+        EXPECT_EQ(messages.Requests()[0].icon, platform::MbIcon::Warning);
+    } else {
+        EXPECT_TRUE(messages.Empty());
+    }
+    if (c.accepted) {
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(id, c.id);
+    } else {
+        EXPECT_EQ(name, "OLD");  // nothing taken from a refused entry
+    }
+}
+
+const char* const kBadName = "Game Name must be 1 to 8 letters, digits, '_' or '-'.";
+const char* const kLength = "Length of password must be 8 char.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CDlgNewGameFields,
+    ::testing::Values(FieldsCase{"", "ABC", "12345678", false, nullptr},
+                      FieldsCase{"", "", "", false, nullptr},
+                      FieldsCase{"ARDA", "ABC", "1234567", false, kLength},
+                      FieldsCase{"ARDA", "ABC", "123456789", false, kLength},
+                      FieldsCase{"ARDA", "ABC", "12345678", true, nullptr},
+                      FieldsCase{"ARDA", "", QString::fromLatin1("pass\xE9wrd"), true,
+                                 nullptr},  // é is in Windows-1252
+                      FieldsCase{"../ARDA", "ABC", "12345678", false, kBadName},
+                      FieldsCase{"AR DA", "ABC", "12345678", false, kBadName},
+                      FieldsCase{"Template", "ABC", "12345678", false, "Template is not a name for a game."},
+                      FieldsCase{"TEMPLATE", "ABC", "12345678", false, "Template is not a name for a game."},
+                      FieldsCase{"ARDA", "ABC", QString::fromUtf8("1234567\xD0\x96"), false,
+                                 "Your Password holds a character that can't be stored."}));
+
+TEST(CDlgNewGame, FieldsAreShownTypingStopsAtTheLimitsAndOkHandsThemBack) {
+    ScriptedMessages messages;
+    CDlgNewGame dialog;
+    dialog.m_strGameName = "ARDA";
+    dialog.m_strIDPlayer = "AB";
+    dialog.m_strPassword = "secret";
+    CScopedModalHook hook([&](QDialog& running) {
+        EXPECT_EQ(running.windowTitle(), "  New Game");
+        auto* name = running.findChild<QLineEdit*>("gameName");
+        auto* id = running.findChild<QLineEdit*>("idPlayer");
+        auto* password = running.findChild<QLineEdit*>("password");
+        auto* box = running.findChild<QCheckBox*>("createEmpty");
+        if (!name || !id || !password || !box) return -1;
+        EXPECT_EQ(name->text(), "ARDA");
+        EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(box->text(), "Create empty Gamebase");
+        TypeInto(name, "NORTHERN");
+        TypeInto(id, "CDE");
+        TypeInto(password, "12345");
+        EXPECT_EQ(name->text(), "ARDANORT");
+        EXPECT_EQ(id->text(), "ABC");
+        EXPECT_EQ(password->text(), "secret12");
+        box->setChecked(true);
+        Click(running, "ok");
+        return running.result();
+    });
+    EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_strGameName, "ARDANORT");
+    EXPECT_EQ(dialog.m_strIDPlayer, "ABC");
+    EXPECT_EQ(dialog.m_strPassword, "secret12");
+    EXPECT_TRUE(dialog.m_bCreateEmpty);
+    EXPECT_TRUE(messages.Empty());
+}
+
+TEST(CDlgNewGame, FilledInPasswordOverTheLimitIsShownWholeAndRefusedOnOk) {
+    ScriptedMessages messages;
+    CDlgNewGame dialog;
+    dialog.m_strGameName = "ARDA";
+    dialog.m_strPassword = "no password";
+    CloseCounter closes(dialog);
+    CScopedModalHook hook([&](QDialog& running) {
+        auto* password = running.findChild<QLineEdit*>("password");
+        if (!password) return -1;
+        EXPECT_EQ(password->text(), "no password");
+        TypeInto(password, "x");  // no longer than it is
+        EXPECT_EQ(password->text(), "no password");
+        Click(running, "ok");
+        EXPECT_EQ(closes.closes, 0);  // stays open
+        PressKey(password, Qt::Key_Backspace);
+        PressKey(password, Qt::Key_Backspace);
+        PressKey(password, Qt::Key_Backspace);
+        EXPECT_EQ(password->text(), "no passw");
+        Click(running, "ok");
+        return running.result();
+    });
+    EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Length of password must be 8 char."});
+    EXPECT_EQ(dialog.m_strPassword, "no passw");
+}
+
+TEST(CDlgNewGame, EmptyNameKeepsTheDialogOpenSilentlyAndCancelChangesNothing) {
+    ScriptedMessages messages;
+    CDlgNewGame dialog;
+    dialog.m_strPassword = "12345678";
+    CloseCounter closes(dialog);
+    CScopedModalHook hook([&](QDialog& running) {
+        Click(running, "ok");
+        EXPECT_EQ(closes.closes, 0);
+        Click(running, "cancel");
+        return running.result();
+    });
+    EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
+    EXPECT_TRUE(messages.Empty());
+    EXPECT_EQ(dialog.m_strGameName, "");
+}
+
+class CDlgGameBaseWarningButtons : public ::testing::TestWithParam<std::pair<const char*, int>> {};
+
+TEST_P(CDlgGameBaseWarningButtons, ContinueAcceptsAndCancelRejects) {
+    CDlgGameBaseWarning dialog;
+    CScopedModalHook hook([&](QDialog& running) {
+        EXPECT_EQ(running.windowTitle(), "  Warning!");
+        EXPECT_TRUE(Click(running, GetParam().first));
+        return running.result();
+    });
+    EXPECT_EQ(dialog.DoModal(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, CDlgGameBaseWarningButtons,
+                         ::testing::Values(std::pair<const char*, int>{"continue", QDialog::Accepted},
+                                           std::pair<const char*, int>{"cancel", QDialog::Rejected}));
+
+}  // namespace
