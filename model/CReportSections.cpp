@@ -100,7 +100,7 @@ bool CReportSystem::AddBitmapFile(const platform::ByteReader& record, std::uint3
 
 bool CReportSystem::ReadSciences() {
     Section section;
-    if (!GetSection(kSciencesSection, section)) {
+    if (!GetSection(kSciencesSection, section) || !LoadSection(section)) {
         platform::ShowMessage(kSciencesError);
         return false;
     }
@@ -153,7 +153,7 @@ bool CReportSystem::ReadSciences() {
 
 bool CReportSystem::ReadGovernments() {
     Section section;
-    if (!GetSection(kGovernmentsSection, section)) {
+    if (!GetSection(kGovernmentsSection, section) || !LoadSection(section)) {
         platform::ShowMessage(kGovernmentsError);
         return false;
     }
@@ -205,7 +205,7 @@ bool CReportSystem::ReadGovernments() {
 
 bool CReportSystem::ReadGroundBattlies() {
     Section section;
-    if (!GetSection(kBattlesSection, section)) {
+    if (!GetSection(kBattlesSection, section) || !LoadSection(section)) {
         platform::ShowMessage(kBattlesError);
         return false;
     }

@@ -28,6 +28,34 @@ bool Exists(const fs::path& path) {
     return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
 }
 
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    const std::uint8_t* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The bytes through a buffer, where the kernel cannot copy between the two files.
+bool CopyThroughBuffer(int from, int to, off_t offset, std::size_t length) {
+    platform::Bytes buffer(std::min<std::size_t>(length, std::size_t(1) << 20));
+    while (length > 0) {
+        const ssize_t n = ::pread(from, buffer.data(), std::min(length, buffer.size()), offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 ||
+            !WriteAll(to, std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(n))))
+            return false;
+        offset += n;
+        length -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 bool Rename(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
@@ -77,19 +105,28 @@ void CReportStaging::Discard() {
 bool CReportStaging::WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes, bool sync) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    const std::uint8_t* p = bytes.data();
-    std::size_t left = bytes.size();
-    bool written = true;
-    while (left > 0 && written) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        written = n > 0;
-        if (written) {
-            p += n;
-            left -= static_cast<std::size_t>(n);
-        }
-    }
+    bool written = WriteAll(fd, bytes);
     if (written && sync && ::fsync(fd) != 0) written = false;
+    return ::close(fd) == 0 && written;
+}
+
+bool CReportStaging::CopyBytes(const fs::path& path, int from, std::uint64_t offset, std::size_t length,
+                               std::span<const std::uint8_t> prefix) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool written = WriteAll(fd, prefix);
+    off_t at = static_cast<off_t>(offset);
+    std::size_t left = length;
+    while (written && left > 0) {
+        const ssize_t n = ::copy_file_range(from, &at, fd, nullptr, left, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
+            written = CopyThroughBuffer(from, fd, at, left);
+            break;
+        }
+        written = n > 0;  // 0: the file ends before the range does
+        if (written) left -= static_cast<std::size_t>(n);
+    }
     return ::close(fd) == 0 && written;
 }
 
@@ -138,11 +175,24 @@ fs::path CReportStaging::GamePicture(const std::string& file) {
 bool CReportStaging::SameAsGamePicture(const std::string& file, std::span<const std::uint8_t> bytes) {
     const fs::path path = GamePicture(file);
     if (!m_bPictureFolder) return false;
-    std::error_code error;
-    if (fs::file_size(path, error) != bytes.size() || error) return false;
-    platform::Bytes old;
-    return platform::ReadWholeFile(path, old) == platform::FileStatus::Ok &&
-           std::equal(old.begin(), old.end(), bytes.begin(), bytes.end());
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status {};
+    bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                static_cast<std::uint64_t>(status.st_size) == bytes.size();
+    if (same) {
+        platform::Bytes old(bytes.size());
+        std::size_t done = 0;
+        while (same && done < old.size()) {
+            const ssize_t n = ::read(fd, old.data() + done, old.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            same = n > 0;
+            if (same) done += static_cast<std::size_t>(n);
+        }
+        same = same && std::equal(old.begin(), old.end(), bytes.begin());
+    }
+    ::close(fd);
+    return same;
 }
 
 bool CReportStaging::AddPicture(const std::string& name, std::span<const std::uint8_t> bytes) {

@@ -54,6 +54,10 @@ public:
     // Writes a whole file in one piece, synced to the disk when asked.
     static bool WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                            bool sync = false);
+    // Writes the prefix and then `length` bytes of the open file `from` at
+    // `offset`, copied inside the kernel where it can; false on a short copy.
+    static bool CopyBytes(const std::filesystem::path& path, int from, std::uint64_t offset,
+                          std::size_t length, std::span<const std::uint8_t> prefix = {});
 
 private:
     struct Move {

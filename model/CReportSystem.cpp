@@ -1,5 +1,10 @@
 #include "model/CReportSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 
@@ -46,7 +51,9 @@ std::string Format(const char* pattern, const std::string& a, const std::string&
 }  // namespace
 
 CReportSystem::CReportSystem() = default;
-CReportSystem::~CReportSystem() = default;
+CReportSystem::~CReportSystem() {
+    CloseReportFile();
+}
 
 std::uint32_t CReportSystem::GetReportTurn() const {
     return platform::ByteReader(m_Header).u32(kTurnOffset);
@@ -95,9 +102,25 @@ bool CReportSystem::GetSection(std::size_t k, Section& section) const {
     return section.begin >= kHeaderSize && section.begin <= section.end && section.end <= m_nFileLength;
 }
 
+bool CReportSystem::LoadSection(const Section& section) {
+    m_Section.resize(section.size());
+    m_nSectionBase = section.begin;
+    std::size_t done = 0;
+    while (done < m_Section.size()) {
+        const ssize_t n = ::pread(m_nReportFile, m_Section.data() + done, m_Section.size() - done,
+                                  static_cast<off_t>(section.begin + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 bool CReportSystem::Read(const Section& section, std::size_t length, std::span<const std::uint8_t>& bytes) {
-    if (m_nReadPosition > section.end || length > section.end - m_nReadPosition) return false;
-    bytes = std::span<const std::uint8_t>(m_Report).subspan(m_nReadPosition, length);
+    if (m_nReadPosition < m_nSectionBase || m_nReadPosition > section.end ||
+        length > section.end - m_nReadPosition || section.end > m_nSectionBase + m_Section.size())
+        return false;
+    bytes = std::span<const std::uint8_t>(m_Section).subspan(m_nReadPosition - m_nSectionBase, length);
     m_nReadPosition += length;
     return true;
 }
@@ -114,17 +137,8 @@ bool CReportSystem::CopySection(std::size_t k, const std::string& file, const st
         return false;
     }
     if (section.size() == 0) return true;
-    std::span<const std::uint8_t> bytes =
-        std::span<const std::uint8_t>(m_Report).subspan(section.begin, section.size());
-    bool written;
-    if (prefix.empty()) {
-        written = WriteTurnFile(file, bytes);
-    } else {
-        platform::Bytes whole(prefix.begin(), prefix.end());
-        whole.insert(whole.end(), bytes.begin(), bytes.end());
-        written = WriteTurnFile(file, whole);
-    }
-    if (!written) {
+    if (!CReportStaging::CopyBytes(m_pStaging->TurnDir() / file, m_nReportFile, section.begin, section.size(),
+                                   prefix)) {
         platform::ShowMessage(message);
         return false;
     }
@@ -178,17 +192,30 @@ bool CReportSystem::ReadEvents() {
     return CopySection(kEventsSection, "events_t.dat", "Error CReportSystem::ReadEvents().");
 }
 
+bool CReportSystem::OpenReportFile() {
+    m_nReportFile = ::open(m_strReportPath.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (m_nReportFile < 0 || ::fstat(m_nReportFile, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    m_nFileLength = static_cast<std::size_t>(status.st_size);
+    // The file may have changed since OpenReport: its header is read and checked again.
+    if (!LoadSection({0, std::min(m_nFileLength, kHeaderSize)})) return false;
+    m_Header = m_Section;
+    return true;
+}
+
+void CReportSystem::CloseReportFile() {
+    if (m_nReportFile >= 0) ::close(m_nReportFile);
+    m_nReportFile = -1;
+    m_Section = platform::Bytes();
+}
+
 bool CReportSystem::CreateTurnBase() {
     CRegistry& reg = Reg();
-    if (m_Header.size() < kHeaderSize ||
-        platform::ReadWholeFile(m_strReportPath, m_Report) != platform::FileStatus::Ok) {
+    if (m_Header.size() < kHeaderSize || !OpenReportFile()) {
+        CloseReportFile();
         platform::ShowMessage(kCantOpen);
         return false;
     }
-    // The file may have changed since OpenReport: its header is checked again.
-    m_Header.assign(m_Report.begin(),
-                    m_Report.begin() + static_cast<std::ptrdiff_t>(std::min(m_Report.size(), kHeaderSize)));
-    m_nFileLength = m_Report.size();
     bool done = false;
     if (CheckHeader(platform::ByteReader(m_Header))) {
         CReportStaging staging(reg.m_strExeDir / reg.m_strGameName);
@@ -207,7 +234,7 @@ bool CReportSystem::CreateTurnBase() {
         }
         m_pStaging = nullptr;
     }
-    m_Report = platform::Bytes();
+    CloseReportFile();
     return done;
 }
 

@@ -58,14 +58,19 @@ private:
     // The bounds of section k; false when they lie out of order, inside the
     // header or past the end of the file.
     bool GetSection(std::size_t k, Section& section) const;
+    // Reads the section into memory for Read; false on a short read.
+    bool LoadSection(const Section& section);
     // The next `length` bytes at the read position, when they lie inside the
-    // section; advances the read position.
+    // section last loaded; advances the read position.
     bool Read(const Section& section, std::size_t length, std::span<const std::uint8_t>& bytes);
     bool WriteTurnFile(const std::string& name, std::span<const std::uint8_t> bytes) const;
     // One section copied unchanged into a turn file; an empty section writes nothing.
     bool CopySection(std::size_t k, const std::string& file, const std::string& message,
                      std::span<const std::uint8_t> prefix = {});
     bool Commit();
+    // The report kept by OpenReport, opened for CreateTurnBase, and its header read again.
+    bool OpenReportFile();
+    void CloseReportFile();
 
     bool ReadTurnSummary();
     bool ReadSciences();
@@ -93,8 +98,10 @@ private:
     bool RegisterBitmap(const std::string& name);
 
     std::filesystem::path m_strReportPath;
-    platform::Bytes m_Header;  // the header accepted by OpenReport
-    platform::Bytes m_Report;  // the whole report while CreateTurnBase runs
+    platform::Bytes m_Header;   // the header accepted by OpenReport
+    int m_nReportFile = -1;     // open while CreateTurnBase runs
+    platform::Bytes m_Section;  // the section that LoadSection read
+    std::size_t m_nSectionBase = 0;
     std::size_t m_nFileLength = 0;
     std::size_t m_nReadPosition = 0;
     CReportStaging* m_pStaging = nullptr;  // while CreateTurnBase runs

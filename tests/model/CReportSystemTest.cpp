@@ -110,7 +110,7 @@ protected:
 
     bool Import(const Report& report = {}) {
         if (gameDir.empty()) WritePrevious();
-        reportPath = dir / "t2.rpt";
+        reportPath = (reportFolder.empty() ? dir.path() : reportFolder) / "t2.rpt";
         WriteReport(world, report, reportPath);
         CReportSystem importer;
         return importer.OpenReport(reportPath) && importer.CreateTurnBase();
@@ -141,8 +141,20 @@ protected:
     TempDir dir;
     World world;
     fs::path gameDir;
+    fs::path reportFolder;  // the report's folder when not the program folder
     fs::path reportPath;
 };
+
+// A folder on a file system other than the one of the temporary folders, or
+// empty when there is none.
+fs::path OtherFileSystemFolder(const fs::path& here, const std::string& name) {
+    struct stat local {
+    }, shared{};
+    if (::stat(here.c_str(), &local) != 0 || ::stat("/dev/shm", &shared) != 0 ||
+        local.st_dev == shared.st_dev)
+        return {};
+    return fs::path("/dev/shm") / ("teloni-" + name + "-" + here.filename().string());
+}
 
 TEST_F(ReportImport, RefusesHeadersThatDoNotFitTheGame) {
     struct Case {
@@ -374,6 +386,26 @@ TEST_F(ReportImport, GovernmentsGoToTheirFilesTheModelAndTheNotes) {
     const platform::ByteReader entry(platform::ByteReader(now).sub(history.size(), 200));
     EXPECT_EQ(entry.u32(0), 2u);
     EXPECT_EQ(entry.text(4, 4), "xyz");
+}
+
+// Sections are copied between files of two file systems as well.
+TEST_F(ReportImport, AReportOnAnotherFileSystemIsCopiedAllTheSame) {
+    reportFolder = OtherFileSystemFolder(dir.path(), "report");
+    if (reportFolder.empty()) GTEST_SKIP() << "needs /dev/shm on a file system of its own";
+    fs::create_directories(reportFolder);
+    world.visible.cells.resize(3);
+    world.armies.resize(2);
+    world.armies[0].id = "a1";
+    world.armies[1].id = "a2";
+    Report report;
+    report.events.resize(3);
+    const bool imported = Import(report);
+    fs::remove_all(reportFolder);
+    ASSERT_TRUE(imported);
+    EXPECT_TRUE(messages.Empty());
+    EXPECT_EQ(ReadBytes(TurnFile("armies.dat")), Section(report, Report::kArmies));
+    EXPECT_EQ(ReadBytes(TurnFile("events_t.dat")), Section(report, Report::kEvents));
+    EXPECT_EQ(fs::file_size(TurnFile("visible.dat")), 32u);
 }
 
 // The legends and the history are written once per import and end as one write
