@@ -177,4 +177,17 @@ TEST(CScreenBuffer, ShowRectDrawsACellIntoTheBackImageAndKeyedShowsSkipTheKey) {
     EXPECT_EQ(shown.pixel(4, 1), qRgb(0, 255, 0));
 }
 
+TEST(CPictureTarget, BackImageFollowsTheWidgetSizeKeepingWhatWasDrawn) {
+    QWidget widget;
+    widget.resize(3, 2);
+    CPictureTarget target(&widget);
+    target.BackImage().fill(qRgb(5, 6, 7));
+    widget.resize(5, 1);
+    const QImage& back = target.BackImage();
+    ASSERT_EQ(back.size(), QSize(5, 1));
+    EXPECT_EQ(back.pixel(2, 0), qRgb(5, 6, 7));
+    EXPECT_EQ(back.pixel(3, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(back.format(), QImage::Format_RGB32);
+}
+
 }  // namespace
