@@ -1,15 +1,22 @@
 // Importing a large turn report: a 512 x 512 map with 5 000 objects of every
 // kind, with sciences, governments with legends and banners, and battles,
-// unpacked into its turn folder (which each run replaces). Beside it, as the
-// reference, a plain copy of the same report file.
+// unpacked into its turn folder. Once again and again, so that each run replaces
+// the turn folder and finds its pictures in place, and once anew, into the game
+// as it stood before the first import. Beside it, as the reference, a plain
+// copy of the same report file.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "RecordBuilder.h"
 #include "ReportBuilder.h"
 #include "TempDir.h"
 #include "WorldBuilder.h"
@@ -25,7 +32,12 @@ struct LargeReport {
     TempDir folder;
     fs::path report;
     World world;
+    // The game before any import: its pictures, and the game files an import changes.
+    std::set<fs::path> pictures;
+    std::map<fs::path, std::optional<rec::Bytes>> gameFiles;
 };
+
+const char* const kChangedFiles[] = {"bitmaps.dat", "legend.dat", "intgvrn.dat"};
 
 // Written once per process: the game as it stood in turn 1, and the report of turn 2.
 const LargeReport& Large() {
@@ -52,6 +64,13 @@ const LargeReport& Large() {
         World previous = world;
         previous.turn = world.turn - 1;
         WriteProgram(previous, made.folder.path());
+        const fs::path game = made.folder / world.game;
+        for (const fs::directory_entry& entry : fs::directory_iterator(game / "Bitmaps"))
+            made.pictures.insert(entry.path());
+        for (const char* name : kChangedFiles) {
+            std::optional<rec::Bytes>& bytes = made.gameFiles[game / name];
+            if (fs::exists(game / name)) bytes = ReadBytes(game / name);
+        }
         Report report;
         for (int i = 0; i < 20; ++i) {
             BattleFileBuilder battle;
@@ -68,7 +87,24 @@ const LargeReport& Large() {
     return made;
 }
 
-void BM_ImportLargeReport(benchmark::State& state) {
+// Puts the game back as it stood before the first import.
+void Restore(const LargeReport& large) {
+    const fs::path game = large.folder / large.world.game;
+    fs::remove_all(game / ("Turn" + std::to_string(large.world.turn)));
+    std::vector<fs::path> added;
+    for (const fs::directory_entry& entry : fs::directory_iterator(game / "Bitmaps")) {
+        if (!large.pictures.count(entry.path())) added.push_back(entry.path());
+    }
+    for (const fs::path& picture : added) fs::remove(picture);
+    for (const auto& [path, bytes] : large.gameFiles) {
+        if (bytes)
+            WriteBytes(path, *bytes);
+        else
+            fs::remove(path);
+    }
+}
+
+void Import(benchmark::State& state, bool anew) {
     const LargeReport& large = Large();
     std::size_t shown = 0;
     platform::MessageHandler previous = platform::SetMessageHandler([&](const platform::MessageRequest& m) {
@@ -76,6 +112,11 @@ void BM_ImportLargeReport(benchmark::State& state) {
         return platform::MbAnswer::Ok;
     });
     for (auto _ : state) {
+        if (anew) {
+            state.PauseTiming();
+            Restore(large);
+            state.ResumeTiming();
+        }
         CScopedRegistry reg;
         reg->m_strExeDir = large.folder.path();
         reg->m_strGameName = large.world.game;
@@ -91,6 +132,14 @@ void BM_ImportLargeReport(benchmark::State& state) {
     state.counters["messages"] = static_cast<double>(shown);
 }
 
+void BM_ImportLargeReport(benchmark::State& state) {
+    Import(state, false);
+}
+
+void BM_ImportLargeReportAnew(benchmark::State& state) {
+    Import(state, true);
+}
+
 void BM_CopyReport(benchmark::State& state) {
     const LargeReport& large = Large();
     const fs::path copy = large.folder / "copy.rpt";
@@ -102,5 +151,6 @@ void BM_CopyReport(benchmark::State& state) {
 
 BENCHMARK(BM_CopyReport)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ImportLargeReport)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ImportLargeReportAnew)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 BENCHMARK_MAIN();
