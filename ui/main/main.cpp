@@ -1,13 +1,18 @@
 #include <QApplication>
-#include <QMainWindow>
 
 #include "ui/QtMessageHandler.h"
+#include "ui/frame/CMainApp.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    app.setApplicationName("Teloni");
     InstallQtMessageHandler();
-    QMainWindow window;
-    window.setWindowTitle("Teloni Varnu Pbem");
-    window.showMaximized();
-    return app.exec();
+    int result = 0;
+    {
+        CMainApp teloni;
+        // The games and teloni.ini live in the program's own folder.
+        if (teloni.InitInstance(QCoreApplication::applicationDirPath().toStdString())) result = app.exec();
+        teloni.ExitInstance();
+    }
+    return result;
 }

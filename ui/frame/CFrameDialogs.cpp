@@ -1,0 +1,110 @@
+#include "ui/frame/CFrameDialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QStringList>
+
+#include "platform/MessageBox.h"
+#include "ui/ModalRun.h"
+#include "ui/QtText.h"
+#include "ui/frame/CAboutDlg.h"
+#include "ui/frame/CMainFrame.h"
+
+#if __has_include("ui/gamedialogs/CDlgNewGame.h")
+#include "ui/gamedialogs/CDlgGameBaseWarning.h"
+#include "ui/gamedialogs/CDlgNewGame.h"
+#define TELONI_HAS_GAME_DIALOGS 1
+#endif
+#if __has_include("ui/gamedialogs/CDlgSelectTurn.h")
+#include "ui/gamedialogs/CDlgSelectTurn.h"
+#define TELONI_HAS_SELECT_TURN 1
+#endif
+
+namespace {
+
+bool AskNumber(CMainFrame& frame, const QString& caption, const QString& label, int value, int minimum,
+               int maximum, int& result) {
+    QInputDialog dialog(&frame);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(label);
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(minimum, maximum);
+    dialog.setIntValue(value);
+    if (RunModal(dialog) != QDialog::Accepted) return false;
+    result = dialog.intValue();
+    return true;
+}
+
+bool AskFile(CMainFrame& frame, const CFrameDialogs::FileRequest& request, QFileDialog::AcceptMode mode,
+             std::filesystem::path& chosen) {
+    QStringList filters;
+    for (const std::string& filter : request.filters) filters << ToQString(filter);
+    QFileDialog dialog(&frame, QString(), ToQString(request.folder.string()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(ToQString(request.defaultExt));
+    if (!request.fileName.empty() && request.fileName.find('*') == std::string::npos)
+        dialog.selectFile(ToQString(request.fileName));
+    if (RunModal(dialog) != QDialog::Accepted) return false;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return false;
+    chosen = std::filesystem::path(files.front().toStdString());
+    return true;
+}
+
+}  // namespace
+
+#ifdef TELONI_HAS_GAME_DIALOGS
+bool CFrameDialogs::AskNewGame(CMainFrame& frame, NewGame& choice) {
+    CDlgNewGame dialog(&frame);
+    dialog.m_bCreateEmpty = choice.createEmpty;
+    dialog.m_strGameName = choice.gameName;
+    dialog.m_strIDPlayer = choice.idPlayer;
+    dialog.m_strPassword = choice.password;
+    if (dialog.DoModal() != QDialog::Accepted) return false;
+    choice = {dialog.m_bCreateEmpty, dialog.m_strGameName, dialog.m_strIDPlayer, dialog.m_strPassword};
+    return true;
+}
+
+bool CFrameDialogs::ConfirmGameBase(CMainFrame& frame) {
+    CDlgGameBaseWarning dialog(&frame);
+    return dialog.DoModal() == QDialog::Accepted;
+}
+#else
+bool CFrameDialogs::AskNewGame(CMainFrame&, NewGame&) {
+    platform::ShowMessage("Under Construction");
+    return false;
+}
+
+bool CFrameDialogs::ConfirmGameBase(CMainFrame&) { return false; }
+#endif
+
+bool CFrameDialogs::AskTurn(CMainFrame& frame, std::uint32_t& turn) {
+    int chosen = 0;
+    const int first = static_cast<int>(frame.m_nStartTurn);
+    const int last = std::max(first, static_cast<int>(frame.m_nLastTurn));
+    if (!AskNumber(frame, "  Select Turn", "Turn", static_cast<int>(frame.GetTurnNumber()), first, last, chosen))
+        return false;
+    turn = static_cast<std::uint32_t>(chosen);
+    return true;
+}
+
+bool CFrameDialogs::AskQuantity(CMainFrame& frame, const std::string& caption, int value, int maximum,
+                                int& result) {
+    return AskNumber(frame, ToQString(caption), QString(), value, 0, maximum, result);
+}
+
+bool CFrameDialogs::AskOpenFile(CMainFrame& frame, const FileRequest& request, std::filesystem::path& chosen) {
+    return AskFile(frame, request, QFileDialog::AcceptOpen, chosen);
+}
+
+bool CFrameDialogs::AskSaveFile(CMainFrame& frame, const FileRequest& request, std::filesystem::path& chosen) {
+    return AskFile(frame, request, QFileDialog::AcceptSave, chosen);
+}
+
+void CFrameDialogs::ShowAbout(CMainFrame& frame) {
+    CAboutDlg dialog(&frame);
+    RunModal(dialog);
+}

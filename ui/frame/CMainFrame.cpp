@@ -1,0 +1,282 @@
+// The main window: construction, the three views, the menus and closing.
+#include "ui/frame/CMainFrame.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "model/CGameModel.h"
+#include "model/CRegistry.h"
+#include "orders/CCommand.h"
+#include "orders/COrderSystem.h"
+#include "platform/MessageBox.h"
+#include "ui/QtText.h"
+#include "ui/frame/CFrameDialogs.h"
+#include "ui/frame/CGamePictures.h"
+#include "ui/frame/CMainHost.h"
+#include "ui/frame/FrameCommands.h"
+#include "ui/views/CViewGlobal.h"
+#include "ui/views/CViewInfo.h"
+#include "ui/views/CViewTactic.h"
+
+using namespace frame;
+
+CMainFrame::CMainFrame(std::filesystem::path exeDir, std::unique_ptr<CFrameDialogs> dialogs)
+    : m_pDialogs(dialogs ? std::move(dialogs) : std::make_unique<CFrameDialogs>()),
+      m_pHost(std::make_unique<CMainHost>(*this)) {
+    CRegistry& reg = Reg();
+    reg.m_strExeDir = std::move(exeDir);
+    m_strIniPath = reg.m_strExeDir / "teloni.ini";
+    ReadSettings();
+    ReadGameSettings(reg.m_strGameName);
+    UpdatePaths();
+    reg.m_pMainFrame = this;
+    reg.m_pHost = m_pHost.get();
+
+    m_pViewArea = new QWidget(this);
+    m_pViewArea->setObjectName("ViewArea");
+    m_pViewArea->installEventFilter(this);
+    setCentralWidget(m_pViewArea);
+    SetMenuOf(false);
+}
+
+CMainFrame::~CMainFrame() {
+    WriteSettings();
+    m_pCurrentCommand.reset();
+    // The views go first: they may hold the turn's objects.
+    delete m_pViewArea;
+    m_pViewArea = nullptr;
+    ReleaseGame();
+    CRegistry& reg = Reg();
+    if (reg.m_pHost == m_pHost.get()) reg.m_pHost = nullptr;
+    if (reg.m_pMainFrame == this) reg.m_pMainFrame = nullptr;
+}
+
+void CMainFrame::ReleaseGame() {
+    CRegistry& reg = Reg();
+    if (reg.m_pGameModel == m_pGameModel.get()) reg.m_pGameModel = nullptr;
+    m_pGameModel.reset();
+    if (reg.m_pOrderSystem == m_pOrderSystem.get()) reg.m_pOrderSystem = nullptr;
+    m_pOrderSystem.reset();
+    if (m_pPictures && reg.m_pScreenBitmap == m_pPictures->Get()) reg.m_pScreenBitmap = nullptr;
+    m_pPictures.reset();
+}
+
+const std::filesystem::path& CMainFrame::GetExeDir() const { return Reg().m_strExeDir; }
+const std::string& CMainFrame::GetGameName() const { return Reg().m_strGameName; }
+const std::filesystem::path& CMainFrame::GetGameDir() const { return Reg().m_strGameDir; }
+const std::filesystem::path& CMainFrame::GetTurnDir() const { return Reg().m_strTurnDir; }
+std::uint32_t CMainFrame::GetTurnNumber() const { return Reg().m_nTurnNumber; }
+
+bool CMainFrame::InitFrame() {
+    SetMenuOf(false);
+    setWindowTitle(ToQString("Teloni Varnu Pbem - " + GetGameName()));
+    showMaximized();
+    return true;
+}
+
+bool CMainFrame::CreateViews() {
+    m_pViewTactic = new CViewTactic(m_pViewArea);
+    m_pViewTactic->setWindowTitle("Tactic");
+    m_pViewGlobal = new CViewGlobal(m_pViewArea);
+    m_pViewGlobal->setWindowTitle("Global");
+    m_pViewGlobal->SetViewTactic(m_pViewTactic);
+    m_pViewInfo = new CViewInfo(m_pViewArea);
+    m_pViewInfo->setWindowTitle("Info");
+    LayoutViews();
+
+    if (!m_pViewTactic->InitViewTactic()) {
+        platform::ShowMessage("Error,CViewTactic::InitViewTactic().");
+        return false;
+    }
+    if (!m_pViewGlobal->InitViewGlobal()) {
+        platform::ShowMessage("Error,CViewGlobal::InitViewGlobal().");
+        return false;
+    }
+    m_pViewInfo->InitViewInfo();
+    m_pViewInfo->show();
+    m_pViewGlobal->show();
+    m_pViewTactic->show();
+    m_pViewTactic->SetViewFocus();
+    return true;
+}
+
+void CMainFrame::LayoutViews() {
+    const int w = m_pViewArea->width();
+    const int h = m_pViewArea->height();
+    const int q = 3 * (w / 4);
+    const int side = w - q;
+    if (m_pViewTactic) m_pViewTactic->setGeometry(0, 0, q, h);
+    if (m_pViewGlobal) m_pViewGlobal->setGeometry(q, 0, side, side);
+    if (m_pViewInfo) m_pViewInfo->setGeometry(q, side, side, std::max(0, h - side));
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pViewArea && event->type() == QEvent::Resize) LayoutViews();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::ApplyStartupSettings() {
+    if (m_pViewTactic) {
+        m_pViewTactic->SetShowGrid(m_bStartupGrid != 0);
+        m_pViewTactic->SetShowTip(m_bStartupTip != 0);
+    }
+    // The turn-events dialog comes with the information dialogs.
+}
+
+void CMainFrame::SetMenuOf(bool full) {
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    m_Actions.clear();
+    std::vector<QMenu*> open;
+    for (const MenuLine& line : full ? FullMenu() : StartMenu()) {
+        switch (line.kind) {
+            case MenuLine::Popup: {
+                QMenu* menu = open.empty() ? bar->addMenu(line.text) : open.back()->addMenu(line.text);
+                if (open.empty()) connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+                open.push_back(menu);
+                break;
+            }
+            case MenuLine::Item: {
+                const CommandInfo* command = FindCommand(line.id);
+                QAction* action = open.back()->addAction(*line.text ? line.text : command->text);
+                action->setData(line.id);
+                action->setCheckable(command->enable == Enable::CheckMark);
+                const int id = line.id;
+                connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+                m_Actions[id] = action;
+                break;
+            }
+            case MenuLine::Separator:
+                open.back()->addSeparator();
+                break;
+            case MenuLine::End:
+                open.pop_back();
+                break;
+        }
+    }
+    m_bFullMenu = full;
+    UpdateCommandUI();
+}
+
+void CMainFrame::ChangeMenu() {
+    if (!m_bFullMenu) SetMenuOf(true);
+}
+
+QAction* CMainFrame::FindAction(int id) const {
+    const auto found = m_Actions.find(id);
+    return found == m_Actions.end() ? nullptr : found->second;
+}
+
+void CMainFrame::UpdateCommandUI() {
+    const COrderSystem* orders = m_pOrderSystem.get();
+    const CViewTactic* tactic = m_pViewTactic;
+    for (const auto& [id, action] : m_Actions) {
+        const CommandInfo* command = FindCommand(id);
+        bool enabled = true;
+        switch (command->enable) {
+            case Enable::Always:
+                break;
+            case Enable::Never:
+                enabled = false;
+                break;
+            case Enable::WhileUnsaved:
+                enabled = orders && !orders->m_bSaved;
+                break;
+            case Enable::WhileOrderHasItems:
+                enabled = orders && !orders->m_OrderList.empty();
+                break;
+            case Enable::CheckMark: {
+                bool checked = false;
+                if (tactic) {
+                    switch (id) {
+                        case ID_VIEW_SMALLSIZE: checked = tactic->GetZoomLevel() == 3; break;
+                        case ID_VIEW_NORMALSIZE: checked = tactic->GetZoomLevel() == 2; break;
+                        case ID_VIEW_LARGESIZE: checked = tactic->GetZoomLevel() == 1; break;
+                        case ID_VIEW_WARARMIES: checked = tactic->GetShowWarArmies(); break;
+                        case ID_VIEW_CIVILARMIES: checked = tactic->GetShowCivilArmies(); break;
+                        case ID_VIEW_CARAVANS: checked = tactic->GetShowCaravans(); break;
+                        case ID_VIEW_SPIES: checked = tactic->GetShowSpies(); break;
+                        case ID_VIEW_FLEETS: checked = tactic->GetShowFleets(); break;
+                        case ID_VIEW_TACTICTIP: checked = tactic->GetShowTip(); break;
+                        case ID_VIEW_SURFACETIP: checked = tactic->GetSurfaceTip(); break;
+                        case ID_VIEW_TACTICGRID: checked = tactic->GetShowGrid(); break;
+                        default: break;
+                    }
+                }
+                action->setChecked(checked);
+                enabled = tactic != nullptr;
+                break;
+            }
+        }
+        action->setEnabled(enabled);
+    }
+}
+
+void CMainFrame::OnCommand(int id) {
+    const CommandInfo* command = FindCommand(id);
+    if (command && command->enable == Enable::Never) return;
+    CViewTactic* tactic = m_pViewTactic;
+    switch (id) {
+        case ID_GAME_LOADREPORT: OnGameLoadreport(); return;
+        case ID_GAME_LOADTURN: OnGameLoadturn(); return;
+        case ID_GAME_LOADALLREPORTS: OnGameLoadallreports(); return;
+        case ID_GAME_LOADORDER: OnGameLoadorder(); return;
+        case ID_GAME_SAVEORDER: SaveOrder(); return;
+        case ID_GAME_NEWGAME: OnGameNewgame(); return;
+        case ID_ORDERS_VIEWORDER: OnOrdersVieworder(); return;
+        case ID_APP_EXIT: close(); return;
+        case ID_APP_ABOUT: m_pDialogs->ShowAbout(*this); return;
+        default: break;
+    }
+    if (tactic) {
+        switch (id) {
+            case ID_VIEW_SMALLSIZE: tactic->SetSmallSize(); return;
+            case ID_VIEW_NORMALSIZE: tactic->SetNormalSize(); return;
+            case ID_VIEW_LARGESIZE: tactic->SetLargeSize(); return;
+            case ID_VIEW_WARARMIES: tactic->SetShowWarArmies(!tactic->GetShowWarArmies()); return;
+            case ID_VIEW_CIVILARMIES: tactic->SetShowCivilArmies(!tactic->GetShowCivilArmies()); return;
+            case ID_VIEW_CARAVANS: tactic->SetShowCaravans(!tactic->GetShowCaravans()); return;
+            case ID_VIEW_SPIES: tactic->SetShowSpies(!tactic->GetShowSpies()); return;
+            case ID_VIEW_FLEETS: tactic->SetShowFleets(!tactic->GetShowFleets()); return;
+            case ID_VIEW_TACTICTIP: tactic->SetShowTip(!tactic->GetShowTip()); return;
+            case ID_VIEW_SURFACETIP: tactic->SetSurfaceTip(!tactic->GetSurfaceTip()); return;
+            case ID_VIEW_TACTICGRID: tactic->SetShowGrid(!tactic->GetShowGrid()); return;
+            default: break;
+        }
+    }
+    platform::ShowMessage("Under Construction");
+}
+
+void CMainFrame::OnOrdersVieworder() {
+    // The order dialog comes with the order windows.
+    platform::ShowMessage("Under Construction");
+}
+
+void CMainFrame::PrepareReload() {
+    if (CViewTactic* tactic = m_pViewTactic) {
+        CViewTacticState& state = tactic->State();
+        state.m_bPointMode = state.m_bRouteMode = state.m_bPathEdit = 0;
+        state.m_bCiteZoneMode = state.m_bMineralMode = state.m_bEnemyView = 0;
+        state.m_pSelected = nullptr;
+        state.m_pMover = nullptr;
+        state.m_nMoverX = state.m_nMoverY = -1;
+        tactic->HideTip();
+    }
+    m_pCurrentCommand.reset();
+    m_pSelObject = nullptr;
+    m_pSelSubObject = nullptr;
+    m_pHost->CloseCityWindow();
+    if (m_pViewInfo) m_pViewInfo->DestroyInfoSheet();
+}
+
+bool CMainFrame::CheckOrderSaved() {
+    if (!m_pOrderSystem || m_pOrderSystem->m_bSaved) return false;
+    return !platform::AskYesNo("You have not saved order. Continue?");
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (CheckOrderSaved())
+        event->ignore();
+    else
+        event->accept();
+}

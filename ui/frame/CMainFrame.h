@@ -1,0 +1,145 @@
+#pragma once
+// The main window and the program's holder of settings: teloni.ini in the
+// program folder, the folders and turn numbers of the open game (kept in the
+// registry, where every reader finds them), the game model, the order list
+// and the pictures of the open game, the menus and the Game menu's actions.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/views/CViewGlobal.h"
+#include "ui/views/CViewInfo.h"
+#include "ui/views/CViewTactic.h"
+
+class CCommand;
+class CFrameDialogs;
+class CGameModel;
+class CGameGovernment;
+class CGameObject;
+class CGamePictures;
+class CMainHost;
+class COrderSystem;
+class QAction;
+class QMenu;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // exeDir: the program folder, where teloni.ini and the games are.
+    // dialogs: the dialogs the frame asks through; null for the real ones.
+    explicit CMainFrame(std::filesystem::path exeDir, std::unique_ptr<CFrameDialogs> dialogs = nullptr);
+    ~CMainFrame() override;
+
+    // Settings.
+    void UpdatePaths();
+    void ReadSettings();
+    bool ReadGameSettings(std::string section);
+    void WriteSettings();
+
+    // Start-up.
+    bool InitFrame();
+    bool OpenLastGame();
+    bool CreateViews();
+    void ApplyStartupSettings();
+    void ChangeMenu();
+    bool HasFullMenu() const { return m_bFullMenu; }
+
+    // The Game menu.
+    bool CheckOrderSaved();
+    bool ReloadTurn();
+    void OnGameLoadreport();
+    void OnGameLoadturn();
+    void OnGameLoadallreports();
+    void OnGameNewgame();
+    bool SelectGame();
+    void SaveOrder();
+    void OnGameLoadorder();
+    void OnOrdersVieworder();
+
+    // Runs the command of a menu id as the menu would.
+    void OnCommand(int id);
+    // The menu entry of an id in the menu bar; null when the current menu has none.
+    QAction* FindAction(int id) const;
+    // Sets the entries' enabled and check states as the menus show them.
+    void UpdateCommandUI();
+
+    // Leaves every mode that points into the turn's objects and closes the
+    // windows that show them; called before anything frees those objects.
+    void PrepareReload();
+    void SetTitleOfTurn();
+
+    // What the views and dialogs read.
+    const std::filesystem::path& GetExeDir() const;
+    const std::filesystem::path& GetIniPath() const { return m_strIniPath; }
+    const std::string& GetGameName() const;
+    const std::filesystem::path& GetGameDir() const;
+    const std::filesystem::path& GetTurnDir() const;
+    std::uint32_t GetTurnNumber() const;
+    CViewTactic* GetViewTactic() const { return m_pViewTactic; }
+    CViewGlobal* GetViewGlobal() const { return m_pViewGlobal; }
+    CViewInfo* GetViewInfo() const { return m_pViewInfo; }
+    CGameModel* GetGameModel() const { return m_pGameModel.get(); }
+    COrderSystem* GetOrderSystem() const { return m_pOrderSystem.get(); }
+    CGamePictures* GetPictures() const { return m_pPictures.get(); }
+    QWidget* GetViewArea() const { return m_pViewArea; }
+
+    std::filesystem::path m_strIniPath;
+    std::uint32_t m_nStartTurn = 0;
+    std::uint32_t m_nLastTurn = 0;
+    int m_bStartupEvents = 1;
+    int m_bStartupTip = 1;
+    int m_bStartupTipPoint = 1;
+    int m_bStartupGrid = 0;
+
+    // The popups' objects and the command being given (the popup menus fill them).
+    CGameObject* m_pSelObject = nullptr;
+    CGameObject* m_pSelSubObject = nullptr;
+    QPointer<QWidget> m_pNotifyWnd;
+    std::unique_ptr<CCommand> m_pCurrentCommand;
+
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What a failed report, turn or game load puts back.
+    struct TurnState {
+        std::string gameName, idPlayer, password;
+        std::uint32_t turn = 0, startTurn = 0, lastTurn = 0;
+        int mapWidth = 0, mapHeight = 0;
+    };
+    TurnState SaveTurnState() const;
+    void RestoreTurnState(const TurnState& state);
+    void LayoutViews();
+    void SetMenuOf(bool full);
+    // Reads pictures, game base and turn base of the registry's game into a
+    // new model; on success it replaces the open one, else the open one stays.
+    bool OpenGame();
+    void ReleaseGame();
+    void RecentreOnPlayer();
+    // The player's government in the model; null when there is none.
+    CGameGovernment* PlayerGovernment() const;
+    // The steps after a turn with the player's government has been read.
+    void ShowLoadedTurn();
+    void WriteGameKeys();
+    bool ReloadPrevious(const TurnState& state);
+
+    std::unique_ptr<CFrameDialogs> m_pDialogs;
+    std::unique_ptr<CMainHost> m_pHost;
+    std::unique_ptr<CGamePictures> m_pPictures;
+    std::unique_ptr<CGameModel> m_pGameModel;
+    std::unique_ptr<COrderSystem> m_pOrderSystem;
+    QWidget* m_pViewArea = nullptr;
+    QPointer<CViewTactic> m_pViewTactic;
+    QPointer<CViewGlobal> m_pViewGlobal;
+    QPointer<CViewInfo> m_pViewInfo;
+    std::map<int, QAction*> m_Actions;
+    bool m_bFullMenu = false;
+};

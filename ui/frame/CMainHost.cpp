@@ -1,0 +1,80 @@
+#include "ui/frame/CMainHost.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "orders/CCommandArmyMove.h"
+#include "orders/CCommandFleetMove.h"
+#include "orders/COrderSystem.h"
+#include "platform/MessageBox.h"
+#include "ui/UserMessageIds.h"
+#include "ui/UserMessages.h"
+#include "ui/frame/CGamePictures.h"
+#include "ui/frame/CMainFrame.h"
+#include "ui/views/CViewGlobal.h"
+#include "ui/views/CViewInfo.h"
+
+CBitBuffer* CMainHost::GetBitBuf(const std::string& name) {
+    CGamePictures* pictures = m_Frame.GetPictures();
+    return pictures ? pictures->GetBitBuf(name) : nullptr;
+}
+
+void CMainHost::AddNewBitmap(const std::string& name) {
+    if (CGamePictures* pictures = m_Frame.GetPictures()) pictures->AddNewBitmap(name);
+}
+
+void CMainHost::AddArmyRouteMove(CGameArmy* army, std::uint16_t routeNumber, const std::string& steps) {
+    CCommandArmyMove::AddRouteMove(army, routeNumber, steps);
+}
+
+void CMainHost::AddFleetRouteMove(CGameFleet* fleet, std::uint16_t routeNumber, const std::string& steps) {
+    CCommandFleetMove::AddRouteMove(fleet, routeNumber, steps);
+}
+
+void CMainHost::ApplyMoveOrders() {
+    if (COrderSystem* orders = m_Frame.GetOrderSystem()) orders->ApplyMoveOrders();
+}
+
+bool CMainHost::CheckOrderFile(const std::filesystem::path& orderFile) {
+    return COrderSystem::CheckOrderFile(orderFile);
+}
+
+bool CMainHost::ReadOrder(const std::filesystem::path& orderFile) {
+    COrderSystem* orders = m_Frame.GetOrderSystem();
+    return orders && orders->ReadOrder(orderFile);
+}
+
+void CMainHost::ClearOrders() {
+    if (COrderSystem* orders = m_Frame.GetOrderSystem()) orders->Clear();
+}
+
+void CMainHost::DestroyInfoSheet() {
+    if (CViewInfo* info = m_Frame.GetViewInfo()) info->DestroyInfoSheet();
+}
+
+void CMainHost::InitViewInfo() {
+    if (CViewInfo* info = m_Frame.GetViewInfo()) info->InitViewInfo();
+}
+
+void CMainHost::CenterOverviewOn(int x, int y) {
+    if (CViewGlobal* global = m_Frame.GetViewGlobal()) PostUserMessage(global, UWM_GLOBAL_CENTERON, x, y);
+}
+
+void CMainHost::CloseCityWindow() {
+    // No city window yet.
+}
+
+void CMainHost::BeginWaitCursor() {
+    if (qGuiApp) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ++m_nWaitDepth;
+}
+
+void CMainHost::EndWaitCursor() {
+    if (m_nWaitDepth == 0) return;
+    --m_nWaitDepth;
+    if (qGuiApp) QGuiApplication::restoreOverrideCursor();
+}
+
+void CMainHost::ShowDetails(DetailsDialog, CGameObject*, const std::string&) {
+    platform::ShowMessage("Under Construction");
+}
