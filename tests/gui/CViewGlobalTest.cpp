@@ -121,6 +121,18 @@ TEST_F(OverviewPicture, EachRowCoversTheLowerHalfOfTheRowAbove) {
     EXPECT_EQ(buffer.pixel(land + QPoint(3, 1)), kLand);
 }
 
+TEST_F(OverviewPicture, AKeyPixelShowsTheRowAboveAndNothingIsLeftUnwritten) {
+    Terrain(3, 2, 2);  // even row: its lower half lies under the next row's upper half
+    Terrain(3, 3, 3);  // odd row, its sea cell with a key pixel at its top-left
+    buffer.fill(Qt::white);
+    picture.Draw(buffer, map, 8, 8, 0, 0, 32, 32);
+    EXPECT_EQ(buffer.pixel(At(3, 3, true)), kLand);
+    EXPECT_EQ(buffer.pixel(At(3, 3, true) + QPoint(1, 0)), kSea);
+    // Past the cells of the walk, and on cells never seen, only black.
+    for (QPoint p : {QPoint(59, 59), QPoint(59, 0), QPoint(0, 59), QPoint(0, 0), QPoint(30, 30)})
+        EXPECT_EQ(buffer.pixel(p), kBlack) << p.x() << "," << p.y();
+}
+
 TEST_F(OverviewPicture, TheWalkWrapsAtBothSeams) {
     // Top-left cell (7, 7): view column -1 is map column 6, column 1 map column 0;
     // view row -1 is map row 6, row 1 map row 0.

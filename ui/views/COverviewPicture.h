@@ -15,6 +15,9 @@ class CGameMap;
 class COverviewPicture {
 public:
     static constexpr int kTile = 4;
+    // The land/sea codes of the map's cells that are drawn.
+    static constexpr std::uint8_t kLandCode = 2;
+    static constexpr std::uint8_t kSeaCode = 3;
 
     // The land cell at (4, 120) and the sea cell at (8, 120) of the colour
     // sheet; pixels of the sheet's key colour are not drawn when it has one. Without a sheet
@@ -36,7 +39,28 @@ private:
         bool solid = false;  // no key pixel in it
         bool any = false;    // at least one pixel drawn
     };
-    void DrawCell(QImage& buffer, const Cell& cell, int x, int y) const;
+    // Two pixel lines of the buffer (the second null past its bottom).
+    struct Line {
+        QRgb* first;
+        QRgb* second;
+        int width;
+    };
+    // The cell of a view row and column of this frame; null when it is not drawn.
+    const Cell* CellAt(int row, int column) const {
+        if (row < 0 || row >= static_cast<int>(m_rows.size()) || column < 0 ||
+            column >= static_cast<int>(m_columns.size()))
+            return nullptr;
+        const std::uint8_t code =
+            m_codes[static_cast<std::size_t>(row) * m_columns.size() + static_cast<std::size_t>(column)];
+        return code == kLandCode ? &m_land : code == kSeaCode ? &m_sea : nullptr;
+    }
+    // Where a view row's first cell begins: half a cell further on odd map rows.
+    int StartOf(int row) const { return m_rows[static_cast<std::size_t>(row)] % 2 != 0 ? kTile : kTile / 2; }
+    // The pixel that the lower half of a view row puts on a point of one of
+    // its two lower lines (0 or 1); black where it draws nothing.
+    QRgb LowerPixel(int row, int x, int line) const;
+    // The two pixel lines 2 pair and 2 pair + 1.
+    void DrawPair(const Line& line, int pair) const;
 
     Cell m_land, m_sea;
     // Per frame: the map column of each view column, the map row of each
