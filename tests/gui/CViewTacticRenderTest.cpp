@@ -158,8 +158,14 @@ TEST_F(TacticRender, DemoWorldAtTheThreeZooms) {
                 }
                 if (!quiet) continue;
                 const CGameSurfaceType* s = model.GetMapPoint(x, y)->m_pSurfaceType;
-                const QRgb expected = terrain.pixel(s->m_nPictureX + 24, s->m_nPictureY + 12);
-                EXPECT_EQ(shown.pixel(at) & 0xFFFFFFu, expected & 0xFFFFFFu) << x << "," << y;
+                // Scaled nearest-neighbour, the middle shows one of the sheet
+                // cell's pixels next to its middle.
+                bool found = false;
+                for (int sy = 11; sy <= 13; ++sy)
+                    for (int sx = 23; sx <= 25; ++sx)
+                        found = found || (terrain.pixel(s->m_nPictureX + sx, s->m_nPictureY + sy) &
+                                          0xFFFFFFu) == (shown.pixel(at) & 0xFFFFFFu);
+                EXPECT_TRUE(found) << x << "," << y;
                 ++checked;
             }
         EXPECT_GT(checked, 0);

@@ -1,6 +1,8 @@
 #include "ui/views/CImageCanvas.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <algorithm>
 
 #include "ui/QtText.h"
 #include "ui/pictures/CBitBuffer.h"
@@ -19,21 +21,25 @@ CImageCanvas::~CImageCanvas() {
 
 void CImageCanvas::Begin(QImage& target) {
     End();
+    m_blitter.SetTarget(&target);
     m_painter.begin(&target);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setFont(m_font);
-    m_nPenColour = 0xFFFFFFFF;
 }
 
 void CImageCanvas::End() {
     if (m_painter.isActive()) m_painter.end();
+    m_blitter.SetTarget(nullptr);
 }
 
 void CImageCanvas::SetFont(const QFont& font) {
-    if (font == m_font) return;
-    m_font = font;
+    QFont plain = font;
+    plain.setStyleStrategy(QFont::NoAntialias);
+    if (plain == m_font) return;
+    m_font = plain;
     m_texts.clear();
+    m_nTexts = 0;
     if (m_painter.isActive()) m_painter.setFont(m_font);
 }
 
@@ -47,9 +53,8 @@ void CImageCanvas::BltKeyed(const CBitBuffer* sheet, const CanvasRect& src, cons
 }
 
 void CImageCanvas::DrawKeyed(const QImage& keyed, const CanvasRect& src, const CanvasRect& dst) {
-    if (!m_painter.isActive() || keyed.isNull()) return;
-    m_painter.drawImage(QRect(dst.left, dst.top, dst.Width(), dst.Height()), keyed,
-                        QRect(src.left, src.top, src.Width(), src.Height()));
+    if (!m_painter.isActive()) return;
+    m_blitter.Blit(keyed, src, dst);
 }
 
 void CImageCanvas::Fill(const CanvasRect& rect, std::uint32_t colour) {
@@ -57,29 +62,38 @@ void CImageCanvas::Fill(const CanvasRect& rect, std::uint32_t colour) {
     m_painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToColor(colour));
 }
 
-const QStaticText& CImageCanvas::Layout(const std::string& text) {
-    auto found = m_texts.find(text);
-    if (found != m_texts.end()) return found->second;
-    if (m_texts.size() >= kMaxTexts) m_texts.clear();
-    QStaticText laidOut(ToQString(text));
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-    laidOut.prepare(QTransform(), m_font);
-    return m_texts.emplace(text, laidOut).first->second;
+const QImage& CImageCanvas::TextPicture(const std::string& text, std::uint32_t colour) {
+    auto& ofColour = m_texts[colour];
+    auto found = ofColour.find(text);
+    if (found != ofColour.end()) return found->second;
+    if (m_nTexts >= kMaxTexts) {
+        m_texts.clear();
+        m_nTexts = 0;
+        return TextPicture(text, colour);
+    }
+    const QString string = ToQString(text);
+    const QFontMetrics metrics(m_font);
+    QImage picture(std::max(1, metrics.horizontalAdvance(string)), std::max(1, metrics.height()),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(m_font);
+    painter.setPen(ToColor(colour));
+    painter.drawText(0, metrics.ascent(), string);
+    painter.end();
+    ++m_nTexts;
+    return ofColour.emplace(text, std::move(picture)).first->second;
 }
 
 void CImageCanvas::Text(int x, int y, const std::string& text, std::uint32_t colour) {
     if (!m_painter.isActive() || text.empty()) return;
-    if (colour != m_nPenColour) {
-        m_painter.setPen(ToColor(colour));
-        m_nPenColour = colour;
-    }
-    m_painter.drawStaticText(QPoint(x, y), Layout(text));
+    const QImage& picture = TextPicture(text, colour);
+    m_blitter.Blit(picture, {0, 0, picture.width(), picture.height()},
+                   {x, y, x + picture.width(), y + picture.height()});
 }
 
 void CImageCanvas::Line(int x1, int y1, int x2, int y2, std::uint32_t colour) {
     if (!m_painter.isActive()) return;
     m_painter.setPen(ToColor(colour));
-    m_nPenColour = colour;
     m_painter.drawLine(x1, y1, x2, y2);
 }

@@ -1,15 +1,17 @@
 #pragma once
 // The canvas of the map views' back buffers: a QPainter on the back image for
-// one frame. Keyed cells are drawn from the sheet's keyed copy with
-// nearest-neighbour scaling; texts are laid out once and kept, so a frame
-// like the last one allocates nothing.
+// one frame. Keyed cells are copied from the sheet's keyed copy run by run,
+// nearest-neighbour when scaled; a text is drawn once per colour into a
+// picture of its own (without antialiasing, so its pixels are either ink or
+// key) and copied the same way from then on, so a frame like the last one
+// allocates nothing.
 
 #include <QFont>
 #include <QPainter>
-#include <QStaticText>
 #include <string>
 #include <unordered_map>
 
+#include "ui/views/CKeyedBlitter.h"
 #include "ui/views/ICanvas.h"
 
 class QImage;
@@ -37,10 +39,11 @@ public:
     static QColor ToColor(std::uint32_t colour);
 
 private:
-    const QStaticText& Layout(const std::string& text);
+    const QImage& TextPicture(const std::string& text, std::uint32_t colour);
 
+    CKeyedBlitter m_blitter;
     QPainter m_painter;
     QFont m_font;
-    std::unordered_map<std::string, QStaticText> m_texts;
-    std::uint32_t m_nPenColour = 0xFFFFFFFF;
+    std::unordered_map<std::uint32_t, std::unordered_map<std::string, QImage>> m_texts;
+    std::size_t m_nTexts = 0;
 };

@@ -69,11 +69,12 @@ void CViewTacticLayers::Walk() {
             const POINT at = g.BufferPos(c - 1, r - 1, y);
             const CGameMapCell* cell = m_pMap->GetCell(x, y);
             if (!cell) {
-                m_walk.push_back({x, y, at.x, at.y, nullptr, nullptr, nullptr});
+                m_walk.push_back({x, y, at.x, at.y, nullptr, nullptr, nullptr, nullptr, false});
                 continue;
             }
-            m_walk.push_back({x, y, at.x, at.y, cell->m_pPoint.get(), cell->m_pListObject.get(),
-                              cell->m_pListMoveObject.get()});
+            const CListMapObject* fixed = cell->m_pListObject.get();
+            m_walk.push_back({x, y, at.x, at.y, cell->m_pPoint.get(), fixed, cell->m_pListMoveObject.get(),
+                              fixed ? fixed->GetOwnedCity() : nullptr, fixed && fixed->GetCityOrRoad()});
         }
     }
 }
@@ -157,7 +158,7 @@ void CViewTacticLayers::RiversAndRoads(const WalkCell& cell) {
                 Piece(kPieceX[i], 0, cell.px, cell.py);
         }
     }
-    if (cell.fixed && cell.fixed->GetCityOrRoad()) {
+    if (cell.cityOrRoad) {
         for (int i = 0; i < 4; ++i) {
             short x = cell.x, y = cell.y;
             kSteps[i](&x, &y);
@@ -170,7 +171,7 @@ void CViewTacticLayers::RiversAndRoads(const WalkCell& cell) {
 
 void CViewTacticLayers::CityMarks(const WalkCell& cell) {
     if (!cell.fixed) return;
-    if (cell.fixed->GetOwnedCity())
+    if (cell.ownedCity)
         Tile(m_sheets.sys8, 0, 48, cell.px, cell.py);
     else if (cell.fixed->GetCityWithoutOwner())
         Tile(m_sheets.sys8, 48, 48, cell.px, cell.py);
@@ -207,7 +208,7 @@ void CViewTacticLayers::GridAndShade(const WalkCell& cell) {
 void CViewTacticLayers::DrawCityZones() {
     const int w = m_pGeometry->TileWidth(), h = m_pGeometry->TileHeight();
     for (const WalkCell& cell : m_walk) {
-        if (!cell.fixed || !cell.fixed->GetOwnedCity()) continue;
+        if (!cell.ownedCity) continue;
         m_cityZone.InitCityZone(cell.x, cell.y);
         for (int i = 0; i < m_cityZone.GetCount(); ++i) {
             const CGameViewZone::Point& p = m_cityZone.GetPoint(i);
@@ -343,8 +344,7 @@ void CViewTacticLayers::DrawTexts() {
     int a = 0, b = 0;
     NameOffset(s.m_nZoomLevel, m_pGeometry->TileHeight(), &a, &b);
     for (const WalkCell& cell : m_walk) {
-        if (!cell.fixed) continue;
-        if (const CGameCity* city = cell.fixed->GetOwnedCity())
+        if (const CGameCity* city = cell.ownedCity)
             m_pCanvas->Text(cell.px + a, cell.py + b, city->m_strName, city->m_dwBannerColor);
     }
     if (s.m_bMineralMode) {

@@ -11,6 +11,7 @@
 #include "ui/views/CGameViewZone.h"
 #include "ui/views/CViewTacticSheets.h"
 
+class CGameCity;
 class CGameMap;
 class CGameMapPoint;
 class CGameModel;
@@ -47,6 +48,9 @@ private:
         const CGameMapPoint* point;
         const CListMapObject* fixed;
         const CListMapObject* moving;
+        // Asked of the fixed list once per frame, since several layers need them.
+        const CGameCity* ownedCity;
+        bool cityOrRoad;
     };
 
     void Walk();
