@@ -79,6 +79,9 @@ public:
     // makes the route moves again. A file that the host does not accept as an
     // order file is refused before anything is rolled back (false).
     bool RecalculateTurn(const std::filesystem::path& orderFile);
+    // The picture and label of every army and fleet from its units or ships,
+    // in one pass: after a replay that moved many groups.
+    void SetGroupPictures();
 
     // Recalculation of cities, government and research.
     void RecalcCity(CGameCity* city);

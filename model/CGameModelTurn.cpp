@@ -3,10 +3,13 @@
 
 #include "model/CGameModel.h"
 #include "model/CGameRoute.h"
+#include "model/CGameShip.h"
 #include "model/CGameUnit.h"
 #include "model/CRegistry.h"
 #include "model/IGameHost.h"
 #include "platform/MessageBox.h"
+
+#include <vector>
 
 void CGameModel::MoveByRoutes() {
     const std::string player = GetIDPlayer();
@@ -83,6 +86,21 @@ void CGameModel::ReinitTurnBase() {
     m_MapFleet.PlaceFleets();
     m_MapBuilding.PlaceBuildings();
     m_MapCity.PlaceCities();
+}
+
+void CGameModel::SetGroupPictures() {
+    const CMapUnit::UnitsByCarrier units = m_MapUnit.GroupByCarrier();
+    const std::vector<CGameUnit*> noUnits;
+    for (CGameArmy* army : m_MapArmy) {
+        auto found = units.find(army->m_strId);
+        SetArmyPictureFromUnits(*this, *army, found != units.end() ? found->second : noUnits);
+    }
+    const CMapShip::ShipsByFleet ships = m_MapShip.GroupByFleet();
+    const std::vector<CGameShip*> noShips;
+    for (CGameFleet* fleet : m_MapFleet) {
+        auto found = ships.find(fleet->m_strId);
+        SetFleetPictureFromShips(*fleet, found != ships.end() ? found->second : noShips);
+    }
 }
 
 bool CGameModel::RecalculateTurn(const std::filesystem::path& orderFile) {

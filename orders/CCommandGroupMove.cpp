@@ -180,17 +180,15 @@ bool CCommandGroupMove::Apply(CGameOrder* order) {
     CGameModel* model = TheModel();
     if (model == nullptr || order == nullptr) return false;
     if (StepLimitFirst() && order->m_nStep > kLastTimeStep) return false;
+    // A line of a file passes the tests a move of the player passes.
     const Group group = Find(order->m_strParam0);
-    if (!group) return false;
+    if (!group || group.ready == 0 || group.object->GetOwnerId() != GetIDPlayer()) return false;
     *group.route = order->m_nRoute;
 
     const std::string& path = order->m_strParam1;
     if (order->m_nValue1 < 0) return false;
-    if (static_cast<std::size_t>(order->m_nValue1) >= path.size()) {
-        // Nothing left to walk: the item is complete.
-        RefreshPicture(group);
-        return true;
-    }
+    // The replay sets the pictures of all groups at its end, in one pass; a step sets the label.
+    if (static_cast<std::size_t>(order->m_nValue1) >= path.size()) return true;
     const char letter = path[static_cast<std::size_t>(order->m_nValue1)];
     bool done = false;
     if (ReplayOtherLetter(group, *order, letter, done)) return done;
@@ -207,13 +205,8 @@ bool CCommandGroupMove::Apply(CGameOrder* order) {
     AfterMapStep(group);
     order->m_nValue2 = order->m_nStep;
     ++order->m_nValue1;
-    if (static_cast<std::size_t>(order->m_nValue1) == path.size()) {
-        RefreshPicture(group);
-        return true;
-    }
-    // The picture waits for the end of the path; the label shows the time already.
     *group.label = GroupLabel(*group.route, *group.timeLeft);
-    return false;
+    return static_cast<std::size_t>(order->m_nValue1) == path.size();
 }
 
 std::string CCommandGroupMove::EncodeOrderString(const CGameOrder* order) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/CGameModel.h"
 #include "orders/CCommand.h"
 #include "orders/COrderSystem.h"
 #include "platform/MessageBox.h"
@@ -74,6 +75,8 @@ void COrderSystem::ApplyOrders() {
     }
     // A move cut short by the end of the turn keeps the part the map shows.
     KeepWalkedMoves();
+    // Moves set only the labels of their groups; the pictures follow in one pass.
+    if (CGameModel* model = TheModel()) model->SetGroupPictures();
 
     ReplayPass([](const CGameOrder& o) { return IsLastOrder(o.m_nCode) && o.m_nCode != kCodeSetDiplomacy; },
                false);
@@ -108,6 +111,7 @@ void COrderSystem::ApplyMoveOrders() {
         if (done) m_OrderList.splice(m_OrderList.end(), m_LoadedList, current);
     }
     KeepWalkedMoves();
+    if (CGameModel* model = TheModel()) model->SetGroupPictures();
 }
 
 void COrderSystem::KeepWalkedMoves() {

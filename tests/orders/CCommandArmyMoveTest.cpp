@@ -242,8 +242,11 @@ TEST_F(ArmyMove, ReplayRefusesWhatTheMoveCannotDo) {
         const char* army;
         const char* path;
     };
-    // No such army; a letter that is no direction; the sea; an army without speed.
-    for (const Case& c : {Case{"abcg9", "E"}, Case{"abcg1", "X"}, Case{"abcg1", "WWW"}, Case{"abcg2", "E"}}) {
+    // No such army; a foreign one; one formed this turn; a letter that is no
+    // direction; the sea; an army without speed.
+    Army("abcg3")->m_bReady = 0;
+    for (const Case& c : {Case{"abcg9", "E"}, Case{"xyzg1", "E"}, Case{"abcg3", "E"}, Case{"abcg1", "X"},
+                          Case{"abcg1", "WWW"}, Case{"abcg2", "E"}}) {
         CGameOrder item(2);
         item.m_strParam0 = c.army;
         item.m_strParam1 = c.path;
@@ -258,6 +261,8 @@ TEST_F(ArmyMove, ReplayRefusesWhatTheMoveCannotDo) {
     }
     // The first two steps onto land are made before the sea stops the army.
     EXPECT_EQ(Army("abcg1")->m_nX, 4);
+    EXPECT_EQ(Army("xyzg1")->m_nX, 6);
+    EXPECT_EQ(Army("abcg3")->m_nX, 9);
 }
 
 TEST_F(ArmyMove, CaravansOnACityAskAndUnloadAfterTheMoveIsRecorded) {
