@@ -19,7 +19,9 @@ using platform::MbAnswer;
 
 namespace {
 
-std::string TitleOf(const CMainFrame& frame) { return frame.windowTitle().toStdString(); }
+std::string TitleOf(const CMainFrame& frame) {
+    return frame.windowTitle().toStdString();
+}
 
 // Everything a failed load must leave as it was.
 struct Current {
@@ -85,10 +87,28 @@ TEST_F(MainFrameSettings, AnEmptyPasswordBecomesNoPassword) {
 class MainFrameGame : public FrameWorld {
 protected:
     void SetUp() override {
+        // A city, so that a report's city section can be cut short.
+        rec::City city;
+        city.id = "abc1";
+        city.name = "Rome";
+        city.x = 4;
+        city.y = 6;
+        world.cities = {city};
         WriteWorld();
         frame = OpenFrame();
         ASSERT_EQ(TitleOf(*frame), "Teloni   GAME turn 1  -  Telonia");
         messages.Clear();
+    }
+
+    // A report whose government announces a legend longer than its file, so
+    // that its import fails after the header was accepted.
+    std::filesystem::path WriteBadReport(std::uint32_t turn, const std::string& name) {
+        const World good = world;
+        for (rec::Government& government : world.governments) government.legendLength = 1u << 30;
+        world.turnGovernments = {world.governments.front()};
+        const std::filesystem::path path = WriteReportOf(turn, name);
+        world = good;
+        return path;
     }
 
     std::unique_ptr<CMainFrame> frame;
@@ -113,24 +133,22 @@ TEST_F(MainFrameGame, LoadReportOpensTheNewTurnAndWritesTheSettings) {
 TEST_F(MainFrameGame, AReportWhoseTurnIsNotWrittenLeavesThePreviousTurn) {
     const Current before = Now(*frame);
     CGameModel* model = frame->GetGameModel();
-    Report damaged;
-    damaged.cutSections[Report::kCities] = 3;
-    dialogs->files.push_back(WriteReportOf(2, "GAM2.rpt", damaged));
+    dialogs->files.push_back(WriteBadReport(2, "GAM2.rpt"));
     frame->OnGameLoadreport();
     const std::vector<std::string> texts = messages.Texts();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), "Turnbase for this report is not created.");
     EXPECT_EQ(Now(*frame), before);
     EXPECT_EQ(frame->GetGameModel(), model);
-    EXPECT_FALSE(fs::exists(dir / "GAME" / "Turn2"));
+    EXPECT_FALSE(fs::is_directory(dir / "GAME" / "Turn2"));
 }
 
 TEST_F(MainFrameGame, DecliningTheUnsavedOrderQuestionChangesNothing) {
     frame->GetOrderSystem()->m_bSaved = false;
     messages.Answer(MbAnswer::No);
     const Current before = Now(*frame);
-    for (int id : {ID_GAME_LOADREPORT, ID_GAME_LOADTURN, ID_GAME_LOADALLREPORTS, ID_GAME_NEWGAME,
-                   ID_GAME_LOADORDER}) {
+    for (int id :
+         {ID_GAME_LOADREPORT, ID_GAME_LOADTURN, ID_GAME_LOADALLREPORTS, ID_GAME_NEWGAME, ID_GAME_LOADORDER}) {
         messages.Answer(MbAnswer::No);
         frame->OnCommand(id);
     }
@@ -165,9 +183,7 @@ TEST_F(MainFrameGame, LoadAllReportsEndsAtOnceOnANameWithoutTurn) {
 
 TEST_F(MainFrameGame, AFailedSeriesBringsThePreviousTurnBack) {
     WriteReportOf(2, "GAM2.rpt");
-    Report damaged;
-    damaged.cutSections[Report::kCities] = 3;
-    const fs::path last = WriteReportOf(3, "GAM3.rpt", damaged);
+    const fs::path last = WriteBadReport(3, "GAM3.rpt");
     dialogs->files.push_back(last);
     dialogs->quantities.push_back(2);
     const Current before = Now(*frame);
@@ -183,7 +199,8 @@ TEST_F(MainFrameGame, AFailedSeriesBringsThePreviousTurnBack) {
 TEST_F(MainFrameGame, OpenTurnGoesBackToTheTurnWhenTheChosenOneCannotBeRead) {
     dialogs->turns.push_back(4);
     frame->OnGameLoadturn();
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Can't load this turn. Please, open Report file agian."});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Can't load this turn. Please, open Report file agian."});
     EXPECT_EQ(Reg().m_nTurnNumber, 1u);
     EXPECT_EQ(TitleOf(*frame), "Teloni   GAME turn 1  -  Telonia");
 }
@@ -263,10 +280,11 @@ TEST_F(MainFrameGame, CreatingAGameBaseOverAnExistingGameAsksFirst) {
     dialogs->gameBaseAnswers.push_back(true);
     messages.Answer(MbAnswer::No);
     frame->OnGameNewgame();
-    EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{
-                  "The GameBase of game game exists already. Its map, governments and designs will be deleted. "
-                  "Continue?"});
+    EXPECT_EQ(
+        messages.Texts(),
+        std::vector<std::string>{
+            "The GameBase of game game exists already. Its map, governments and designs will be deleted. "
+            "Continue?"});
     EXPECT_TRUE(fs::exists(dir / "GAME" / "map.dat"));
     EXPECT_EQ(Reg().m_strGameName, "GAME");
     EXPECT_EQ(TitleOf(*frame), "Teloni   GAME turn 1  -  Telonia");
@@ -321,11 +339,12 @@ TEST_F(MainFrameGame, EntriesWithoutHandlerAreDisabledOrUnderConstruction) {
 }
 
 TEST_F(MainFrameGame, TheFullMenuHoldsEveryCommandOnce) {
-    for (const CommandInfo& command : Commands()) EXPECT_NE(frame->FindAction(command.id), nullptr) << command.id;
+    for (const CommandInfo& command : Commands())
+        EXPECT_NE(frame->FindAction(command.id), nullptr) << command.id;
     QStringList tops;
     for (QAction* action : frame->menuBar()->actions()) tops << action->text();
-    EXPECT_EQ(tops, (QStringList{"&Game", "&Orders", "&View", "Gover&nment", "&Advisors", "&Battle", "&Reports",
-                                 "&Lexarium"}));
+    EXPECT_EQ(tops, (QStringList{"&Game", "&Orders", "&View", "Gover&nment", "&Advisors", "&Battle",
+                                 "&Reports", "&Lexarium"}));
 }
 
 TEST_F(MainFrameGame, TheViewsFillTheInnerArea) {

@@ -51,14 +51,18 @@ bool FrameScriptedDialogs::NextFile(const FileRequest& request, std::filesystem:
     return true;
 }
 
-bool FrameScriptedDialogs::AskOpenFile(CMainFrame&, const FileRequest& request, std::filesystem::path& chosen) {
+bool FrameScriptedDialogs::AskOpenFile(CMainFrame&, const FileRequest& request,
+                                       std::filesystem::path& chosen) {
     asked.push_back("Open");
     return NextFile(request, chosen);
 }
 
-bool FrameScriptedDialogs::AskSaveFile(CMainFrame&, const FileRequest& request, std::filesystem::path& chosen) {
+bool FrameScriptedDialogs::AskSaveFile(CMainFrame&, const FileRequest& request,
+                                       std::filesystem::path& chosen) {
     asked.push_back("Save");
     return NextFile(request, chosen);
 }
 
-void FrameScriptedDialogs::ShowAbout(CMainFrame&) { asked.push_back("About"); }
+void FrameScriptedDialogs::ShowAbout(CMainFrame&) {
+    asked.push_back("About");
+}

@@ -18,14 +18,15 @@ public:
     std::deque<std::optional<int>> quantities;
     std::deque<std::optional<std::filesystem::path>> files;
 
-    std::vector<std::string> asked;       // "NewGame", "GameBase", "Turn", "Quantity", "Open", "Save", "About"
-    std::vector<NewGame> newGameShown;    // what the New Game dialog was filled with
+    std::vector<std::string> asked;     // "NewGame", "GameBase", "Turn", "Quantity", "Open", "Save", "About"
+    std::vector<NewGame> newGameShown;  // what the New Game dialog was filled with
     std::vector<FileRequest> fileRequests;
 
     bool AskNewGame(CMainFrame& frame, NewGame& choice) override;
     bool ConfirmGameBase(CMainFrame& frame) override;
     bool AskTurn(CMainFrame& frame, std::uint32_t& turn) override;
-    bool AskQuantity(CMainFrame& frame, const std::string& caption, int value, int maximum, int& result) override;
+    bool AskQuantity(CMainFrame& frame, const std::string& caption, int value, int maximum,
+                     int& result) override;
     bool AskOpenFile(CMainFrame& frame, const FileRequest& request, std::filesystem::path& chosen) override;
     bool AskSaveFile(CMainFrame& frame, const FileRequest& request, std::filesystem::path& chosen) override;
     void ShowAbout(CMainFrame& frame) override;

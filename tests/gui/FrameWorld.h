@@ -30,7 +30,8 @@ protected:
     void WriteIni(const std::string& section, const std::string& key, const std::string& value);
     std::string Ini(const std::string& section, const std::string& key) const;
     // A report of world at turn into the game's Report folder as name.
-    std::filesystem::path WriteReportOf(std::uint32_t turn, const std::string& name, const Report& report = {});
+    std::filesystem::path WriteReportOf(std::uint32_t turn, const std::string& name,
+                                        const Report& report = {});
     // A frame on the folder whose dialogs the test scripts through dialogs.
     std::unique_ptr<CMainFrame> MakeFrame();
     // A frame opened as start-up opens it, with its views.

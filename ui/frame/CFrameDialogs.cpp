@@ -78,14 +78,17 @@ bool CFrameDialogs::AskNewGame(CMainFrame&, NewGame&) {
     return false;
 }
 
-bool CFrameDialogs::ConfirmGameBase(CMainFrame&) { return false; }
+bool CFrameDialogs::ConfirmGameBase(CMainFrame&) {
+    return false;
+}
 #endif
 
 bool CFrameDialogs::AskTurn(CMainFrame& frame, std::uint32_t& turn) {
     int chosen = 0;
     const int first = static_cast<int>(frame.m_nStartTurn);
     const int last = std::max(first, static_cast<int>(frame.m_nLastTurn));
-    if (!AskNumber(frame, "  Select Turn", "Turn", static_cast<int>(frame.GetTurnNumber()), first, last, chosen))
+    if (!AskNumber(frame, "  Select Turn", "Turn", static_cast<int>(frame.GetTurnNumber()), first, last,
+                   chosen))
         return false;
     turn = static_cast<std::uint32_t>(chosen);
     return true;
@@ -96,11 +99,13 @@ bool CFrameDialogs::AskQuantity(CMainFrame& frame, const std::string& caption, i
     return AskNumber(frame, ToQString(caption), QString(), value, 0, maximum, result);
 }
 
-bool CFrameDialogs::AskOpenFile(CMainFrame& frame, const FileRequest& request, std::filesystem::path& chosen) {
+bool CFrameDialogs::AskOpenFile(CMainFrame& frame, const FileRequest& request,
+                                std::filesystem::path& chosen) {
     return AskFile(frame, request, QFileDialog::AcceptOpen, chosen);
 }
 
-bool CFrameDialogs::AskSaveFile(CMainFrame& frame, const FileRequest& request, std::filesystem::path& chosen) {
+bool CFrameDialogs::AskSaveFile(CMainFrame& frame, const FileRequest& request,
+                                std::filesystem::path& chosen) {
     return AskFile(frame, request, QFileDialog::AcceptSave, chosen);
 }
 

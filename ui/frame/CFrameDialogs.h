@@ -37,7 +37,8 @@ public:
     // CDlgSelectTurn over the frame's stored turns; true on OK.
     virtual bool AskTurn(CMainFrame& frame, std::uint32_t& turn);
     // The quantity dialog with its caption, value and maximum; true on OK.
-    virtual bool AskQuantity(CMainFrame& frame, const std::string& caption, int value, int maximum, int& result);
+    virtual bool AskQuantity(CMainFrame& frame, const std::string& caption, int value, int maximum,
+                             int& result);
     virtual bool AskOpenFile(CMainFrame& frame, const FileRequest& request, std::filesystem::path& chosen);
     virtual bool AskSaveFile(CMainFrame& frame, const FileRequest& request, std::filesystem::path& chosen);
     virtual void ShowAbout(CMainFrame& frame);

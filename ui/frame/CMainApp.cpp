@@ -5,7 +5,9 @@
 
 CMainApp::CMainApp() = default;
 
-CMainApp::~CMainApp() { ExitInstance(); }
+CMainApp::~CMainApp() {
+    ExitInstance();
+}
 
 bool CMainApp::InitInstance(const std::filesystem::path& exeDir, std::unique_ptr<CFrameDialogs> dialogs) {
     m_pMainFrame = std::make_unique<CMainFrame>(exeDir, std::move(dialogs));

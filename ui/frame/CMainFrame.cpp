@@ -61,11 +61,21 @@ void CMainFrame::ReleaseGame() {
     m_pPictures.reset();
 }
 
-const std::filesystem::path& CMainFrame::GetExeDir() const { return Reg().m_strExeDir; }
-const std::string& CMainFrame::GetGameName() const { return Reg().m_strGameName; }
-const std::filesystem::path& CMainFrame::GetGameDir() const { return Reg().m_strGameDir; }
-const std::filesystem::path& CMainFrame::GetTurnDir() const { return Reg().m_strTurnDir; }
-std::uint32_t CMainFrame::GetTurnNumber() const { return Reg().m_nTurnNumber; }
+const std::filesystem::path& CMainFrame::GetExeDir() const {
+    return Reg().m_strExeDir;
+}
+const std::string& CMainFrame::GetGameName() const {
+    return Reg().m_strGameName;
+}
+const std::filesystem::path& CMainFrame::GetGameDir() const {
+    return Reg().m_strGameDir;
+}
+const std::filesystem::path& CMainFrame::GetTurnDir() const {
+    return Reg().m_strTurnDir;
+}
+std::uint32_t CMainFrame::GetTurnNumber() const {
+    return Reg().m_nTurnNumber;
+}
 
 bool CMainFrame::InitFrame() {
     SetMenuOf(false);
@@ -189,18 +199,41 @@ void CMainFrame::UpdateCommandUI() {
                 bool checked = false;
                 if (tactic) {
                     switch (id) {
-                        case ID_VIEW_SMALLSIZE: checked = tactic->GetZoomLevel() == 3; break;
-                        case ID_VIEW_NORMALSIZE: checked = tactic->GetZoomLevel() == 2; break;
-                        case ID_VIEW_LARGESIZE: checked = tactic->GetZoomLevel() == 1; break;
-                        case ID_VIEW_WARARMIES: checked = tactic->GetShowWarArmies(); break;
-                        case ID_VIEW_CIVILARMIES: checked = tactic->GetShowCivilArmies(); break;
-                        case ID_VIEW_CARAVANS: checked = tactic->GetShowCaravans(); break;
-                        case ID_VIEW_SPIES: checked = tactic->GetShowSpies(); break;
-                        case ID_VIEW_FLEETS: checked = tactic->GetShowFleets(); break;
-                        case ID_VIEW_TACTICTIP: checked = tactic->GetShowTip(); break;
-                        case ID_VIEW_SURFACETIP: checked = tactic->GetSurfaceTip(); break;
-                        case ID_VIEW_TACTICGRID: checked = tactic->GetShowGrid(); break;
-                        default: break;
+                        case ID_VIEW_SMALLSIZE:
+                            checked = tactic->GetZoomLevel() == 3;
+                            break;
+                        case ID_VIEW_NORMALSIZE:
+                            checked = tactic->GetZoomLevel() == 2;
+                            break;
+                        case ID_VIEW_LARGESIZE:
+                            checked = tactic->GetZoomLevel() == 1;
+                            break;
+                        case ID_VIEW_WARARMIES:
+                            checked = tactic->GetShowWarArmies();
+                            break;
+                        case ID_VIEW_CIVILARMIES:
+                            checked = tactic->GetShowCivilArmies();
+                            break;
+                        case ID_VIEW_CARAVANS:
+                            checked = tactic->GetShowCaravans();
+                            break;
+                        case ID_VIEW_SPIES:
+                            checked = tactic->GetShowSpies();
+                            break;
+                        case ID_VIEW_FLEETS:
+                            checked = tactic->GetShowFleets();
+                            break;
+                        case ID_VIEW_TACTICTIP:
+                            checked = tactic->GetShowTip();
+                            break;
+                        case ID_VIEW_SURFACETIP:
+                            checked = tactic->GetSurfaceTip();
+                            break;
+                        case ID_VIEW_TACTICGRID:
+                            checked = tactic->GetShowGrid();
+                            break;
+                        default:
+                            break;
                     }
                 }
                 action->setChecked(checked);
@@ -217,31 +250,73 @@ void CMainFrame::OnCommand(int id) {
     if (command && command->enable == Enable::Never) return;
     CViewTactic* tactic = m_pViewTactic;
     switch (id) {
-        case ID_GAME_LOADREPORT: OnGameLoadreport(); return;
-        case ID_GAME_LOADTURN: OnGameLoadturn(); return;
-        case ID_GAME_LOADALLREPORTS: OnGameLoadallreports(); return;
-        case ID_GAME_LOADORDER: OnGameLoadorder(); return;
-        case ID_GAME_SAVEORDER: SaveOrder(); return;
-        case ID_GAME_NEWGAME: OnGameNewgame(); return;
-        case ID_ORDERS_VIEWORDER: OnOrdersVieworder(); return;
-        case ID_APP_EXIT: close(); return;
-        case ID_APP_ABOUT: m_pDialogs->ShowAbout(*this); return;
-        default: break;
+        case ID_GAME_LOADREPORT:
+            OnGameLoadreport();
+            return;
+        case ID_GAME_LOADTURN:
+            OnGameLoadturn();
+            return;
+        case ID_GAME_LOADALLREPORTS:
+            OnGameLoadallreports();
+            return;
+        case ID_GAME_LOADORDER:
+            OnGameLoadorder();
+            return;
+        case ID_GAME_SAVEORDER:
+            SaveOrder();
+            return;
+        case ID_GAME_NEWGAME:
+            OnGameNewgame();
+            return;
+        case ID_ORDERS_VIEWORDER:
+            OnOrdersVieworder();
+            return;
+        case ID_APP_EXIT:
+            close();
+            return;
+        case ID_APP_ABOUT:
+            m_pDialogs->ShowAbout(*this);
+            return;
+        default:
+            break;
     }
     if (tactic) {
         switch (id) {
-            case ID_VIEW_SMALLSIZE: tactic->SetSmallSize(); return;
-            case ID_VIEW_NORMALSIZE: tactic->SetNormalSize(); return;
-            case ID_VIEW_LARGESIZE: tactic->SetLargeSize(); return;
-            case ID_VIEW_WARARMIES: tactic->SetShowWarArmies(!tactic->GetShowWarArmies()); return;
-            case ID_VIEW_CIVILARMIES: tactic->SetShowCivilArmies(!tactic->GetShowCivilArmies()); return;
-            case ID_VIEW_CARAVANS: tactic->SetShowCaravans(!tactic->GetShowCaravans()); return;
-            case ID_VIEW_SPIES: tactic->SetShowSpies(!tactic->GetShowSpies()); return;
-            case ID_VIEW_FLEETS: tactic->SetShowFleets(!tactic->GetShowFleets()); return;
-            case ID_VIEW_TACTICTIP: tactic->SetShowTip(!tactic->GetShowTip()); return;
-            case ID_VIEW_SURFACETIP: tactic->SetSurfaceTip(!tactic->GetSurfaceTip()); return;
-            case ID_VIEW_TACTICGRID: tactic->SetShowGrid(!tactic->GetShowGrid()); return;
-            default: break;
+            case ID_VIEW_SMALLSIZE:
+                tactic->SetSmallSize();
+                return;
+            case ID_VIEW_NORMALSIZE:
+                tactic->SetNormalSize();
+                return;
+            case ID_VIEW_LARGESIZE:
+                tactic->SetLargeSize();
+                return;
+            case ID_VIEW_WARARMIES:
+                tactic->SetShowWarArmies(!tactic->GetShowWarArmies());
+                return;
+            case ID_VIEW_CIVILARMIES:
+                tactic->SetShowCivilArmies(!tactic->GetShowCivilArmies());
+                return;
+            case ID_VIEW_CARAVANS:
+                tactic->SetShowCaravans(!tactic->GetShowCaravans());
+                return;
+            case ID_VIEW_SPIES:
+                tactic->SetShowSpies(!tactic->GetShowSpies());
+                return;
+            case ID_VIEW_FLEETS:
+                tactic->SetShowFleets(!tactic->GetShowFleets());
+                return;
+            case ID_VIEW_TACTICTIP:
+                tactic->SetShowTip(!tactic->GetShowTip());
+                return;
+            case ID_VIEW_SURFACETIP:
+                tactic->SetSurfaceTip(!tactic->GetSurfaceTip());
+                return;
+            case ID_VIEW_TACTICGRID:
+                tactic->SetShowGrid(!tactic->GetShowGrid());
+                return;
+            default:
+                break;
         }
     }
     platform::ShowMessage("Under Construction");

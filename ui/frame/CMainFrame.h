@@ -103,7 +103,6 @@ public:
     QPointer<QWidget> m_pNotifyWnd;
     std::unique_ptr<CCommand> m_pCurrentCommand;
 
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

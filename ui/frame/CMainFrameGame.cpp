@@ -72,6 +72,18 @@ void CMainFrame::RestoreTurnState(const TurnState& state) {
     UpdatePaths();
 }
 
+// A game whose first report has not come yet has no turn folder; any other
+// turn must have one.
+static bool HasTurnFolder() {
+    std::error_code error;
+    return fs::is_directory(Reg().m_strTurnDir, error);
+}
+
+static bool ReadTurnOf(CGameModel& model) {
+    if (!HasTurnFolder()) return Reg().m_nTurnNumber == 0;
+    return model.InitTurnBase();
+}
+
 CGameGovernment* CMainFrame::PlayerGovernment() const {
     if (!m_pGameModel || m_pGameModel->m_MapGovernment.IsEmpty()) return nullptr;
     return m_pGameModel->GetGovernment(GetIDPlayer());
@@ -108,7 +120,7 @@ bool CMainFrame::OpenGame() {
         m_pOrderSystem = std::make_unique<COrderSystem>();
         reg.m_pOrderSystem = m_pOrderSystem.get();
     }
-    const bool read = m_pPictures->ReadBitmaps() && m_pGameModel->InitGameBase() && m_pGameModel->InitTurnBase();
+    const bool read = m_pPictures->ReadBitmaps() && m_pGameModel->InitGameBase() && ReadTurnOf(*m_pGameModel);
     if (!read) {
         std::swap(m_pPictures, pictures);
         std::swap(m_pGameModel, model);
@@ -126,7 +138,8 @@ bool CMainFrame::OpenLastGame() {
         if (!SelectGame()) return false;
     }
     if (GetTurnNumber() == 0 || m_pGameModel->m_MapGovernment.IsEmpty()) {
-        setWindowTitle(ToQString("Teloni   " + GetGameName() + " turn " + std::to_string(GetTurnNumber()) + " "));
+        setWindowTitle(
+            ToQString("Teloni   " + GetGameName() + " turn " + std::to_string(GetTurnNumber()) + " "));
     } else {
         ChangeMenu();
         m_pGameModel->MoveByRoutes();
@@ -151,7 +164,8 @@ void CMainFrame::ShowLoadedTurn() {
 }
 
 bool CMainFrame::ReloadTurn() {
-    if (!m_pGameModel) return false;
+    // A turn that is not stored fails before the open one is dropped.
+    if (!m_pGameModel || !HasTurnFolder()) return false;
     PrepareReload();
     if (m_pOrderSystem) m_pOrderSystem->Clear();
     m_pGameModel->ClearTurnBase();
@@ -273,9 +287,11 @@ bool CMainFrame::SelectGame() {
         if (!IsSafeGameName(choice.gameName)) return false;
         fs::path existing;
         std::error_code error;
-        if (platform::FindNoCase(reg.m_strExeDir, choice.gameName, existing) && fs::is_directory(existing, error) &&
-            !platform::AskYesNo("The GameBase of " + choice.gameName +
-                                " game exists already. Its map, governments and designs will be deleted. Continue?"))
+        if (platform::FindNoCase(reg.m_strExeDir, choice.gameName, existing) &&
+            fs::is_directory(existing, error) &&
+            !platform::AskYesNo(
+                "The GameBase of " + choice.gameName +
+                " game exists already. Its map, governments and designs will be deleted. Continue?"))
             return false;
         const TurnState previous = SaveTurnState();
         reg.m_strGameName = choice.gameName;
@@ -290,8 +306,8 @@ bool CMainFrame::SelectGame() {
         platform::ShowMessage("New empty GameBase for " + reg.m_strGameName + " game is created.");
         WriteSettings();
     } else {
-        if (platform::EqualsNoCase(choice.gameName, reg.m_strGameName) && choice.idPlayer == reg.m_strIDPlayer &&
-            choice.password == reg.m_strPassword)
+        if (platform::EqualsNoCase(choice.gameName, reg.m_strGameName) &&
+            choice.idPlayer == reg.m_strIDPlayer && choice.password == reg.m_strPassword)
             return false;
         if (!IsSafeGameName(choice.gameName)) return false;
         reg.m_strIDPlayer = choice.idPlayer;
@@ -335,7 +351,8 @@ void CMainFrame::OnGameNewgame() {
 
 void CMainFrame::SaveOrder() {
     fs::path chosen;
-    if (!m_pDialogs->AskSaveFile(*this, OrderRequest("Order" + std::to_string(GetTurnNumber()) + ".txt"), chosen))
+    if (!m_pDialogs->AskSaveFile(*this, OrderRequest("Order" + std::to_string(GetTurnNumber()) + ".txt"),
+                                 chosen))
         return;
     // The order list marks the order saved only when both files were written.
     if (m_pOrderSystem) m_pOrderSystem->CreateOrder(chosen);

@@ -84,7 +84,9 @@ namespace {
 void Write(const fs::path& ini, const std::string& section, const char* key, const std::string& value) {
     platform::WriteProfileString(ini, section, key, value, nullptr, 0600);
 }
-std::string Number(std::uint32_t value) { return std::to_string(value); }
+std::string Number(std::uint32_t value) {
+    return std::to_string(value);
+}
 }  // namespace
 
 void CMainFrame::WriteGameKeys() {

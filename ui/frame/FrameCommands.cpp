@@ -197,7 +197,9 @@ constexpr L kFullMenu[] = {
 
 }  // namespace
 
-std::span<const CommandInfo> Commands() { return kCommands; }
+std::span<const CommandInfo> Commands() {
+    return kCommands;
+}
 
 const CommandInfo* FindCommand(int id) {
     const auto* found = std::find_if(std::begin(kCommands), std::end(kCommands),
@@ -205,7 +207,11 @@ const CommandInfo* FindCommand(int id) {
     return found == std::end(kCommands) ? nullptr : found;
 }
 
-std::span<const MenuLine> StartMenu() { return kStartMenu; }
-std::span<const MenuLine> FullMenu() { return kFullMenu; }
+std::span<const MenuLine> StartMenu() {
+    return kStartMenu;
+}
+std::span<const MenuLine> FullMenu() {
+    return kFullMenu;
+}
 
 }  // namespace frame
