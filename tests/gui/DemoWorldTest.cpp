@@ -16,6 +16,7 @@
 #include "DemoPictures.h"
 #include "DemoWorld.h"
 #include "FakeHost.h"
+#include "FrameWorld.h"
 #include "MakeDemoWorld.h"
 #include "RecordBuilder.h"
 #include "ScriptedMessages.h"
@@ -24,6 +25,7 @@
 #include "model/CRegistry.h"
 #include "model/CReportSystem.h"
 #include "platform/IniProfile.h"
+#include "ui/frame/CMainFrame.h"
 
 namespace fs = std::filesystem;
 
@@ -225,6 +227,27 @@ TEST_F(DemoWorldTest, BannerCellsDifferByRelation) {
     for (int offset : {0, 48, 96, 144}) colours.insert(sys4.pixel(offset + 24, 31));
     EXPECT_EQ(colours.size(), 4u);
     EXPECT_FALSE(colours.contains(DemoPictures::kKey));
+}
+
+// The program itself on the demo world: it opens turn 1 and loads the two
+// reports as a series.
+using DemoWorldFrame = FrameWorld;
+
+TEST_F(DemoWorldFrame, TheProgramOpensTurnOneAndLoadsBothReports) {
+    MakeDemoWorld(dir.path());
+    std::unique_ptr<CMainFrame> frame = OpenFrame();
+    EXPECT_TRUE(messages.Texts().empty()) << ::testing::PrintToString(messages.Texts());
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Teloni   DEMO turn 1  -  Telonia");
+    EXPECT_TRUE(frame->HasFullMenu());
+
+    dialogs->files.push_back(DemoReportPath(dir.path(), kDemoLastTurn));
+    dialogs->quantities.push_back(2);
+    frame->OnGameLoadallreports();
+
+    EXPECT_TRUE(messages.Texts().empty()) << ::testing::PrintToString(messages.Texts());
+    EXPECT_EQ(Reg().m_nTurnNumber, kDemoLastTurn);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Teloni   DEMO turn 3  -  Telonia");
+    EXPECT_EQ(Ini("DEMO", "LastTurn"), "3");
 }
 
 }  // namespace

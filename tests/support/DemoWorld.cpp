@@ -1209,7 +1209,7 @@ DemoTurn DemoWorldTurn(std::uint32_t turn, const DemoPainter& painter) {
 }
 
 fs::path DemoReportPath(const fs::path& folder, std::uint32_t turn) {
-    return folder / kDemoGame / "Report" / (std::string(kDemoGame) + std::to_string(turn) + ".rpt");
+    return folder / kDemoGame / "Report" / (std::string(kDemoPlayer) + std::to_string(turn) + ".rpt");
 }
 
 void WriteDemoWorld(const fs::path& folder, const DemoPainter& painter) {

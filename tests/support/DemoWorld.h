@@ -50,8 +50,9 @@ struct DemoTurn {
 
 // The player's view of turn 1 .. kDemoLastTurn.
 DemoTurn DemoWorldTurn(std::uint32_t turn, const DemoPainter& painter);
-// The report of a turn in the game's Report folder ("DEMO2.rpt"), the names
-// that Load All Reports One-by-one walks.
+// The report of a turn in the game's Report folder: the player id and the
+// turn ("tel2.rpt"), the three-letter prefix that Load All Reports One-by-one
+// takes apart from the turn.
 std::filesystem::path DemoReportPath(const std::filesystem::path& folder, std::uint32_t turn);
 // The whole program folder: teloni.ini (the demo game at turn 1), Template,
 // DEMO with turn 1 and the reports of turns 2 and 3. Files already in the
