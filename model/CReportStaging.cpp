@@ -244,6 +244,7 @@ bool CReportStaging::PlanMoves(std::vector<Move>& moves) {
         moves.push_back({std::move(from), std::move(to), std::move(backup)});
     };
     add(m_TurnDir, m_TurnTarget);
+    for (const std::string& name : m_GameFiles) add(m_Root / name, GameEntry(m_GameDir, name));
     if (!m_Pictures.empty()) {
         const fs::path stagedFolder = m_Root / kBitmapFolder;
         ListGamePictures();
@@ -254,7 +255,6 @@ bool CReportStaging::PlanMoves(std::vector<Move>& moves) {
             add(stagedFolder, m_PictureFolder);
         }
     }
-    for (const std::string& name : m_GameFiles) add(m_Root / name, GameEntry(m_GameDir, name));
     return true;
 }
 

@@ -454,7 +454,8 @@ TEST_F(ReportImport, LegendsAndHistoryEqualOneWritePerGovernment) {
     EXPECT_EQ(fs::file_size(gameDir / "intgvrn.dat"), (4 + 6) * 200u);  // g3 and g4 of turn 2 replaced
 }
 
-// A move into the game folder that fails puts back every move made before it.
+// A move into the game folder that fails puts back every move made before it:
+// the turn folder and the game files go first, the pictures last.
 TEST_F(ReportImport, AFailedMoveIntoPlaceRollsBack) {
     // Pictures in a folder of another file system cannot be renamed into it.
     const fs::path elsewhere = fs::path("/dev/shm") / ("teloni-import-" + dir.path().filename().string());
@@ -469,9 +470,11 @@ TEST_F(ReportImport, AFailedMoveIntoPlaceRollsBack) {
     world.governments[0].legend = "A legend.";
     world.governments[0].population = 10;
     world.governments[0].nation = "Changed";
-    // A turn folder of an earlier import of the same turn, which must come back.
+    // A turn folder of an earlier import of the same turn and game files, which must come back.
     fs::create_directories(TurnFile(""));
     WriteBytes(TurnFile("armies.dat"), Bytes(78, 1));
+    ASSERT_TRUE(CNoteFile(gameDir / "legend.dat").WriteNote("Old", "xyz"));
+    ASSERT_TRUE(fs::exists(gameDir / "intgvrn.dat") && fs::exists(gameDir / "bitmaps.dat"));
     fs::create_directories(elsewhere);
     fs::copy(gameDir / "Bitmaps", elsewhere, fs::copy_options::recursive);
     fs::remove_all(gameDir / "Bitmaps");
