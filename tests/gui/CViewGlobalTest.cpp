@@ -20,6 +20,7 @@
 #include "platform/IniProfile.h"
 #include "ui/UserMessages.h"
 #include "ui/pictures/CBitBuffer.h"
+#include "ui/pictures/CScreenBitmap.h"
 #include "ui/views/COverviewFrame.h"
 #include "ui/views/COverviewPicture.h"
 #include "ui/views/CViewGlobal.h"
@@ -289,7 +290,12 @@ TEST(ViewGlobalDemo, ShowsTheDemoWorldInTheColoursOfTheSheet) {
     const int width = registry->m_nMapWidth, height = registry->m_nMapHeight;
     ASSERT_EQ(width, 64);
     ASSERT_EQ(height, 128);
-    CBitBuffer sys8("sys8");
+    // The game's own pictures, as the main frame reads them when it opens the game.
+    CScreenBitmap pictures;
+    ASSERT_TRUE(pictures.ReadBitmaps());
+    registry->m_pScreenBitmap = &pictures;
+    ASSERT_NE(pictures.m_pSys8, nullptr);
+    const CBitBuffer& sys8 = *pictures.m_pSys8;
     ASSERT_TRUE(sys8.HasSurface());
 
     FakeTactic tactic;
@@ -297,7 +303,7 @@ TEST(ViewGlobalDemo, ShowsTheDemoWorldInTheColoursOfTheSheet) {
     view.resize(4 * width, 2 * height);
     ASSERT_TRUE(view.InitViewGlobal());
     view.SetViewTactic(&tactic);
-    view.SetColourSheet(&sys8);
+    EXPECT_EQ(view.GetColourSheet(), &sys8);
     SendUserMessage(&view, UWM_GLOBAL_CENTERON, width / 2, height / 2);
     ASSERT_EQ(view.Geometry().Left(), 0);
     ASSERT_EQ(view.Geometry().Top(), 0);

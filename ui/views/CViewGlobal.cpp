@@ -10,6 +10,7 @@
 #include "model/CRegistry.h"
 #include "ui/UserMessages.h"
 #include "ui/pictures/CBitBuffer.h"
+#include "ui/pictures/CScreenBitmap.h"
 #include "ui/views/COverviewFrame.h"
 
 namespace {
@@ -31,9 +32,17 @@ bool CViewGlobal::InitViewGlobal() {
                             COverviewFrame::kTile, COverviewFrame::kTile);
 }
 
-void CViewGlobal::SetColourSheet(const CBitBuffer* sys8) {
-    m_pColourSheet = sys8;
+void CViewGlobal::SetColourSheet(const CBitBuffer* sheet) {
+    m_pColourSheet = sheet;
+    m_bOwnSheet = true;
     update();
+}
+
+const CBitBuffer* CViewGlobal::GetColourSheet() const {
+    if (m_bOwnSheet) return m_pColourSheet;
+    // Asked afresh every frame: the pictures go and come with the game.
+    const CScreenBitmap* pictures = Reg().m_pScreenBitmap;
+    return pictures ? pictures->m_pSys8 : nullptr;
 }
 
 void CViewGlobal::DrawOverlay(int x, int y) {
@@ -64,7 +73,7 @@ void CViewGlobal::PlaceFrame() {
 
 void CViewGlobal::DrawMap() {
     // The cells are taken every frame: a sheet reloaded in place is followed.
-    const CBitBuffer* sheet = m_pColourSheet;
+    const CBitBuffer* sheet = GetColourSheet();
     if (sheet && sheet->HasSurface())
         m_picture.SetSheet(sheet->Image(), sheet->TransparentRgb(), sheet->HasColorKey());
     else

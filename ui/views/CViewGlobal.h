@@ -25,9 +25,10 @@ public:
     // The tactical map whose part of the world the frame shows and that a
     // click or UWM_GLOBAL_CENTERON moves.
     void SetViewTactic(CViewWnd* tactic) { m_pViewTactic = tactic; }
-    // The system sheet "sys8" of the open game, whose cells at (4, 120) and
-    // (8, 120) colour land and sea; null (no game) leaves the map black.
-    void SetColourSheet(const CBitBuffer* sys8);
+    // The sheet whose cells at (4, 120) and (8, 120) colour land and sea: the
+    // open game's "sys8" unless one was given here; none leaves the map black.
+    void SetColourSheet(const CBitBuffer* sheet);
+    const CBitBuffer* GetColourSheet() const;
 
     // Works out the frame of the tactical map around the current cell.
     void DrawOverlay(int x, int y) override;
@@ -58,6 +59,7 @@ private:
 
     COverviewPicture m_picture;
     const CBitBuffer* m_pColourSheet = nullptr;
+    bool m_bOwnSheet = false;
     QPointer<CViewWnd> m_pViewTactic;
     QRect m_rcFrame;
     int m_nTacticCols = 0;
