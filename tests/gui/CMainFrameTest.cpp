@@ -10,6 +10,7 @@
 #include "model/CGameModel.h"
 #include "orders/COrderSystem.h"
 #include "platform/Secret.h"
+#include "ui/frame/CGamePictures.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/FrameCommands.h"
 
@@ -269,6 +270,9 @@ TEST_F(MainFrameGame, SwitchingToAnExistingGameKeepsItsStoredTurns) {
     frame->OnGameNewgame();
     EXPECT_TRUE(messages.Texts().empty()) << testing::PrintToString(messages.Texts());
     EXPECT_EQ(TitleOf(*frame), "Teloni   OTHER turn 4  -  Telonia");
+    // The tactical map draws from the new game's sheets, not the freed ones.
+    EXPECT_EQ(frame->GetViewTactic()->GetSheets().sys9, frame->GetPictures()->GetSystem(9));
+    EXPECT_NE(frame->GetPictures()->GetSystem(9), nullptr);
     EXPECT_EQ(frame->m_nStartTurn, 2u);
     EXPECT_EQ(frame->m_nLastTurn, 6u);
     EXPECT_EQ(Ini("OTHER", "LastTurn"), "6");

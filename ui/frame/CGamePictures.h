@@ -19,6 +19,8 @@ public:
     bool ReadBitmaps();
     CBitBuffer* GetBitBuf(const std::string& name) const;
     void AddNewBitmap(const std::string& name);
+    // The system picture "sys<n>" (1 to 9); null when it is not there.
+    const CBitBuffer* GetSystem(int n) const;
     // The registry itself; null while the picture layer has none.
     CScreenBitmap* Get() const;
 

@@ -42,7 +42,7 @@ CMainFrame::CMainFrame(std::filesystem::path exeDir, std::unique_ptr<CFrameDialo
 CMainFrame::~CMainFrame() {
     WriteSettings();
     m_pCurrentCommand.reset();
-    // The views go first: they may hold the turn's objects.
+    // The views go first: they may hold the turn's objects and pictures.
     delete m_pViewArea;
     m_pViewArea = nullptr;
     ReleaseGame();
@@ -92,6 +92,7 @@ bool CMainFrame::CreateViews() {
     m_pViewGlobal->SetViewTactic(m_pViewTactic);
     m_pViewInfo = new CViewInfo(m_pViewArea);
     m_pViewInfo->setWindowTitle("Info");
+    GiveViewsPictures();
     LayoutViews();
 
     if (!m_pViewTactic->InitViewTactic()) {

@@ -122,6 +122,8 @@ private:
     // new model; on success it replaces the open one, else the open one stays.
     bool OpenGame();
     void ReleaseGame();
+    // Hands the open game's picture sheets to the tactical view.
+    void GiveViewsPictures();
     void RecentreOnPlayer();
     // The player's government in the model; null when there is none.
     CGameGovernment* PlayerGovernment() const;

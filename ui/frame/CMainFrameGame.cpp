@@ -127,8 +127,17 @@ bool CMainFrame::OpenGame() {
     }
     reg.m_pScreenBitmap = m_pPictures ? m_pPictures->Get() : nullptr;
     reg.m_pGameModel = m_pGameModel.get();
+    if (read) GiveViewsPictures();
     // The model left behind (the old one or the failed new one) is freed here.
     return read;
+}
+
+void CMainFrame::GiveViewsPictures() {
+    if (!m_pViewTactic) return;
+    const CGamePictures* p = m_pPictures.get();
+    m_pViewTactic->SetSheets(p ? CViewTacticSheets{p->GetSystem(4), p->GetSystem(5), p->GetSystem(6),
+                                                   p->GetSystem(8), p->GetSystem(9)}
+                               : CViewTacticSheets{});
 }
 
 bool CMainFrame::OpenLastGame() {
