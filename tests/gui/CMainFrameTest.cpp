@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <filesystem>
 
 #include "FrameWorld.h"
 #include "model/CGameModel.h"
 #include "orders/COrderSystem.h"
 #include "platform/Secret.h"
+#include "ui/ModalRun.h"
+#include "ui/frame/CAboutDlg.h"
+#include "ui/frame/CFrameDialogs.h"
 #include "ui/frame/CGamePictures.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/FrameCommands.h"
@@ -370,6 +375,39 @@ TEST_F(MainFrameGame, TheViewsFillTheInnerArea) {
         EXPECT_EQ(frame->GetViewGlobal()->geometry(), c.global) << c.w;
         EXPECT_EQ(frame->GetViewInfo()->geometry(), c.info) << c.w;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameGame, TheFramesOwnDialogsRunThroughTheModalHook) {
+    std::vector<std::string> shown;
+    CScopedModalHook hook([&shown](QDialog& dialog) {
+        shown.push_back(dialog.metaObject()->className());
+        return int(QDialog::Accepted);
+    });
+    CFrameDialogs real;
+    std::uint32_t turn = 99;
+    EXPECT_TRUE(real.AskTurn(*frame, turn));
+    EXPECT_EQ(turn, 1u);
+    CFrameDialogs::NewGame choice{false, "GAME", "abc", "secret12"};
+    EXPECT_TRUE(real.AskNewGame(*frame, choice));
+    EXPECT_EQ(choice.gameName, "GAME");
+    EXPECT_EQ(choice.password, "secret12");
+    EXPECT_TRUE(real.ConfirmGameBase(*frame));
+    real.ShowAbout(*frame);
+    EXPECT_EQ(shown, (std::vector<std::string>{"CDlgSelectTurn", "CDlgNewGame", "CDlgGameBaseWarning",
+                                               "CAboutDlg"}));
+}
+
+TEST(AboutBox, ShowsTheVersionAndTheCredits) {
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), "About Teloni");
+    EXPECT_EQ(about.VersionEdit()->toPlainText(), "Varnu Pbem teloni\n version 1.20(build 125a)");
+    EXPECT_TRUE(about.VersionEdit()->isReadOnly());
+    EXPECT_TRUE(about.CreditsEdit()->isReadOnly());
+    EXPECT_FALSE(about.CreditsEdit()->toPlainText().isEmpty());
 }
 
 }  // namespace

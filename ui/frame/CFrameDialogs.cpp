@@ -4,21 +4,14 @@
 #include <QInputDialog>
 #include <QStringList>
 
-#include "platform/MessageBox.h"
 #include "ui/ModalRun.h"
 #include "ui/QtText.h"
 #include "ui/frame/CAboutDlg.h"
 #include "ui/frame/CMainFrame.h"
 
-#if __has_include("ui/gamedialogs/CDlgNewGame.h")
 #include "ui/gamedialogs/CDlgGameBaseWarning.h"
 #include "ui/gamedialogs/CDlgNewGame.h"
-#define TELONI_HAS_GAME_DIALOGS 1
-#endif
-#if __has_include("ui/gamedialogs/CDlgSelectTurn.h")
 #include "ui/gamedialogs/CDlgSelectTurn.h"
-#define TELONI_HAS_SELECT_TURN 1
-#endif
 
 namespace {
 
@@ -56,7 +49,6 @@ bool AskFile(CMainFrame& frame, const CFrameDialogs::FileRequest& request, QFile
 
 }  // namespace
 
-#ifdef TELONI_HAS_GAME_DIALOGS
 bool CFrameDialogs::AskNewGame(CMainFrame& frame, NewGame& choice) {
     CDlgNewGame dialog(&frame);
     dialog.m_bCreateEmpty = choice.createEmpty;
@@ -72,25 +64,11 @@ bool CFrameDialogs::ConfirmGameBase(CMainFrame& frame) {
     CDlgGameBaseWarning dialog(&frame);
     return dialog.DoModal() == QDialog::Accepted;
 }
-#else
-bool CFrameDialogs::AskNewGame(CMainFrame&, NewGame&) {
-    platform::ShowMessage("Under Construction");
-    return false;
-}
-
-bool CFrameDialogs::ConfirmGameBase(CMainFrame&) {
-    return false;
-}
-#endif
 
 bool CFrameDialogs::AskTurn(CMainFrame& frame, std::uint32_t& turn) {
-    int chosen = 0;
-    const int first = static_cast<int>(frame.m_nStartTurn);
-    const int last = std::max(first, static_cast<int>(frame.m_nLastTurn));
-    if (!AskNumber(frame, "  Select Turn", "Turn", static_cast<int>(frame.GetTurnNumber()), first, last,
-                   chosen))
-        return false;
-    turn = static_cast<std::uint32_t>(chosen);
+    CDlgSelectTurn dialog(frame.GetTurnNumber(), frame.m_nStartTurn, frame.m_nLastTurn, &frame);
+    if (dialog.DoModal() != QDialog::Accepted) return false;
+    turn = dialog.m_nTurn;
     return true;
 }
 
