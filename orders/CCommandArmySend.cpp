@@ -27,8 +27,6 @@ bool CCommandArmySend::WalkRoute() {
 
     m_strSteps += kUnloadLetter;
     AddOrder(0);
-    m_strSteps.clear();
-    m_pEarlierOrder = nullptr;
     if (UnloadAllCaravans(m_pArmy, city, true)) m_pArmy = nullptr;
     return true;
 }

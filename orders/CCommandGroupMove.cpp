@@ -141,17 +141,22 @@ void CCommandGroupMove::AddOrder(std::uint32_t argument) {
     item->m_nValue2 = m_nStartTime;
     // The group follows the route of its move, or none: as a replay of the item leaves it.
     *group.route = m_nRouteNumber;
-    RefreshPicture(group);
 
     if (argument != 0) {
+        // The replay of the route moves sets the pictures when it ends.
+        *group.label = GroupLabel(*group.route, *group.timeLeft);
         system->AppendLoaded(std::move(item));
         return;
     }
+    RefreshPicture(group);
     system->AppendOrder(std::move(item));
     const std::string steps = StepLetters(m_strSteps);
     model->ResetPathMarks(*group.x, *group.y, steps, true);
     model->SetPathMarks(*group.x, *group.y, steps, false);
     AfterMapStep(group);
+    // Recorded once, however often the point mode reports its end.
+    m_strSteps.clear();
+    m_pEarlierOrder = nullptr;
     Views().SetViewFocus();
 }
 

@@ -101,6 +101,7 @@ TEST_F(ArmyMove, RecordedMoveCarriesTheTimeUsedBeforeItAndHasMarkA) {
         Start("abcg1");
         Walk("ET");
         End();
+        command->AddOrder(0);  // a second end of the point mode records nothing more
         ASSERT_EQ(system.m_OrderList.size(), 1u);
         const CGameOrder& item = *system.m_OrderList.front();
         EXPECT_EQ(item.m_strParam0, "abcg1");
