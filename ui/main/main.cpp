@@ -5,7 +5,6 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    app.setApplicationName("Teloni");
     InstallQtMessageHandler();
     int result = 0;
     {
