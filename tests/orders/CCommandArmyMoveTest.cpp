@@ -12,6 +12,7 @@
 #include "model/CGameCity.h"
 #include "model/CGameUnit.h"
 #include "orders/CCommandArmyMove.h"
+#include "orders/CCommandUnitUnloadCaravan.h"
 
 namespace {
 
@@ -313,6 +314,28 @@ TEST_F(ArmyMove, ReplayedUnloadLetterEmptiesTheCaravansIntoTheCity) {
     EXPECT_EQ(item.m_nValue1, 2);
     EXPECT_EQ(Army("abcg6"), nullptr);
     EXPECT_EQ(model->GetUnit("abcc7"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArmyMove, UnloadCaravanLinesNameAnOwnCaravanInAnArmy) {
+    CCommandUnitUnloadCaravan codec;
+    std::unique_ptr<CGameOrder> item = codec.DecodeOrderString("abcc6#1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(codec.EncodeOrderString(item.get()), "32#abcc6#1\n");
+    for (const char* rest : {"abcc6", "abcc6#", "abcc6#21", "abcc6#-1", "abcc9#1", "abcu1#1", "xyzu1#1"})
+        EXPECT_EQ(codec.DecodeOrderString(rest), nullptr) << rest;
+}
+
+TEST_F(ArmyMove, UnloadCaravanNeedsACityOfItsOwnerOrAnAlly) {
+    // The caravans stand next to the city, not on it.
+    EXPECT_FALSE(CCommandUnitUnloadCaravan(model->GetUnit("abcc6")).IsEnabled());
+    CGameOrder item(32);
+    item.m_strParam0 = "abcc6";
+    EXPECT_FALSE(CCommandUnitUnloadCaravan().Apply(&item));
+    EXPECT_NE(model->GetUnit("abcc6"), nullptr);
 }
 
 }  // namespace
