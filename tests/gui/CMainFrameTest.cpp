@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "FrameWorld.h"
+#include "OrderFileBuilder.h"
 #include "model/CGameModel.h"
 #include "orders/COrderSystem.h"
 #include "platform/Secret.h"
@@ -408,6 +409,33 @@ TEST(AboutBox, ShowsTheVersionAndTheCredits) {
     EXPECT_TRUE(about.VersionEdit()->isReadOnly());
     EXPECT_TRUE(about.CreditsEdit()->isReadOnly());
     EXPECT_FALSE(about.CreditsEdit()->toPlainText().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameGame, LoadOrderReplaysAFileAndRefusesABadOneUntouched) {
+    const fs::path good = dir / "GAME" / "Order" / "Order1.txt";
+    const fs::path bad = dir / "GAME" / "Order" / "Bad.txt";
+    ASSERT_TRUE(OrderFileBuilder().Password("secret12").Turn(1).Write(good));
+    ASSERT_TRUE(OrderFileBuilder().Password("secret12").Turn(1).Line("no separator").Write(bad));
+    CGameModel* model = frame->GetGameModel();
+
+    dialogs->files.push_back(bad);
+    frame->OnGameLoadorder();
+    EXPECT_FALSE(messages.Texts().empty());
+    EXPECT_EQ(frame->GetGameModel(), model);
+    EXPECT_NE(frame->GetViewInfo()->GetSheet(), nullptr);
+
+    messages.Clear();
+    dialogs->files.push_back(good);
+    frame->OnGameLoadorder();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Order loaded."});
+    EXPECT_EQ(dialogs->fileRequests.back().folder, dir / "GAME" / "Order");
+    EXPECT_EQ(dialogs->fileRequests.back().fileName, "*.txt");
+    EXPECT_TRUE(frame->GetOrderSystem()->m_OrderList.empty());
+    EXPECT_NE(frame->GetViewInfo()->GetSheet(), nullptr);
 }
 
 }  // namespace
