@@ -200,6 +200,8 @@ TEST_F(MainFrameGame, AFailedSeriesBringsThePreviousTurnBack) {
     EXPECT_EQ(texts.back(), "Error, can't read rpt file.");
     EXPECT_EQ(Now(*frame), before);
     EXPECT_TRUE(fs::is_directory(dir / "GAME" / "Turn2"));
+    EXPECT_EQ(frame->m_nLastTurn, 2u);
+    EXPECT_EQ(Ini("GAME", "LastTurn"), "2");
     EXPECT_NE(frame->GetViewInfo()->GetSheet(), nullptr);
 }
 

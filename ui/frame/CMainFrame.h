@@ -130,6 +130,8 @@ private:
     // The steps after a turn with the player's government has been read.
     void ShowLoadedTurn();
     void WriteGameKeys();
+    // Stores m_nLastTurn as it stands (turns imported before a failure).
+    void WriteLastTurn();
     bool ReloadPrevious(const TurnState& state);
 
     std::unique_ptr<CFrameDialogs> m_pDialogs;

@@ -1,5 +1,6 @@
 // The Game menu: opening games and turns, reports, orders.
 #include <QCursor>
+#include <algorithm>
 #include <cstdlib>
 
 #include "model/CGameCity.h"
@@ -209,8 +210,11 @@ void CMainFrame::OnGameLoadreport() {
     UpdatePaths();
     if (!ReloadTurn()) {
         platform::ShowMessage("Can't load the turn of this report.");
-        if (!ReloadPrevious(previous))
+        TurnState back = previous;
+        back.lastTurn = std::max(back.lastTurn, Reg().m_nTurnNumber);
+        if (!ReloadPrevious(back))
             platform::ShowMessage("Error, CMainFrame::OnGameLoadturn() - Can't load turn. Pls, inform GM.");
+        WriteLastTurn();
         return;
     }
     ApplyStartupSettings();
@@ -254,6 +258,7 @@ void CMainFrame::OnGameLoadallreports() {
     const TurnState previous = SaveTurnState();
     PrepareReload();
     bool done = true;
+    std::uint32_t stored = 0;  // the last turn put in the turn base
     for (unsigned long t = static_cast<unsigned long>(first); t <= last; ++t) {
         CReportSystem report;
         if (!report.OpenReport(folder / (prefix + std::to_string(t) + ".rpt"))) {
@@ -266,6 +271,7 @@ void CMainFrame::OnGameLoadallreports() {
             done = false;
             break;
         }
+        stored = std::max(stored, Reg().m_nTurnNumber);
         UpdatePaths();
         if (m_pOrderSystem) m_pOrderSystem->Clear();
         m_pGameModel->ClearTurnBase();
@@ -281,9 +287,13 @@ void CMainFrame::OnGameLoadallreports() {
         CGameModel::CheckGameCredit();
         return;
     }
-    // The turns imported so far stay stored; the turn that was open comes back.
-    if (!ReloadPrevious(previous))
+    // The turns imported so far stay stored (and can be opened); the turn that
+    // was open comes back.
+    TurnState back = previous;
+    back.lastTurn = std::max(back.lastTurn, stored);
+    if (!ReloadPrevious(back))
         platform::ShowMessage("Error, CMainFrame::OnGameLoadturn() - Can't load turn. Pls, inform GM.");
+    WriteLastTurn();
 }
 
 bool CMainFrame::SelectGame() {

@@ -132,3 +132,7 @@ void CMainFrame::WriteSettings() {
     }
     write(game, "TurnNumber", number(turn));
 }
+
+void CMainFrame::WriteLastTurn() {
+    Write(m_strIniPath, Reg().m_strGameName, "LastTurn", Number(m_nLastTurn));
+}
