@@ -28,7 +28,7 @@ bool IsCityOwned(const CGameObject* object, bool owned) {
 }
 
 template <class Pred>
-CGameObject* FindFirst(const std::vector<CGameObject*>& objects, Pred pred) {
+CGameObject* FindFirst(const CListMapObject::Objects& objects, Pred pred) {
     auto found = std::find_if(objects.begin(), objects.end(), pred);
     return found == objects.end() ? nullptr : *found;
 }

@@ -21,7 +21,8 @@ public:
     // One per occupied cell of the map.
     static void* operator new(std::size_t size) { return CObjectPool::Allocate(size); }
     static void operator delete(void* block, std::size_t size) noexcept { CObjectPool::Free(block, size); }
-    using const_iterator = std::vector<CGameObject*>::const_iterator;
+    using Objects = std::vector<CGameObject*, CPoolAllocator<CGameObject*>>;
+    using const_iterator = Objects::const_iterator;
 
     CListMapObject() = default;
     CListMapObject(const CListMapObject&) = default;
@@ -63,5 +64,5 @@ public:
     void RemoveAllButBattles();
 
 private:
-    std::vector<CGameObject*> m_Objects;  // head first
+    Objects m_Objects;  // head first
 };

@@ -18,3 +18,21 @@ public:
     // Blocks of the size class of `size` handed out and not yet freed.
     static std::size_t GetLiveCount(std::size_t size);
 };
+
+// The pool behind a standard container (small arrays made by the ten thousand).
+template <class T>
+struct CPoolAllocator {
+    using value_type = T;
+
+    CPoolAllocator() = default;
+    template <class U>
+    CPoolAllocator(const CPoolAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(CObjectPool::Allocate(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { CObjectPool::Free(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const CPoolAllocator<U>&) const noexcept {
+        return true;
+    }
+};
