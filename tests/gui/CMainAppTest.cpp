@@ -1,6 +1,8 @@
 // Start-up and shut-down of the program on builder program folders.
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QMenuBar>
 #include <filesystem>
 
 #include "FrameWorld.h"
@@ -80,6 +82,13 @@ TEST_F(MainAppStart, TheTemplateAtTurnZeroKeepsTheStartMenu) {
     EXPECT_FALSE(app.GetMainFrame()->HasFullMenu());
     EXPECT_NE(app.GetMainFrame()->FindAction(ID_GAME_NEWGAME), nullptr);
     EXPECT_EQ(app.GetMainFrame()->FindAction(ID_GAME_LOADTURN), nullptr);
+    const QList<QAction*> tops = app.GetMainFrame()->menuBar()->actions();
+    ASSERT_EQ(tops.size(), 1);
+    EXPECT_EQ(tops[0]->text(), "&Game");
+    QStringList entries;
+    for (QAction* action : tops[0]->menu()->actions())
+        entries << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(entries, (QStringList{"&New Game", "-", "Load &Report", "-", "E&xit"}));
 }
 
 TEST_F(MainAppStart, ABadGameBaseOffersNewGameAgainUntilAGameOpens) {
