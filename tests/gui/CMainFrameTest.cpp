@@ -303,15 +303,26 @@ TEST_F(MainFrameGame, CreatingAGameBaseOverAnExistingGameAsksFirst) {
 }
 
 TEST_F(MainFrameGame, CreatingANewGameBaseOpensItAtTurnZero) {
-    dialogs->newGames.push_back(CFrameDialogs::NewGame{true, "NEWONE", "def", "secret34"});
+    dialogs->newGames.push_back(CFrameDialogs::NewGame{true, "NewOne", "def", "secret34"});
     dialogs->gameBaseAnswers.push_back(true);
     frame->OnGameNewgame();
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"New empty GameBase for NEWONE game is created."});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"New empty GameBase for NewOne game is created."});
     EXPECT_TRUE(fs::is_directory(dir / "NEWONE" / "Order"));
     EXPECT_EQ(TitleOf(*frame), "Teloni   NEWONE turn 0");
     EXPECT_EQ(Ini("Settings", "LastGameName"), "NEWONE");
     EXPECT_EQ(Ini("NEWONE", "TurnNumber"), "0");
     EXPECT_EQ(Ini("NEWONE", "IDPlayer"), "def");
+
+    // Its first report goes into the new folder.
+    World first = world;
+    first.game = "NEWONE";
+    WriteReport(first, dir / "NEWONE" / "Report" / "abc1.rpt");
+    dialogs->files.push_back(dir / "NEWONE" / "Report" / "abc1.rpt");
+    messages.Clear();
+    frame->OnGameLoadreport();
+    EXPECT_TRUE(messages.Texts().empty()) << testing::PrintToString(messages.Texts());
+    EXPECT_EQ(TitleOf(*frame), "Teloni   NEWONE turn 1  -  Telonia");
+    EXPECT_TRUE(frame->HasFullMenu());
 }
 
 TEST_F(MainFrameGame, SaveOrderProposesTheTurnsNameAndClosingThenAsksNothing) {

@@ -306,18 +306,25 @@ bool CMainFrame::SelectGame() {
         if (!IsSafeGameName(choice.gameName)) return false;
         fs::path existing;
         std::error_code error;
-        if (platform::FindNoCase(reg.m_strExeDir, choice.gameName, existing) &&
-            fs::is_directory(existing, error) &&
-            !platform::AskYesNo(
-                "The GameBase of " + choice.gameName +
-                " game exists already. Its map, governments and designs will be deleted. Continue?"))
+        const bool exists = platform::FindNoCase(reg.m_strExeDir, choice.gameName, existing) &&
+                            fs::is_directory(existing, error);
+        if (exists &&
+            !platform::AskYesNo("The GameBase of " + choice.gameName +
+                                " game exists already. Its map, governments and designs will be deleted. "
+                                "Continue?"))
             return false;
+        // Every reader, the report import too, finds the game under its
+        // upper-case name: a new folder takes that name.
+        std::string folderName = exists ? existing.filename().string() : choice.gameName;
+        if (!exists)
+            for (char& c : folderName)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         const TurnState previous = SaveTurnState();
         reg.m_strGameName = choice.gameName;
         reg.m_strIDPlayer = choice.idPlayer;
         reg.m_strPassword = choice.password;
         reg.m_nTurnNumber = m_nStartTurn = m_nLastTurn = 0;
-        if (!CGameModel::CreateGameBase(choice.gameName)) {
+        if (!CGameModel::CreateGameBase(folderName)) {
             RestoreTurnState(previous);
             return false;
         }
