@@ -1,6 +1,9 @@
-// Redrawing the tactical map: one full frame of a 1920 x 1080 view composed
-// in the back buffer, at each zoom size, over a dense 512 x 512 world, with
-// synthetic picture sheets whose cells are keyed diamonds as the real ones are.
+// Redrawing the tactical map: a 1920 x 1080 view over a dense 512 x 512
+// world, at each zoom size, with synthetic picture sheets whose cells are
+// keyed diamonds as the real ones are. A full recompose draws every layer
+// afresh (what a scroll, a zoom or a change of the map costs); a steady frame
+// is a blink of the point mode with the kept layers warm (what the view costs
+// while it stands).
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,7 @@
 #include "TempDir.h"
 #include "WorldBuilder.h"
 #include "model/CGameModel.h"
+#include "model/CListMapObject.h"
 #include "model/CRegistry.h"
 #include "platform/MessageBox.h"
 #include "ui/pictures/CBitBuffer.h"
@@ -79,29 +83,61 @@ Fixture& TheFixture() {
     return fixture;
 }
 
-void BM_TacticFrame(benchmark::State& state) {
-    Fixture& f = TheFixture();
-    switch (state.range(0)) {
+void SetZoom(CViewTactic& view, std::int64_t level) {
+    switch (level) {
         case CViewTacticState::kLarge:
-            f.view.SetLargeSize();
+            view.SetLargeSize();
             break;
         case CViewTacticState::kSmall:
-            f.view.SetSmallSize();
+            view.SetSmallSize();
             break;
         default:
-            f.view.SetNormalSize();
+            view.SetNormalSize();
             break;
     }
-    f.view.Geometry().SetCurrentCell(256, 256);
-    f.view.CenterOnCell();
+    view.Geometry().SetCurrentCell(256, 256);
+    view.CenterOnCell();
+}
+
+void CountCells(benchmark::State& state, const CViewTactic& view) {
+    int cols = 0, rows = 0;
+    view.GetVisibleCells(&cols, &rows);
+    state.counters["cells"] = static_cast<double>(cols * rows);
+}
+
+// Every layer drawn afresh in each frame.
+void BM_TacticFullRecompose(benchmark::State& state) {
+    Fixture& f = TheFixture();
+    SetZoom(f.view, state.range(0));
     f.view.ComposeFrame();  // lays out the texts once
     for (auto _ : state) {
+        f.view.InvalidateTactic();
         f.view.ComposeFrame();
         benchmark::DoNotOptimize(f.view.BackBuffer().constBits());
     }
-    int cols = 0, rows = 0;
-    f.view.GetVisibleCells(&cols, &rows);
-    state.counters["cells"] = static_cast<double>(cols * rows);
+    CountCells(state, f.view);
+}
+
+// The point mode of a group near the middle, blinking: each frame turns the
+// blink over, with the kept layers warm.
+void BM_TacticSteadyBlinkFrame(benchmark::State& state) {
+    Fixture& f = TheFixture();
+    SetZoom(f.view, state.range(0));
+    CViewTacticState& s = f.view.State();
+    for (int d = 0; d < 64 && !s.m_pSelected; ++d)
+        if (const CListMapObject* list = f.model.m_GameMap.GetListMoveObject(256 + d, 256))
+            s.m_pSelected = list->GetFirstObject();
+    if (!s.m_pSelected) state.SkipWithError("no group near the middle");
+    s.m_bPointMode = 1;
+    f.view.ComposeFrame();
+    for (auto _ : state) {
+        s.m_bBlinkOn = !s.m_bBlinkOn;
+        f.view.ComposeFrame();
+        benchmark::DoNotOptimize(f.view.BackBuffer().constBits());
+    }
+    s.m_bPointMode = s.m_bBlinkOn = 0;
+    s.m_pSelected = nullptr;
+    CountCells(state, f.view);
 }
 
 // The floor of a frame: copying 1920 x 1080 pixels once, on the same machine
@@ -118,7 +154,13 @@ void BM_CopyFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CopyFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TacticFrame)
+BENCHMARK(BM_TacticFullRecompose)
+    ->ArgName("zoom")
+    ->Arg(CViewTacticState::kLarge)
+    ->Arg(CViewTacticState::kNormal)
+    ->Arg(CViewTacticState::kSmall)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TacticSteadyBlinkFrame)
     ->ArgName("zoom")
     ->Arg(CViewTacticState::kLarge)
     ->Arg(CViewTacticState::kNormal)

@@ -43,6 +43,15 @@ void CImageCanvas::SetFont(const QFont& font) {
     if (m_painter.isActive()) m_painter.setFont(m_font);
 }
 
+void CImageCanvas::SetClip(const CanvasRect* clip) {
+    m_blitter.SetClip(clip);
+    if (!m_painter.isActive()) return;
+    if (clip)
+        m_painter.setClipRect(QRect(clip->left, clip->top, clip->Width(), clip->Height()));
+    else
+        m_painter.setClipping(false);
+}
+
 QColor CImageCanvas::ToColor(std::uint32_t colour) {
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }

@@ -26,6 +26,8 @@ public:
     bool IsActive() const { return m_painter.isActive(); }
 
     void SetFont(const QFont& font);
+    // Everything drawn from now on stays inside the rectangle (null: the whole target).
+    void SetClip(const CanvasRect* clip);
 
     void BltKeyed(const CBitBuffer* sheet, const CanvasRect& src, const CanvasRect& dst) override;
     void Fill(const CanvasRect& rect, std::uint32_t colour) override;

@@ -14,12 +14,25 @@ void CKeyedBlitter::SetTarget(QImage* target) {
     if (!target || target->isNull() || target->depth() != 32) {
         m_pBits = nullptr;
         m_nWidth = m_nHeight = 0;
+        SetClip(nullptr);
         return;
     }
     m_pBits = target->bits();
     m_nStride = target->bytesPerLine();
     m_nWidth = target->width();
     m_nHeight = target->height();
+    SetClip(nullptr);
+}
+
+void CKeyedBlitter::SetClip(const CanvasRect* clip) {
+    m_nClipLeft = m_nClipTop = 0;
+    m_nClipRight = m_nWidth;
+    m_nClipBottom = m_nHeight;
+    if (!clip) return;
+    m_nClipLeft = std::clamp(clip->left, 0, m_nWidth);
+    m_nClipTop = std::clamp(clip->top, 0, m_nHeight);
+    m_nClipRight = std::clamp(clip->right, m_nClipLeft, m_nWidth);
+    m_nClipBottom = std::clamp(clip->bottom, m_nClipTop, m_nHeight);
 }
 
 const CKeyedBlitter::Runs& CKeyedBlitter::RunsOf(const QImage& picture) {
@@ -54,10 +67,10 @@ void CKeyedBlitter::Blit(const QImage& picture, const CanvasRect& src, const Can
     const int sw = src.Width(), sh = src.Height(), dw = dst.Width(), dh = dst.Height();
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
     const Runs& runs = RunsOf(picture);
-    // Destination pixels clipped to the target; each maps to the source pixel
+    // Destination pixels clipped to the target's drawn part; each maps to the source pixel
     // under its middle.
-    const int x0 = std::max(dst.left, 0), x1 = std::min(dst.right, m_nWidth);
-    const int y0 = std::max(dst.top, 0), y1 = std::min(dst.bottom, m_nHeight);
+    const int x0 = std::max(dst.left, m_nClipLeft), x1 = std::min(dst.right, m_nClipRight);
+    const int y0 = std::max(dst.top, m_nClipTop), y1 = std::min(dst.bottom, m_nClipBottom);
     if (x0 >= x1 || y0 >= y1) return;
     const bool sameWidth = sw == dw;
     if (!sameWidth) {

@@ -16,6 +16,8 @@ class CKeyedBlitter {
 public:
     // The image drawn into (Format_RGB32 or ARGB32_Premultiplied); null ends the frame.
     void SetTarget(QImage* target);
+    // Blits draw only inside this rectangle of the target (null: the whole target).
+    void SetClip(const CanvasRect* clip);
     // The source rectangle of a keyed picture (key pixels have alpha 0; a
     // picture without alpha is opaque) onto the destination rectangle, clipped
     // to the target.
@@ -38,4 +40,6 @@ private:
     std::uint8_t* m_pBits = nullptr;
     qsizetype m_nStride = 0;
     int m_nWidth = 0, m_nHeight = 0;
+    // The drawn part of the target.
+    int m_nClipLeft = 0, m_nClipTop = 0, m_nClipRight = 0, m_nClipBottom = 0;
 };

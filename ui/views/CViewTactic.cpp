@@ -3,9 +3,13 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <climits>
+#include <cstring>
+#include <utility>
 
 #include "model/CGameCity.h"
 #include "model/CGameModel.h"
+#include "model/CGameRoute.h"
 #include "model/CRegistry.h"
 #include "model/IGameHost.h"
 #include "ui/UserMessageIds.h"
@@ -73,11 +77,16 @@ bool CViewTactic::InitViewTactic() {
         m_pTip->CreateTip(this);
         m_pTip->CreateTipFont();
     }
-    update();
+    InvalidateTactic();
     return true;
 }
 
 void CViewTactic::Redraw() {
+    Present();
+}
+
+void CViewTactic::InvalidateTactic() {
+    ++m_nGeneration;
     Present();
 }
 
@@ -88,7 +97,7 @@ void CViewTactic::SetViewFocus() {
 void CViewTactic::SetSheets(const CViewTacticSheets& sheets) {
     m_sheets = sheets;
     m_bOwnSheets = true;
-    update();
+    InvalidateTactic();
 }
 
 CViewTacticSheets CViewTactic::GetSheets() const {
@@ -100,7 +109,7 @@ CViewTacticSheets CViewTactic::GetSheets() const {
 
 void CViewTactic::SetOption(int& option, bool on) {
     option = on ? 1 : 0;
-    update();
+    InvalidateTactic();
 }
 
 void CViewTactic::SetZoom(int level, int tileW, int tileH) {
@@ -110,7 +119,7 @@ void CViewTactic::SetZoom(int level, int tileW, int tileH) {
     m_state.m_nSpriteHeight = size.spriteH;
     m_geometry.SetTileSize(tileW, tileH);
     CreateMapFont();
-    update();
+    InvalidateTactic();
 }
 
 void CViewTactic::SetLargeSize() {
@@ -154,11 +163,124 @@ void CViewTactic::Compose(CImageCanvas& canvas) {
     CGameModel* model = Reg().m_pGameModel;
     if (!model) {
         m_backBuffer.fill(Qt::black);
+        m_bKeyValid = false;
         return;
     }
     PostCiteZonePoint();
-    m_layers.Begin(canvas, m_geometry, m_state, GetSheets(), *model);
-    m_layers.Compose();
+    const CViewTacticSheets sheets = GetSheets();
+    const CViewTacticFrameKey key = FrameKey(*model, sheets);
+    m_layers.Bind(canvas, m_geometry, m_state, sheets, *model);
+    // This frame's footprint: where the overlay and the blinking draw.
+    m_footprint.Clear();
+    m_layers.SetCanvas(m_footprint);
+    m_layers.DrawOverlay();
+    m_layers.BlinkFootprint(m_footprint);
+    if (m_bKeyValid && key == m_key) {
+        ComposeSteady(canvas);
+    } else {
+        m_key = key;
+        m_layers.WalkBand(INT_MIN, INT_MAX);
+        m_bKeyValid = ComposeStatic();
+        if (m_bKeyValid) CopyStatic(PresentedRect());
+        m_layers.SetCanvas(canvas);
+        if (!m_bKeyValid) m_layers.DrawStatic();
+        m_layers.DrawDynamic();
+    }
+    std::swap(m_footprint, m_lastFootprint);
+}
+
+void CViewTactic::ComposeSteady(CImageCanvas& canvas) {
+    m_dirty.Clear();
+    m_dirty.Add(m_lastFootprint);
+    m_dirty.Add(m_footprint);
+    m_dirty.Merge();
+    const QRect shown = PresentedRect();
+    m_layers.SetCanvas(canvas);
+    for (const CanvasRect& rect : m_dirty.Rects()) {
+        const QRect part = QRect(rect.left, rect.top, rect.Width(), rect.Height()).intersected(shown);
+        if (part.isEmpty()) continue;
+        const CanvasRect clip{part.left(), part.top(), part.right() + 1, part.bottom() + 1};
+        CopyStatic(part);
+        canvas.SetClip(&clip);
+        m_layers.WalkBand(clip.top, clip.bottom);
+        m_layers.DrawDynamic();
+    }
+    canvas.SetClip(nullptr);
+}
+
+CViewTacticFrameKey CViewTactic::FrameKey(const CGameModel& model, const CViewTacticSheets& sheets) const {
+    const CViewTacticState& s = m_state;
+    const CViewGeometry& g = m_geometry;
+    CViewTacticFrameKey key;
+    key.model = &model;
+    key.generation = m_nGeneration;
+    key.sheets[0] = sheets.sys4;
+    key.sheets[1] = sheets.sys5;
+    key.sheets[2] = sheets.sys6;
+    key.sheets[3] = sheets.sys8;
+    key.sheets[4] = sheets.sys9;
+    key.bufferW = m_backBuffer.width();
+    key.bufferH = m_backBuffer.height();
+    key.bufferBits = m_backBuffer.constBits();
+    key.left = g.Left();
+    key.top = g.Top();
+    key.tileW = g.TileWidth();
+    key.tileH = g.TileHeight();
+    key.spriteW = s.m_nSpriteWidth;
+    key.spriteH = s.m_nSpriteHeight;
+    key.mapW = g.MapWidth();
+    key.mapH = g.MapHeight();
+    key.areaW = g.AreaWidth();
+    key.areaH = g.AreaHeight();
+    key.zoom = s.m_nZoomLevel;
+    key.grid = s.m_bShowGrid;
+    key.citeZone = s.m_bCiteZoneMode;
+    key.routeMode = s.m_bRouteMode;
+    key.mineralMode = s.m_bMineralMode;
+    key.showWarArmies = s.m_bShowWarArmies;
+    key.showCivilArmies = s.m_bShowCivilArmies;
+    key.showCaravans = s.m_bShowCaravans;
+    key.showSpies = s.m_bShowSpies;
+    key.showFleets = s.m_bShowFleets;
+    key.mineralFilter = s.m_cMineralFilter;
+    key.mineralY = s.m_bMineralY;
+    key.mineralD = s.m_bMineralD;
+    key.mineralP = s.m_bMineralP;
+    key.mineralW = s.m_bMineralW;
+    key.mineralS = s.m_bMineralS;
+    const CGameObject* selected = s.m_pSelected;
+    if (s.m_bRouteMode && selected && selected->m_nKind == KIND_ROUTE) {
+        const auto* route = static_cast<const CGameRoute*>(selected);
+        key.route = route;
+        key.routeStartX = route->m_nStartX;
+        key.routeStartY = route->m_nStartY;
+        key.routeWalkX = route->m_nWalkX;
+        key.routeWalkY = route->m_nWalkY;
+    }
+    return key;
+}
+
+bool CViewTactic::ComposeStatic() {
+    if (m_static.size() != m_backBuffer.size() || m_static.format() != m_backBuffer.format()) {
+        m_static = QImage(m_backBuffer.size(), m_backBuffer.format());
+        if (m_static.isNull()) return false;
+    }
+    // Started from black, so that nothing of an earlier picture shows between the tiles.
+    m_static.fill(Qt::black);
+    m_staticCanvas.Begin(m_static);
+    m_layers.SetCanvas(m_staticCanvas);
+    m_layers.DrawStatic();
+    m_staticCanvas.End();
+    return true;
+}
+
+void CViewTactic::CopyStatic(const QRect& rect) {
+    const QRect part = rect.intersected(m_backBuffer.rect());
+    if (part.isEmpty()) return;
+    const std::size_t bytes = static_cast<std::size_t>(part.width()) * 4;
+    const std::size_t left = static_cast<std::size_t>(part.left()) * 4;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        std::memcpy(m_backBuffer.scanLine(y) + left, m_static.constScanLine(y) + left, bytes);
 }
 
 void CViewTactic::DrawOverlay(int /*x*/, int /*y*/) {

@@ -1,13 +1,21 @@
 #pragma once
-// The tactical map: the left part of the main frame. It recomposes the whole
-// visible map from the game model for every paint, at one of three zoom
+// The tactical map: the left part of the main frame, at one of three zoom
 // sizes, with the view options of the View menu; its input and modes build on
-// the state kept here.
+// the state kept here. The layers that neither the cursor nor the blink
+// change are composed into a picture of their own and kept while the frame's
+// key holds; while it holds, a frame redraws only where the overlay and the
+// blinking drew in the last frame or draw in this one: the kept layers there,
+// and over them the overlay, the groups and the texts, clipped. Every change
+// of what the map shows goes through InvalidateTactic.
 
 #include <QFont>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
+#include <cstdint>
 
+#include "ui/views/CViewTacticFootprint.h"
+#include "ui/views/CViewTacticFrameKey.h"
 #include "ui/views/CViewTacticLayers.h"
 #include "ui/views/CViewTacticSheets.h"
 #include "ui/views/CViewTacticState.h"
@@ -29,7 +37,12 @@ public:
     // overview on the player's capital (or first city), makes the map font
     // and the tip. False when the back buffer could not be made.
     bool InitViewTactic();
+    // Shows the picture again; the kept layers are redrawn only when their key changed.
     void Redraw();
+    // What the map shows has changed (a reload, a command, the sheets, an
+    // option): the kept layers are composed afresh in the next frame.
+    void InvalidateTactic();
+    std::uint64_t ContentGeneration() const { return m_nGeneration; }
     void SetViewFocus();
 
     // The sheets drawn with: those set here, else the system sheets of the
@@ -80,6 +93,12 @@ private:
     void CreateMapFont();
     void OnBlink();
     void PostCiteZonePoint();
+    CViewTacticFrameKey FrameKey(const CGameModel& model, const CViewTacticSheets& sheets) const;
+    // Composes the kept layers afresh; false when there is no picture for them.
+    bool ComposeStatic();
+    void CopyStatic(const QRect& rect);
+    // Redraws the last frame's and this frame's footprints only.
+    void ComposeSteady(CImageCanvas& canvas);
 
     CViewTacticState m_state;
     CViewTacticSheets m_sheets;
@@ -90,4 +109,12 @@ private:
     CTacticTip* m_pTip = nullptr;  // a Qt child of the view
     QPointer<QWidget> m_pCiteZoneDlg;
     bool m_bTipVisible = false;
+
+    std::uint64_t m_nGeneration = 0;
+    QImage m_static;  // the kept layers, the back buffer's size
+    CImageCanvas m_staticCanvas;
+    CViewTacticFrameKey m_key;
+    // The kept layers and the back buffer's last frame were made under m_key.
+    bool m_bKeyValid = false;
+    CViewTacticFootprint m_footprint, m_lastFootprint, m_dirty;
 };

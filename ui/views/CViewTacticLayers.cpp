@@ -1,5 +1,6 @@
 #include "ui/views/CViewTacticLayers.h"
 
+#include <climits>
 #include <cstdio>
 
 #include "model/CGameArmy.h"
@@ -40,30 +41,53 @@ const CGameMapPoint* PointAt(const CGameMap& map, short x, short y) {
 
 void CViewTacticLayers::Begin(ICanvas& canvas, const CViewGeometry& geometry, CViewTacticState& state,
                               const CViewTacticSheets& sheets, const CGameModel& model) {
+    Bind(canvas, geometry, state, sheets, model);
+    Walk(INT_MIN, INT_MAX);
+}
+
+void CViewTacticLayers::Bind(ICanvas& canvas, const CViewGeometry& geometry, CViewTacticState& state,
+                             const CViewTacticSheets& sheets, const CGameModel& model) {
     m_pCanvas = &canvas;
     m_pGeometry = &geometry;
     m_pState = &state;
     m_sheets = sheets;
     m_pModel = &model;
     m_pMap = &model.m_GameMap;
-    Walk();
+    m_walk.clear();
+}
+
+void CViewTacticLayers::WalkBand(int top, int bottom) {
+    Walk(top, bottom);
 }
 
 void CViewTacticLayers::Compose() {
+    DrawStatic();
+    DrawDynamic();
+}
+
+void CViewTacticLayers::DrawStatic() {
     DrawTerrain();
     if (m_pState->m_bCiteZoneMode) DrawCityZones();
+}
+
+void CViewTacticLayers::DrawDynamic() {
     DrawOverlay();
     if (!m_pState->m_bRouteMode && !m_pState->m_bCiteZoneMode && !m_pState->m_bMineralMode) DrawGroups();
     DrawTexts();
 }
 
-void CViewTacticLayers::Walk() {
+void CViewTacticLayers::Walk(int top, int bottom) {
     const CViewGeometry& g = *m_pGeometry;
     const int columns = g.WalkColumns(), rows = g.WalkRows();
+    // What a cell draws lies between a sprite's height above its tile and
+    // below the pieces and texts under it.
+    const int above = m_pState->m_nSpriteHeight + 8, below = 2 * g.TileHeight() + 40;
     m_walk.clear();
     m_walk.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r) {
         const short y = static_cast<short>(CViewGeometry::Wrap(g.Top() - 1 + r, g.MapHeight()));
+        const int rowY = g.BufferPos(-1, r - 1, y).y;
+        if (rowY - above >= bottom || rowY + below <= top) continue;
         for (int c = 0; c < columns; ++c) {
             const short x = static_cast<short>(CViewGeometry::Wrap(g.Left() - 1 + c, g.MapWidth()));
             const POINT at = g.BufferPos(c - 1, r - 1, y);
@@ -289,6 +313,21 @@ void CViewTacticLayers::Group(const WalkCell& cell) {
         Tile(m_sheets.sys8, 336, 24, cell.px, cell.py);
     else if (list.GetPathMark())
         Tile(m_sheets.sys8, 288, 24, cell.px, cell.py);
+}
+
+void CViewTacticLayers::BlinkFootprint(ICanvas& footprint) const {
+    const CViewTacticState& s = *m_pState;
+    const CViewGeometry& g = *m_pGeometry;
+    const int h = g.TileHeight(), sw = s.m_nSpriteWidth, sh = s.m_nSpriteHeight;
+    // The several-groups mark stands 6 pixels above the sprites.
+    const auto cell = [&](int x, int y) {
+        POINT view;
+        if (x < 0 || y < 0 || !g.CellToView(x, y, &view)) return;
+        const POINT at = g.BufferPos(view.x, view.y, y);
+        footprint.Fill({at.x, at.y + h - sh - 6, at.x + sw, at.y + h}, 0);
+    };
+    if (const CGameObject* selected = s.m_pSelected) cell(selected->GetX(), selected->GetY());
+    if (s.m_pMover) cell(s.m_nMoverX, s.m_nMoverY);
 }
 
 void CViewTacticLayers::Mover() {

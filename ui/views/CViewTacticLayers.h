@@ -23,18 +23,34 @@ struct CViewTacticState;
 
 class CViewTacticLayers {
 public:
-    // Binds one frame; the layers below draw with what was bound.
+    // Binds one frame and walks all its cells; the layers below draw with what was bound.
     void Begin(ICanvas& canvas, const CViewGeometry& geometry, CViewTacticState& state,
                const CViewTacticSheets& sheets, const CGameModel& model);
+    // Binds one frame without walking its cells (the overlay and the blink's footprint need no walk).
+    void Bind(ICanvas& canvas, const CViewGeometry& geometry, CViewTacticState& state,
+              const CViewTacticSheets& sheets, const CGameModel& model);
+    // Walks only the rows of cells that can draw between these two lines of
+    // the back buffer (a part of the picture redrawn alone).
+    void WalkBand(int top, int bottom);
+
+    // Another canvas for the layers drawn next; the walk is kept.
+    void SetCanvas(ICanvas& canvas) { m_pCanvas = &canvas; }
 
     // The whole picture in its order: terrain, city zones, overlay, groups, texts.
     void Compose();
+    // What neither the cursor nor the blink changes: terrain and city zones.
+    void DrawStatic();
+    // What is drawn over them: the overlay, the groups and the texts.
+    void DrawDynamic();
 
     void DrawTerrain();
     void DrawCityZones();
     void DrawOverlay();
     void DrawGroups();
     void DrawTexts();
+    // Where the blinking draws or may draw: the selected group's cell and the
+    // unit being unloaded, whatever the blink.
+    void BlinkFootprint(ICanvas& footprint) const;
 
     // The offsets of city names and group labels from a tile's top-left
     // corner at the current zoom.
@@ -53,7 +69,7 @@ private:
         bool cityOrRoad;
     };
 
-    void Walk();
+    void Walk(int top, int bottom);
     void TerrainTile(const WalkCell& cell);
     void RiversAndRoads(const WalkCell& cell);
     void CityMarks(const WalkCell& cell);
