@@ -15,25 +15,11 @@
 CCommandArmyMove::CCommandArmyMove(CGameArmy* army) : CCommandGroupMove("Army Move", kCode), m_pArmy(army) {}
 
 void CCommandArmyMove::AddRouteMove(CGameArmy* army, std::uint16_t routeNumber, const std::string& steps) {
-    CCommandArmyMove command(army);
-    command.m_nRouteNumber = routeNumber;
-    command.m_nStartTime = 0;
-    command.m_strSteps = steps;
-    command.AddOrder(1);
+    RecordRouteMove<CCommandArmyMove>(army, routeNumber, steps);
 }
 
 CCommandGroupMove::Group CCommandArmyMove::View(CGameArmy* army) {
-    Group group;
-    if (army == nullptr) return group;
-    group.object = army;
-    group.x = &army->m_nX;
-    group.y = &army->m_nY;
-    group.timeLeft = &army->m_nTimeLeft;
-    group.speed = &army->m_nSpeed;
-    group.route = &army->m_nRouteNumber;
-    group.label = &army->m_strLabel;
-    group.ready = army->m_bReady;
-    return group;
+    return ViewOf(army);
 }
 
 CCommandGroupMove::Group CCommandArmyMove::Subject() {

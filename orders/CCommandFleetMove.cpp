@@ -8,25 +8,11 @@ CCommandFleetMove::CCommandFleetMove(CGameFleet* fleet)
     : CCommandGroupMove("Fleet Move", kCode), m_pFleet(fleet) {}
 
 void CCommandFleetMove::AddRouteMove(CGameFleet* fleet, std::uint16_t routeNumber, const std::string& steps) {
-    CCommandFleetMove command(fleet);
-    command.m_nRouteNumber = routeNumber;
-    command.m_nStartTime = 0;
-    command.m_strSteps = steps;
-    command.AddOrder(1);
+    RecordRouteMove<CCommandFleetMove>(fleet, routeNumber, steps);
 }
 
 CCommandGroupMove::Group CCommandFleetMove::View(CGameFleet* fleet) {
-    Group group;
-    if (fleet == nullptr) return group;
-    group.object = fleet;
-    group.x = &fleet->m_nX;
-    group.y = &fleet->m_nY;
-    group.timeLeft = &fleet->m_nTimeLeft;
-    group.speed = &fleet->m_nSpeed;
-    group.route = &fleet->m_nRouteNumber;
-    group.label = &fleet->m_strLabel;
-    group.ready = fleet->m_bReady;
-    return group;
+    return ViewOf(fleet);
 }
 
 CCommandGroupMove::Group CCommandFleetMove::Subject() {

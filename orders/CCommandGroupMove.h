@@ -58,6 +58,33 @@ protected:
         explicit operator bool() const { return object != nullptr; }
     };
 
+    // Armies and fleets carry the move fields under the same names.
+    template <class TGroup>
+    static Group ViewOf(TGroup* group) {
+        Group view;
+        if (group == nullptr) return view;
+        view.object = group;
+        view.x = &group->m_nX;
+        view.y = &group->m_nY;
+        view.timeLeft = &group->m_nTimeLeft;
+        view.speed = &group->m_nSpeed;
+        view.route = &group->m_nRouteNumber;
+        view.label = &group->m_strLabel;
+        view.ready = group->m_bReady;
+        return view;
+    }
+
+    // An automatic move along a path route: one item of the remaining steps
+    // from time 0, recorded without being applied.
+    template <class TCommand, class TGroup>
+    static void RecordRouteMove(TGroup* group, std::uint16_t routeNumber, const std::string& steps) {
+        TCommand command(group);
+        command.m_nRouteNumber = routeNumber;
+        command.m_nStartTime = 0;
+        command.m_strSteps = steps;
+        command.AddOrder(1);
+    }
+
     // The command's own group, and a group of the model by id (replay).
     virtual Group Subject() = 0;
     virtual Group Find(const std::string& id) = 0;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/ModalRun.h"
+#include "ui/gamedialogs/DialogButtons.h"
 
 CDlgGameBaseWarning::CDlgGameBaseWarning(QWidget* parent) : QDialog(parent) {
     setWindowTitle("  Warning!");
@@ -13,18 +14,8 @@ CDlgGameBaseWarning::CDlgGameBaseWarning(QWidget* parent) : QDialog(parent) {
     text->setObjectName("text");
     text->setFrameShape(QFrame::Box);
     text->setWordWrap(true);
-    auto* proceed = new QPushButton("Continue", this);
-    proceed->setObjectName("continue");
-    proceed->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("cancel");
-    connect(proceed, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(proceed);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
+    auto* buttons = MakeButtonRow(
+        this, "Continue", "continue", [this] { accept(); }, ButtonRowAlign::Centre);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addLayout(buttons);

@@ -14,6 +14,7 @@
 #include "ui/ModalRun.h"
 #include "ui/QtText.h"
 #include "ui/gamedialogs/CLimitValidator.h"
+#include "ui/gamedialogs/DialogButtons.h"
 
 namespace {
 
@@ -41,21 +42,11 @@ CDlgNewGame::CDlgNewGame(QWidget* parent) : QDialog(parent) {
     m_pPassword->setEchoMode(QLineEdit::Password);
     m_pCreateEmpty = new QCheckBox("Create empty Gamebase", this);
     m_pCreateEmpty->setObjectName("createEmpty");
-    auto* ok = new QPushButton("Ok", this);
-    ok->setObjectName("ok");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("cancel");
-    connect(ok, &QPushButton::clicked, this, &CDlgNewGame::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* fields = new QFormLayout;
     fields->addRow("Game Name", m_pGameName);
     fields->addRow("Your Id_Player", m_pIDPlayer);
     fields->addRow("Your Password", m_pPassword);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = MakeButtonRow(this, "Ok", "ok", [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(m_pCreateEmpty, 0, Qt::AlignHCenter);

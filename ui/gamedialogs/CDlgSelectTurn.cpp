@@ -8,6 +8,7 @@
 
 #include "ui/ModalRun.h"
 #include "ui/gamedialogs/CClampSpinBox.h"
+#include "ui/gamedialogs/DialogButtons.h"
 
 namespace {
 
@@ -24,18 +25,9 @@ CDlgSelectTurn::CDlgSelectTurn(std::uint32_t current, std::uint32_t first, std::
     setWindowTitle("  Select Turn");
     m_pTurn = new CClampSpinBox(this);
     m_pTurn->setObjectName("turn");
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("ok");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("cancel");
-    connect(ok, &QPushButton::clicked, this, &CDlgSelectTurn::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* fields = new QFormLayout;
     fields->addRow("Turn", m_pTurn);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = MakeButtonRow(this, "OK", "ok", [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(buttons);

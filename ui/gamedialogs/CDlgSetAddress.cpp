@@ -11,24 +11,16 @@
 #include "platform/MessageBox.h"
 #include "ui/ModalRun.h"
 #include "ui/QtText.h"
+#include "ui/gamedialogs/DialogButtons.h"
 
 CDlgSetAddress::CDlgSetAddress(QWidget* parent) : QDialog(parent) {
     setWindowTitle("  Set Address");
     m_pAddress = new QLineEdit(this);
     m_pAddress->setObjectName("address");
     m_pAddress->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("ok");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("cancel");
-    connect(ok, &QPushButton::clicked, this, &CDlgSetAddress::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* fields = new QFormLayout;
     fields->addRow("Your Address", m_pAddress);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = MakeButtonRow(this, "OK", "ok", [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(buttons);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/ModalRun.h"
+#include "ui/gamedialogs/DialogButtons.h"
 
 namespace {
 
@@ -22,17 +23,8 @@ CDlgSettings::CDlgSettings(QWidget* parent) : QDialog(parent) {
     m_pShowEvents = Box(this, "Show events at startup", "showEvents");
     m_pShowTip = Box(this, "Tactic Tip", "showTip");
     m_pShowGrid = Box(this, "Tactic Grid", "showGrid");
-    auto* ok = new QPushButton("Ok", this);
-    ok->setObjectName("ok");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("cancel");
-    connect(ok, &QPushButton::clicked, this, &CDlgSettings::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = MakeButtonRow(
+        this, "Ok", "ok", [this] { OnOK(); }, ButtonRowAlign::Right);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pShowEvents);
     layout->addWidget(m_pShowTip);
