@@ -326,7 +326,16 @@ void CViewTacticLayers::BlinkFootprint(ICanvas& footprint) const {
         const POINT at = g.BufferPos(view.x, view.y, y);
         footprint.Fill({at.x, at.y + h - sh - 6, at.x + sw, at.y + h}, 0);
     };
-    if (const CGameObject* selected = s.m_pSelected) cell(selected->GetX(), selected->GetY());
+    if (const CGameObject* selected = s.m_pSelected) {
+        // A view wider or taller than the map shows a cell more than once:
+        // the blinking group then blinks everywhere.
+        if (g.WalkColumns() > g.MapWidth() || g.WalkRows() > g.MapHeight()) {
+            constexpr int kAll = 1 << 28;
+            footprint.Fill({-kAll, -kAll, kAll, kAll}, 0);
+        } else {
+            cell(selected->GetX(), selected->GetY());
+        }
+    }
     if (s.m_pMover) cell(s.m_nMoverX, s.m_nMoverY);
 }
 

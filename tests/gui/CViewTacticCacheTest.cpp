@@ -1,0 +1,197 @@
+// The tactical map's kept layers: a frame drawn while they are kept shows
+// exactly what a view composing everything afresh shows, through blinks,
+// cursor moves, zones and scrolls; a change of the map is drawn once the view
+// is invalidated.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeHost.h"
+#include "ScriptedMessages.h"
+#include "TempDir.h"
+#include "WorldBuilder.h"
+#include "model/CGameArmy.h"
+#include "model/CGameModel.h"
+#include "model/CGameSurfaceType.h"
+#include "model/CGameUnit.h"
+#include "model/CRegistry.h"
+#include "ui/pictures/CBitBuffer.h"
+#include "ui/views/CViewTactic.h"
+
+namespace {
+
+// A sheet of cells, each a diamond of its own colour on the magenta key.
+std::unique_ptr<CBitBuffer> Sheet(int width, int height, int cellW, int cellH, int tint) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255));
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    for (int y = 0; y < height; y += cellH)
+        for (int x = 0; x < width; x += cellW) {
+            painter.setBrush(QColor((x * 7 + tint) % 200 + 30, (y * 5) % 200 + 30, tint));
+            painter.drawPolygon(
+                QPolygon({QPoint(x + cellW / 2, y + 1), QPoint(x + cellW - 1, y + cellH / 2),
+                          QPoint(x + cellW / 2, y + cellH - 1), QPoint(x + 1, y + cellH / 2)}));
+        }
+    painter.end();
+    auto sheet = std::make_unique<CBitBuffer>(width, height);
+    sheet->CopyBitmap(image);
+    return sheet;
+}
+
+class TacticCache : public ::testing::Test {
+protected:
+    static constexpr int kSize = 16;
+
+    TacticCache() {
+        World w;
+        w.player = "abc";
+        w.surfaces = {{.code = "g1", .name = "Grass"}, {.code = "s0", .name = "Sea"}};
+        w.map = {.width = kSize, .height = kSize};
+        for (short y = 0; y < kSize; ++y)
+            for (short x = 0; x < kSize; ++x)
+                w.map.cells.push_back({.x = x, .y = y, .surface = (x + y) % 7 == 0 ? "s0" : "g1"});
+        w.visible = w.map;
+        w.turnGovernments = {{.id = "abc", .nation = "Romans", .relation = "1"}};
+        w.cities = {{.id = "abc1", .name = "Rome", .x = 5, .y = 5, .population = 100}};
+        w.armies = {{.id = "abcg1", .name = "Legion", .x = 7, .y = 6},
+                    {.id = "abcg2", .name = "Cohort", .x = 8, .y = 8},
+                    {.id = "abcg3", .name = "Guard", .x = 7, .y = 7}};
+        const ProgramPaths paths = WriteProgram(w, dir.path());
+        registry->m_strExeDir = paths.exeDir;
+        registry->m_strGameName = w.game;
+        registry->m_strGameDir = paths.gameDir;
+        registry->m_strTurnDir = paths.turnDir;
+        registry->m_nTurnNumber = w.turn;
+        registry->m_strIDPlayer = w.player;
+        registry->m_pGameModel = &model;
+        registry->m_nMapWidth = kSize;
+        registry->m_nMapHeight = kSize;
+        EXPECT_TRUE(model.InitGameBase());
+        model.InitTurnBase();
+        sys4 = Sheet(480, 288, 48, 36, 40);
+        sys5 = Sheet(432, 72, 72, 36, 80);
+        sys6 = Sheet(192, 24, 48, 24, 120);
+        sys8 = Sheet(480, 144, 48, 24, 160);
+        sys9 = Sheet(480, 432, 48, 36, 200);
+        for (CViewTactic* v : {&view, &fresh}) {
+            v->resize(480, 300);
+            EXPECT_TRUE(v->InitViewTactic());
+            v->SetSheets({sys4.get(), sys5.get(), sys6.get(), sys8.get(), sys9.get()});
+        }
+        view.Geometry().SetCurrentCell(7, 7);
+        view.CenterOnCell();
+        messages.Clear();
+    }
+
+    static QImage Shown(CViewTactic& v) {
+        v.ComposeFrame();
+        return v.BackBuffer().copy(v.PresentedRect());
+    }
+    // What a view that composes everything afresh shows in the same state.
+    QImage Afresh() {
+        fresh.State() = view.State();
+        fresh.Geometry() = view.Geometry();
+        fresh.InvalidateTactic();
+        return Shown(fresh);
+    }
+
+    CScopedRegistry registry;
+    FakeHost host{*registry};
+    ScriptedMessages messages;
+    TempDir dir;
+    CGameModel model;
+    std::unique_ptr<CBitBuffer> sys4, sys5, sys6, sys8, sys9;
+    CViewTactic view, fresh;
+};
+
+TEST_F(TacticCache, EveryFrameEqualsAFullRecompose) {
+    CViewTacticState& s = view.State();
+    CGameUnit mover;
+    mover.m_strId = "abccq";
+    CGameObject* legion = model.m_GameMap.GetListMoveObject(7, 6)->GetFirstObject();
+    ASSERT_NE(legion, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        bool changes;  // the picture differs from the step before
+    } steps[] = {
+        {"point mode of the legion", [&] { s.m_bPointMode = 1, s.m_pSelected = legion; }, true},
+        {"blink on hides it", [&] { s.m_bBlinkOn = 1; }, true},
+        {"blink off shows it", [&] { s.m_bBlinkOn = 0; }, true},
+        {"unit unloaded beside it",
+         [&] { s.m_pMover = &mover, s.m_nMoverX = 8, s.m_nMoverY = 6, s.m_bBlinkOn = 1; }, true},
+        {"blink off again", [&] { s.m_bBlinkOn = 0; }, true},
+        {"point mode ends, the cursor shows",
+         [&] { s.m_bPointMode = 0, s.m_pSelected = nullptr, s.m_pMover = nullptr; }, true},
+        {"cursor moves", [&] { view.Geometry().SetCurrentCell(9, 9); }, true},
+        {"cursor on the map's edge", [&] { view.Geometry().SetCurrentCell(0, 0); }, true},
+        {"enemy view zone",
+         [&] {
+             view.Geometry().SetCurrentCell(7, 7);
+             s.m_bEnemyView = 1;
+             s.m_zone.InitViewZone(6, 6, 2);
+         },
+         true},
+        {"enemy view ends", [&] { s.m_bEnemyView = 0; }, true},
+        {"city site mode with its zones", [&] { s.m_bCiteZoneMode = 1, s.m_bPathEdit = 1; }, true},
+        {"its blink (the same cell over the middle of the zone)", [&] { s.m_bBlinkOn = 1; }, false},
+        {"its cursor moves", [&] { view.Geometry().SetCurrentCell(8, 7); }, true},
+        {"city site mode ends", [&] { s.m_bCiteZoneMode = s.m_bPathEdit = s.m_bBlinkOn = 0; }, true},
+        {"scroll by a cell",
+         [&] { view.Geometry().SetTopLeft(view.Geometry().Left() + 1, view.Geometry().Top()); }, true},
+        {"grid", [&] { view.SetShowGrid(true), fresh.SetShowGrid(true); }, true},
+    };
+    QImage before = Shown(view);
+    ASSERT_EQ(before, Afresh());
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.step();
+        const QImage shown = Shown(view);
+        EXPECT_TRUE(shown == Afresh());
+        if (step.changes) EXPECT_FALSE(shown == before);
+        before = shown;
+    }
+}
+
+TEST_F(TacticCache, ZoomsRecomposeAndBlinkAlike) {
+    CViewTacticState& s = view.State();
+    s.m_bPointMode = 1;
+    s.m_pSelected = model.m_GameMap.GetListMoveObject(8, 8)->GetFirstObject();
+    for (void (CViewTactic::*zoom)() :
+         {&CViewTactic::SetLargeSize, &CViewTactic::SetSmallSize, &CViewTactic::SetNormalSize}) {
+        (view.*zoom)();
+        (fresh.*zoom)();
+        for (int blink : {1, 0, 1}) {
+            s.m_bBlinkOn = blink;
+            EXPECT_TRUE(Shown(view) == Afresh()) << blink;
+        }
+    }
+}
+
+TEST_F(TacticCache, ChangeOfTheMapIsKeptUntilTheViewIsInvalidated) {
+    const QImage before = Shown(view);
+    // The tile of a grass cell in the middle becomes sea.
+    CGameMapPoint* point = model.GetMapPoint(8, 7);
+    ASSERT_NE(point, nullptr);
+    CGameSurfaceType* sea = model.GetMapPoint(0, 7)->m_pSurfaceType;
+    ASSERT_NE(point->m_pSurfaceType, sea);
+    point->m_pSurfaceType = sea;
+    EXPECT_TRUE(Shown(view) == before);  // the kept layers stand until told
+
+    const std::uint64_t generation = view.ContentGeneration();
+    view.InvalidateTactic();
+    EXPECT_GT(view.ContentGeneration(), generation);
+    const QImage after = Shown(view);
+    EXPECT_FALSE(after == before);
+    EXPECT_TRUE(after == Afresh());
+}
+
+}  // namespace
