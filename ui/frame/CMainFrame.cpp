@@ -337,6 +337,7 @@ void CMainFrame::PrepareReload() {
         state.m_pMover = nullptr;
         state.m_nMoverX = state.m_nMoverY = -1;
         tactic->HideTip();
+        tactic->InvalidateTactic();
     }
     m_pCurrentCommand.reset();
     m_pSelObject = nullptr;

@@ -159,6 +159,7 @@ bool CMainFrame::OpenLastGame() {
         }
         SetTitleOfTurn();
     }
+    if (m_pViewTactic) m_pViewTactic->InvalidateTactic();
     if (m_pViewInfo) m_pViewInfo->InitViewInfo();
     WriteSettings();
     return true;
@@ -167,6 +168,7 @@ bool CMainFrame::OpenLastGame() {
 void CMainFrame::ShowLoadedTurn() {
     ChangeMenu();
     m_pGameModel->MoveByRoutes();
+    if (m_pViewTactic) m_pViewTactic->InvalidateTactic();
     RecentreOnPlayer();
     if (m_pViewInfo) m_pViewInfo->InitViewInfo();
     SetTitleOfTurn();

@@ -33,6 +33,7 @@ void CMainHost::AddFleetRouteMove(CGameFleet* fleet, std::uint16_t routeNumber, 
 
 void CMainHost::ApplyMoveOrders() {
     if (COrderSystem* orders = m_Frame.GetOrderSystem()) orders->ApplyMoveOrders();
+    if (CViewTactic* tactic = m_Frame.GetViewTactic()) tactic->InvalidateTactic();
 }
 
 bool CMainHost::CheckOrderFile(const std::filesystem::path& orderFile) {
@@ -54,6 +55,7 @@ void CMainHost::DestroyInfoSheet() {
 
 void CMainHost::InitViewInfo() {
     if (CViewInfo* info = m_Frame.GetViewInfo()) info->InitViewInfo();
+    if (CViewTactic* tactic = m_Frame.GetViewTactic()) tactic->InvalidateTactic();
 }
 
 void CMainHost::CenterOverviewOn(int x, int y) {
