@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "FrameWorld.h"
 #include "ScriptedMessages.h"
 #include "TempDir.h"
 #include "WorldBuilder.h"
@@ -22,6 +23,7 @@
 #include "model/CGameSurfaceType.h"
 #include "model/CGameUnit.h"
 #include "model/CRegistry.h"
+#include "ui/frame/CMainFrame.h"
 #include "ui/pictures/CBitBuffer.h"
 #include "ui/views/CViewTactic.h"
 
@@ -192,6 +194,18 @@ TEST_F(TacticCache, ChangeOfTheMapIsKeptUntilTheViewIsInvalidated) {
     const QImage after = Shown(view);
     EXPECT_FALSE(after == before);
     EXPECT_TRUE(after == Afresh());
+}
+
+class TacticCacheFrame : public FrameWorld {};
+
+TEST_F(TacticCacheFrame, ReloadOfTheTurnInvalidatesTheMap) {
+    WriteWorld();
+    const std::unique_ptr<CMainFrame> frame = OpenFrame();
+    CViewTactic* tactic = frame->GetViewTactic();
+    ASSERT_NE(tactic, nullptr);
+    const std::uint64_t opened = tactic->ContentGeneration();
+    ASSERT_TRUE(frame->ReloadTurn());
+    EXPECT_GT(tactic->ContentGeneration(), opened);
 }
 
 }  // namespace
