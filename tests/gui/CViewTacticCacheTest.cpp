@@ -25,7 +25,9 @@
 #include "model/CRegistry.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/pictures/CBitBuffer.h"
+#include "ui/views/CImageCanvas.h"
 #include "ui/views/CViewTactic.h"
+#include "ui/views/CViewTacticLayers.h"
 
 namespace {
 
@@ -175,6 +177,29 @@ TEST_F(TacticCache, ZoomsRecomposeAndBlinkAlike) {
             s.m_bBlinkOn = blink;
             EXPECT_TRUE(Shown(view) == Afresh()) << blink;
         }
+    }
+}
+
+TEST_F(TacticCache, FullRecomposeEqualsTheLayersDrawnInOnePass) {
+    view.SetShowGrid(true);
+    view.State().m_bPointMode = 1;
+    view.State().m_pSelected = model.m_GameMap.GetListMoveObject(8, 8)->GetFirstObject();
+    for (void (CViewTactic::*zoom)() :
+         {&CViewTactic::SetLargeSize, &CViewTactic::SetNormalSize, &CViewTactic::SetSmallSize}) {
+        (view.*zoom)();
+        view.Geometry().SetCurrentCell(7, 7);
+        view.CenterOnCell();
+        const QImage shown = Shown(view);
+        QImage direct(view.BackBuffer().size(), view.BackBuffer().format());
+        direct.fill(Qt::black);
+        CImageCanvas canvas;
+        canvas.SetFont(view.MapFont());
+        canvas.Begin(direct);
+        CViewTacticLayers layers;
+        layers.Begin(canvas, view.Geometry(), view.State(), view.GetSheets(), model);
+        layers.Compose();
+        canvas.End();
+        EXPECT_TRUE(shown == direct.copy(view.PresentedRect())) << view.GetZoomLevel();
     }
 }
 

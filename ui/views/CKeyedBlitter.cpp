@@ -2,13 +2,31 @@
 
 #include <algorithm>
 #include <cstring>
-
-#include "ui/views/ICanvas.h"
+#include <functional>
 
 namespace {
-// Pictures are loaded once per game; more than this means old ones are gone.
-constexpr std::size_t kMaxPictures = 4096;
+// Cells of the pictures of one game; more than this means old pictures are gone.
+constexpr std::size_t kMaxCells = 16384;
+
+// Runs are short (a tile's row is a few dozen pixels): copied inline in fixed
+// blocks, which the compiler turns into vector moves, instead of a call per run.
+inline void CopyRun(QRgb* out, const QRgb* in, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) std::memcpy(out + i, in + i, 8 * sizeof(QRgb));
+    if (i + 4 <= n) {
+        std::memcpy(out + i, in + i, 4 * sizeof(QRgb));
+        i += 4;
+    }
+    for (; i < n; ++i) out[i] = in[i];
+}
 }  // namespace
+
+std::size_t CKeyedBlitter::CellHash::operator()(const CellKey& key) const {
+    std::size_t h = std::hash<qint64>()(key.picture);
+    for (const int v : {key.src.left, key.src.top, key.src.right, key.src.bottom})
+        h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
+    return h;
+}
 
 void CKeyedBlitter::SetTarget(QImage* target) {
     if (!target || target->isNull() || target->depth() != 32) {
@@ -35,88 +53,98 @@ void CKeyedBlitter::SetClip(const CanvasRect* clip) {
     m_nClipBottom = std::clamp(clip->bottom, m_nClipTop, m_nHeight);
 }
 
-const CKeyedBlitter::Runs& CKeyedBlitter::RunsOf(const QImage& picture) {
-    auto found = m_runs.find(picture.cacheKey());
-    if (found != m_runs.end()) return found->second;
-    if (m_runs.size() >= kMaxPictures) m_runs.clear();
-    Runs& runs = m_runs[picture.cacheKey()];
-    runs.width = picture.width();
-    runs.height = picture.height();
-    runs.rowStart.reserve(static_cast<std::size_t>(runs.height) + 1);
-    const bool keyed = picture.hasAlphaChannel();
-    for (int y = 0; y < runs.height; ++y) {
-        runs.rowStart.push_back(static_cast<std::uint32_t>(runs.runs.size()));
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        int x = 0;
-        while (x < runs.width) {
-            while (x < runs.width && keyed && qAlpha(line[x]) == 0) ++x;
-            const int start = x;
-            while (x < runs.width && (!keyed || qAlpha(line[x]) != 0)) ++x;
-            // Runs are split at 65535 pixels, which no picture row reaches in practice.
-            for (int from = start; from < x; from += 0xFFFF)
-                runs.runs.push_back({static_cast<std::uint16_t>(from),
-                                     static_cast<std::uint16_t>(std::min(0xFFFF, x - from))});
+const CKeyedBlitter::Runs& CKeyedBlitter::RunsOf(const QImage& picture, const CanvasRect& src) {
+    const CellKey key{picture.cacheKey(), src};
+    if (m_pLastRuns && key == m_lastKey) return *m_pLastRuns;
+    auto found = m_runs.find(key);
+    if (found == m_runs.end()) {
+        if (m_runs.size() >= kMaxCells) m_runs.clear();
+        found = m_runs.emplace(key, Runs{}).first;
+        Runs& runs = found->second;
+        const int height = src.Height();
+        runs.rowStart.reserve(static_cast<std::size_t>(height) + 1);
+        const bool keyed = picture.hasAlphaChannel();
+        // Only the part of the rectangle that lies on the picture has pixels.
+        const int left = std::max(src.left, 0), right = std::min(src.right, picture.width());
+        for (int row = 0; row < height; ++row) {
+            runs.rowStart.push_back(static_cast<std::uint32_t>(runs.runs.size()));
+            const int y = src.top + row;
+            if (y < 0 || y >= picture.height() || left >= right) continue;
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            int x = left;
+            while (x < right) {
+                while (x < right && keyed && qAlpha(line[x]) == 0) ++x;
+                const int start = x;
+                while (x < right && (!keyed || qAlpha(line[x]) != 0)) ++x;
+                // Runs are split at 65535 pixels, which no cell reaches in practice.
+                for (int from = start; from < x; from += 0xFFFF)
+                    runs.runs.push_back({static_cast<std::uint16_t>(from - src.left),
+                                         static_cast<std::uint16_t>(std::min(0xFFFF, x - from))});
+            }
         }
+        runs.rowStart.push_back(static_cast<std::uint32_t>(runs.runs.size()));
     }
-    runs.rowStart.push_back(static_cast<std::uint32_t>(runs.runs.size()));
-    return runs;
+    m_lastKey = key;
+    m_pLastRuns = &found->second;
+    return found->second;
+}
+
+const CKeyedBlitter::Columns& CKeyedBlitter::ColumnsOf(int sw, int dw) {
+    for (const Columns& columns : m_columns)
+        if (columns.sw == sw && columns.dw == dw) return columns;
+    // A frame scales between a few sizes only; an unusual one starts the list again.
+    if (m_columns.size() >= 16) m_columns.clear();
+    Columns& c = m_columns.emplace_back();
+    c.sw = sw;
+    c.dw = dw;
+    // Each destination column maps to the source column under its middle.
+    c.column.resize(static_cast<std::size_t>(dw));
+    c.firstColumn.assign(static_cast<std::size_t>(sw) + 1, dw);
+    for (int dx = dw - 1; dx >= 0; --dx) {
+        const int sx = static_cast<int>((2LL * dx + 1) * sw / (2LL * dw));
+        c.column[static_cast<std::size_t>(dx)] = sx;
+        c.firstColumn[static_cast<std::size_t>(sx)] = dx;
+    }
+    for (int sx = sw - 1; sx >= 0; --sx)
+        c.firstColumn[static_cast<std::size_t>(sx)] = std::min(
+            c.firstColumn[static_cast<std::size_t>(sx)], c.firstColumn[static_cast<std::size_t>(sx) + 1]);
+    return c;
 }
 
 void CKeyedBlitter::Blit(const QImage& picture, const CanvasRect& src, const CanvasRect& dst) {
     if (!m_pBits || picture.isNull() || picture.depth() != 32) return;
     const int sw = src.Width(), sh = src.Height(), dw = dst.Width(), dh = dst.Height();
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
-    const Runs& runs = RunsOf(picture);
-    // Destination pixels clipped to the target's drawn part; each maps to the source pixel
-    // under its middle.
+    // Destination pixels clipped once to the target's drawn part.
     const int x0 = std::max(dst.left, m_nClipLeft), x1 = std::min(dst.right, m_nClipRight);
     const int y0 = std::max(dst.top, m_nClipTop), y1 = std::min(dst.bottom, m_nClipBottom);
     if (x0 >= x1 || y0 >= y1) return;
-    const bool sameWidth = sw == dw;
-    if (!sameWidth) {
-        // The source column of each destination column, and the first
-        // destination column of each source column (one past the end too).
-        m_columns.resize(static_cast<std::size_t>(dw));
-        m_firstColumn.assign(static_cast<std::size_t>(sw) + 1, dw);
-        for (int dx = dw - 1; dx >= 0; --dx) {
-            const int sx = static_cast<int>((2LL * dx + 1) * sw / (2LL * dw));
-            m_columns[static_cast<std::size_t>(dx)] = sx;
-            m_firstColumn[static_cast<std::size_t>(sx)] = dx;
-        }
-        for (int sx = sw - 1; sx >= 0; --sx)
-            m_firstColumn[static_cast<std::size_t>(sx)] = std::min(
-                m_firstColumn[static_cast<std::size_t>(sx)], m_firstColumn[static_cast<std::size_t>(sx) + 1]);
-    }
-    const bool sameHeight = sh == dh;
+    const Runs& runs = RunsOf(picture, src);
+    const bool sameWidth = sw == dw, sameHeight = sh == dh;
+    const Columns* columns = sameWidth ? nullptr : &ColumnsOf(sw, dw);
     const uchar* bits = picture.constBits();
     const qsizetype bytesPerLine = picture.bytesPerLine();
     for (int y = y0; y < y1; ++y) {
-        const int sy = src.top + (sameHeight ? y - dst.top
-                                             : static_cast<int>((2LL * (y - dst.top) + 1) * sh / (2LL * dh)));
-        if (sy < 0 || sy >= runs.height) continue;
-        const auto* line = reinterpret_cast<const QRgb*>(bits + bytesPerLine * sy);
+        const int row =
+            sameHeight ? y - dst.top : static_cast<int>((2LL * (y - dst.top) + 1) * sh / (2LL * dh));
+        const std::uint32_t first = runs.rowStart[static_cast<std::size_t>(row)];
+        const std::uint32_t end = runs.rowStart[static_cast<std::size_t>(row) + 1];
+        if (first == end) continue;
+        // Runs lie on the picture, so the source row is read only where it exists.
+        const auto* line = reinterpret_cast<const QRgb*>(bits + bytesPerLine * (src.top + row));
         auto* out = reinterpret_cast<QRgb*>(m_pBits + m_nStride * y);
-        for (std::uint32_t i = runs.rowStart[sy], end = runs.rowStart[sy + 1]; i < end; ++i) {
+        for (std::uint32_t i = first; i < end; ++i) {
             const Run run = runs.runs[i];
-            if (run.x >= src.right) break;  // runs are in column order
-            // The run clipped to the source rectangle, in source columns.
-            const int a = std::max<int>(run.x, src.left);
-            const int b = std::min<int>(run.x + run.length, src.right);
-            if (a >= b) continue;
+            const int a = run.x, b = run.x + run.length;
             if (sameWidth) {
-                const int from = std::max(dst.left + (a - src.left), x0);
-                const int to = std::min(dst.left + (b - src.left), x1);
-                const QRgb* in = line + (from - dst.left + src.left);
-                if (to - from > 32)
-                    std::memcpy(out + from, in, static_cast<std::size_t>(to - from) * sizeof(QRgb));
-                else
-                    for (int x = from; x < to; ++x) out[x] = *in++;
+                const int from = std::max(dst.left + a, x0), to = std::min(dst.left + b, x1);
+                if (from < to) CopyRun(out + from, line + (src.left + from - dst.left), to - from);
                 continue;
             }
-            const int from = std::max(dst.left + m_firstColumn[static_cast<std::size_t>(a - src.left)], x0);
-            const int to = std::min(dst.left + m_firstColumn[static_cast<std::size_t>(b - src.left)], x1);
+            const int from = std::max(dst.left + columns->firstColumn[static_cast<std::size_t>(a)], x0);
+            const int to = std::min(dst.left + columns->firstColumn[static_cast<std::size_t>(b)], x1);
             const QRgb* in = line + src.left;
-            const int* column = m_columns.data() - dst.left;
+            const int* column = columns->column.data() - dst.left;
             for (int x = from; x < to; ++x) out[x] = in[column[x]];
         }
     }

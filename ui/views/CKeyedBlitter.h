@@ -1,16 +1,17 @@
 #pragma once
 // Keyed blits written straight into a 32-bit back image, nearest-neighbour
-// when the sizes differ. Each picture's opaque runs are found once per
-// picture (per row: where the pixels that are not the key start and end), so
-// a blit copies whole runs and never looks at a key pixel; a painter's
-// per-call cost would be most of a frame of thousands of small tiles.
+// when the sizes differ. The opaque runs of each source rectangle of a
+// picture (a cell of a sheet: per row, where the pixels that are not the key
+// start and end) are found once, so a blit copies whole runs and never looks
+// at a key pixel or at the sheet's other cells; a painter's per-call cost
+// would be most of a frame of thousands of small tiles.
 
 #include <QImage>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
-struct CanvasRect;
+#include "ui/views/ICanvas.h"
 
 class CKeyedBlitter {
 public:
@@ -25,18 +26,34 @@ public:
 
 private:
     struct Run {
-        std::uint16_t x, length;
+        std::uint16_t x, length;  // from the source rectangle's left
     };
     struct Runs {
-        int width = 0, height = 0;
-        std::vector<std::uint32_t> rowStart;  // height + 1 entries into runs
+        std::vector<std::uint32_t> rowStart;  // a row of the source rectangle: one entry more
         std::vector<Run> runs;
     };
-    const Runs& RunsOf(const QImage& picture);
+    struct CellKey {
+        qint64 picture = 0;
+        CanvasRect src;
+        bool operator==(const CellKey&) const = default;
+    };
+    struct CellHash {
+        std::size_t operator()(const CellKey& key) const;
+    };
+    // Which source column each destination column shows, for one pair of widths.
+    struct Columns {
+        int sw = 0, dw = 0;
+        std::vector<int> column;       // dw entries
+        std::vector<int> firstColumn;  // sw + 1 entries: the first destination column of a source column
+    };
+    const Runs& RunsOf(const QImage& picture, const CanvasRect& src);
+    const Columns& ColumnsOf(int sw, int dw);
 
-    std::unordered_map<qint64, Runs> m_runs;
-    // Column maps of the last scaled blit; kept so that blits allocate nothing.
-    std::vector<int> m_columns, m_firstColumn;
+    std::unordered_map<CellKey, Runs, CellHash> m_runs;
+    // The cell blitted last: terrain and roads come in long series of the same cell.
+    CellKey m_lastKey;
+    const Runs* m_pLastRuns = nullptr;
+    std::vector<Columns> m_columns;
     std::uint8_t* m_pBits = nullptr;
     qsizetype m_nStride = 0;
     int m_nWidth = 0, m_nHeight = 0;

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -181,7 +182,6 @@ void CViewTactic::Compose(CImageCanvas& canvas) {
         m_key = key;
         m_layers.WalkBand(INT_MIN, INT_MAX);
         m_bKeyValid = ComposeStatic();
-        if (m_bKeyValid) CopyStatic(PresentedRect());
         m_layers.SetCanvas(canvas);
         if (!m_bKeyValid) m_layers.DrawStatic();
         m_layers.DrawDynamic();
@@ -265,11 +265,26 @@ bool CViewTactic::ComposeStatic() {
         m_static = QImage(m_backBuffer.size(), m_backBuffer.format());
         if (m_static.isNull()) return false;
     }
-    // Started from black, so that nothing of an earlier picture shows between the tiles.
-    m_static.fill(Qt::black);
-    m_staticCanvas.Begin(m_static);
-    m_layers.SetCanvas(m_staticCanvas);
+    m_staticOps.Clear();
+    m_layers.SetCanvas(m_staticOps);
     m_layers.DrawStatic();
+    // Band by band, each started from black (nothing of an earlier picture
+    // shows between the tiles) and copied while it is still in the cache.
+    constexpr int kBand = 48;
+    const QRect shown = PresentedRect();
+    const int width = m_static.width(), height = m_static.height();
+    m_staticCanvas.Begin(m_static);
+    for (int top = 0; top < height; top += kBand) {
+        const CanvasRect band{0, top, width, std::min(top + kBand, height)};
+        for (int y = band.top; y < band.bottom; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(m_static.scanLine(y));
+            std::fill(line, line + width, qRgb(0, 0, 0));
+        }
+        m_staticCanvas.SetClip(&band);
+        m_staticOps.Replay(m_staticCanvas, band.top, band.bottom);
+        CopyStatic(QRect(0, band.top, width, band.bottom - band.top).intersected(shown));
+    }
+    m_staticCanvas.SetClip(nullptr);
     m_staticCanvas.End();
     return true;
 }

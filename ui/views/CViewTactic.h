@@ -17,6 +17,7 @@
 #include "ui/views/CViewTacticFootprint.h"
 #include "ui/views/CViewTacticFrameKey.h"
 #include "ui/views/CViewTacticLayers.h"
+#include "ui/views/CViewTacticOpList.h"
 #include "ui/views/CViewTacticSheets.h"
 #include "ui/views/CViewTacticState.h"
 #include "ui/views/CViewWnd.h"
@@ -94,7 +95,8 @@ private:
     void OnBlink();
     void PostCiteZonePoint();
     CViewTacticFrameKey FrameKey(const CGameModel& model, const CViewTacticSheets& sheets) const;
-    // Composes the kept layers afresh; false when there is no picture for them.
+    // Composes the kept layers afresh and copies them into the back buffer;
+    // false when there is no picture for them.
     bool ComposeStatic();
     void CopyStatic(const QRect& rect);
     // Redraws the last frame's and this frame's footprints only.
@@ -113,6 +115,7 @@ private:
     std::uint64_t m_nGeneration = 0;
     QImage m_static;  // the kept layers, the back buffer's size
     CImageCanvas m_staticCanvas;
+    CViewTacticOpList m_staticOps;
     CViewTacticFrameKey m_key;
     // The kept layers and the back buffer's last frame were made under m_key.
     bool m_bKeyValid = false;
