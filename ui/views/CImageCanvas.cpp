@@ -38,6 +38,7 @@ void CImageCanvas::SetFont(const QFont& font) {
     plain.setStyleStrategy(QFont::NoAntialias);
     if (plain == m_font) return;
     m_font = plain;
+    m_nTextHeight = std::max(1, QFontMetrics(m_font).height());
     m_texts.clear();
     m_nTexts = 0;
     if (m_painter.isActive()) m_painter.setFont(m_font);
@@ -82,7 +83,7 @@ const QImage& CImageCanvas::TextPicture(const std::string& text, std::uint32_t c
     }
     const QString string = ToQString(text);
     const QFontMetrics metrics(m_font);
-    QImage picture(std::max(1, metrics.horizontalAdvance(string)), std::max(1, metrics.height()),
+    QImage picture(std::max(1, metrics.horizontalAdvance(string)), m_nTextHeight,
                    QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);

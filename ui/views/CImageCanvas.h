@@ -26,6 +26,8 @@ public:
     bool IsActive() const { return m_painter.isActive(); }
 
     void SetFont(const QFont& font);
+    // The height of every text's picture in this font.
+    int TextHeight() const { return m_nTextHeight; }
     // Everything drawn from now on stays inside the rectangle (null: the whole target).
     void SetClip(const CanvasRect* clip);
 
@@ -46,6 +48,7 @@ private:
     CKeyedBlitter m_blitter;
     QPainter m_painter;
     QFont m_font;
+    int m_nTextHeight = 1;
     std::unordered_map<std::uint32_t, std::unordered_map<std::string, QImage>> m_texts;
     std::size_t m_nTexts = 0;
 };

@@ -181,10 +181,11 @@ void CViewTactic::Compose(CImageCanvas& canvas) {
     } else {
         m_key = key;
         m_layers.WalkBand(INT_MIN, INT_MAX);
-        m_bKeyValid = ComposeStatic();
-        m_layers.SetCanvas(canvas);
-        if (!m_bKeyValid) m_layers.DrawStatic();
-        m_layers.DrawDynamic();
+        m_bKeyValid = ComposeFull(canvas);
+        if (!m_bKeyValid) {
+            m_layers.SetCanvas(canvas);
+            m_layers.Compose();
+        }
     }
     std::swap(m_footprint, m_lastFootprint);
 }
@@ -260,7 +261,7 @@ CViewTacticFrameKey CViewTactic::FrameKey(const CGameModel& model, const CViewTa
     return key;
 }
 
-bool CViewTactic::ComposeStatic() {
+bool CViewTactic::ComposeFull(CImageCanvas& canvas) {
     if (m_static.size() != m_backBuffer.size() || m_static.format() != m_backBuffer.format()) {
         m_static = QImage(m_backBuffer.size(), m_backBuffer.format());
         if (m_static.isNull()) return false;
@@ -268,8 +269,13 @@ bool CViewTactic::ComposeStatic() {
     m_staticOps.Clear();
     m_layers.SetCanvas(m_staticOps);
     m_layers.DrawStatic();
+    m_dynamicOps.Clear();
+    m_dynamicOps.SetTextHeight(canvas.TextHeight());
+    m_layers.SetCanvas(m_dynamicOps);
+    m_layers.DrawDynamic();
     // Band by band, each started from black (nothing of an earlier picture
-    // shows between the tiles) and copied while it is still in the cache.
+    // shows between the tiles), copied while it is still in the cache, and
+    // the overlay, the groups and the texts drawn over the copy.
     constexpr int kBand = 48;
     const QRect shown = PresentedRect();
     const int width = m_static.width(), height = m_static.height();
@@ -283,7 +289,10 @@ bool CViewTactic::ComposeStatic() {
         m_staticCanvas.SetClip(&band);
         m_staticOps.Replay(m_staticCanvas, band.top, band.bottom);
         CopyStatic(QRect(0, band.top, width, band.bottom - band.top).intersected(shown));
+        canvas.SetClip(&band);
+        m_dynamicOps.Replay(canvas, band.top, band.bottom);
     }
+    canvas.SetClip(nullptr);
     m_staticCanvas.SetClip(nullptr);
     m_staticCanvas.End();
     return true;

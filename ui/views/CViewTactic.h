@@ -95,9 +95,9 @@ private:
     void OnBlink();
     void PostCiteZonePoint();
     CViewTacticFrameKey FrameKey(const CGameModel& model, const CViewTacticSheets& sheets) const;
-    // Composes the kept layers afresh and copies them into the back buffer;
-    // false when there is no picture for them.
-    bool ComposeStatic();
+    // Composes the kept layers afresh, and the whole picture from them in
+    // the back buffer; false when there is no picture for the kept layers.
+    bool ComposeFull(CImageCanvas& canvas);
     void CopyStatic(const QRect& rect);
     // Redraws the last frame's and this frame's footprints only.
     void ComposeSteady(CImageCanvas& canvas);
@@ -115,7 +115,7 @@ private:
     std::uint64_t m_nGeneration = 0;
     QImage m_static;  // the kept layers, the back buffer's size
     CImageCanvas m_staticCanvas;
-    CViewTacticOpList m_staticOps;
+    CViewTacticOpList m_staticOps, m_dynamicOps;
     CViewTacticFrameKey m_key;
     // The kept layers and the back buffer's last frame were made under m_key.
     bool m_bKeyValid = false;

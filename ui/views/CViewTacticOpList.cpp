@@ -16,14 +16,11 @@ void CViewTacticOpList::Fill(const CanvasRect& rect, std::uint32_t colour) {
 }
 
 void CViewTacticOpList::Text(int x, int y, const std::string& text, std::uint32_t colour) {
-    // A text's height is the canvas's to know: it is drawn in every band.
-    m_texts.push_back(text);
-    m_ops.push_back({Kind::Text,
-                     nullptr,
-                     {x, y, x, y},
-                     {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
-                     colour,
-                     m_texts.size() - 1});
+    if (m_nTexts == m_texts.size()) m_texts.emplace_back();
+    m_texts[m_nTexts] = text;
+    const CanvasRect box = m_nTextHeight > 0 ? CanvasRect{x, y, INT_MAX, y + m_nTextHeight}
+                                             : CanvasRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    m_ops.push_back({Kind::Text, nullptr, {x, y, x, y}, box, colour, m_nTexts++});
 }
 
 void CViewTacticOpList::Line(int x1, int y1, int x2, int y2, std::uint32_t colour) {
@@ -33,7 +30,7 @@ void CViewTacticOpList::Line(int x1, int y1, int x2, int y2, std::uint32_t colou
 
 void CViewTacticOpList::Clear() {
     m_ops.clear();
-    m_texts.clear();
+    m_nTexts = 0;
 }
 
 void CViewTacticOpList::Replay(ICanvas& canvas, int top, int bottom) const {

@@ -19,6 +19,9 @@ public:
     void Line(int x1, int y1, int x2, int y2, std::uint32_t colour) override;
 
     void Clear();
+    // The height of the texts drawn (their width is not bounded); unknown, a
+    // text is drawn in every band.
+    void SetTextHeight(int height) { m_nTextHeight = height; }
     // The operations that can touch the rows top .. bottom - 1, in their
     // order; the canvas clips them to the band.
     void Replay(ICanvas& canvas, int top, int bottom) const;
@@ -34,5 +37,8 @@ private:
     };
 
     std::vector<Op> m_ops;
+    // Texts of the operations; the strings are kept, with their room, for the next recording.
     std::vector<std::string> m_texts;
+    std::size_t m_nTexts = 0;
+    int m_nTextHeight = 0;
 };
