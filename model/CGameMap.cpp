@@ -1,5 +1,7 @@
 #include "model/CGameMap.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -95,6 +97,12 @@ CGameMapPoint& CGameMap::PointAt(CGameMapCell& cell) {
 CGameMap::ReadResult CGameMap::ReadCellRecords(const platform::Bytes& bytes, bool seen) {
     ReadResult result;
     CGameModel* model = TheModel();
+    // A map holds a handful of distinct codes: each is looked up once.
+    struct Resolved {
+        std::array<char, 4> code;
+        CGameSurfaceType* type;
+    };
+    std::vector<Resolved> resolved;
     const std::size_t end = bytes.size();
     std::size_t offset = kHeaderSize;
     for (; offset + kCellRecordSize <= end; offset += kCellRecordSize) {
@@ -104,9 +112,24 @@ CGameMap::ReadResult CGameMap::ReadCellRecords(const platform::Bytes& bytes, boo
             result.outside = true;
             continue;
         }
+        // The text field ends at its first NUL; the bytes after it are not kept.
+        std::array<char, 4> code{};
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            code[i] = static_cast<char>(record.u8(4 + i));
+            if (code[i] == '\0') break;
+        }
+        auto known =
+            std::find_if(resolved.begin(), resolved.end(), [&](const Resolved& r) { return r.code == code; });
+        if (known == resolved.end()) {
+            const std::size_t length =
+                static_cast<std::size_t>(std::find(code.begin(), code.end(), '\0') - code.begin());
+            CGameSurfaceType* type =
+                model ? model->GetSurfaceType(std::string(code.data(), length)) : nullptr;
+            known = resolved.insert(resolved.end(), Resolved{code, type});
+        }
         CGameMapPoint& point = PointAt(*cell);
-        point.m_strSurfaceCode = record.text(4, 4);
-        point.m_pSurfaceType = model ? model->GetSurfaceType(point.m_strSurfaceCode) : nullptr;
+        point.m_SurfaceCode = code;
+        point.m_pSurfaceType = known->type;
         SetPointType(&point);
         if (seen) point.m_bVisible = 1;
     }
@@ -216,8 +239,9 @@ bool CGameMap::WriteMap(const std::filesystem::path& gameDir) const {
             const CGameMapPoint* point = m_Cells[Index(x, y)].m_pPoint.get();
             if (!point) continue;
             // A cell known only from a deposit has no terrain to write.
-            const std::string& code =
-                point->m_pSurfaceType ? point->m_pSurfaceType->m_strCode : point->m_strSurfaceCode;
+            const std::string_view code = point->m_pSurfaceType
+                                              ? std::string_view(point->m_pSurfaceType->m_strCode)
+                                              : point->GetSurfaceCode();
             if (!code.empty()) {
                 platform::ByteWriter record(map, map.size());
                 record.i16(0, static_cast<std::int16_t>(x));

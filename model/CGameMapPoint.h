@@ -1,10 +1,12 @@
 #pragma once
 // What is known of the terrain of one map cell.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "model/CGameMineral.h"
 #include "model/CObjectPool.h"
@@ -30,6 +32,12 @@ public:
 
     // The terrain code as the map file gave it, so that a code the surface
     // types do not know is written back unchanged; "" for a cell known only
-    // from a mineral record.
-    std::string m_strSurfaceCode;
+    // from a mineral record. The field is four bytes wide in the file, so the
+    // code is kept inline, padded with NULs.
+    std::array<char, 4> m_SurfaceCode{};
+    std::string_view GetSurfaceCode() const {
+        const char* begin = m_SurfaceCode.data();
+        return {begin,
+                static_cast<std::size_t>(std::find(begin, begin + m_SurfaceCode.size(), '\0') - begin)};
+    }
 };

@@ -107,7 +107,7 @@ TEST_F(GameMapTest, WriteThenReadReproducesCellsDepositsAndSize) {
     EXPECT_EQ(read.GetSurfaceType(0, 3), copy.GetSurfaceType("-0a"));
     EXPECT_EQ(read.GetSurfaceType(5, 3), copy.GetSurfaceType("l2"));
     ASSERT_NE(read.GetPoint(2, 0), nullptr);
-    EXPECT_EQ(read.GetPoint(2, 0)->m_strSurfaceCode, "zz");
+    EXPECT_EQ(read.GetPoint(2, 0)->GetSurfaceCode(), "zz");
     EXPECT_EQ(read.GetPoint(0, 3)->GetMineralQuantity(), 40);
     ASSERT_NE(read.GetPoint(4, 2), nullptr);
     EXPECT_EQ(read.GetPoint(4, 2)->m_pMineral->m_strResource, "xpf");
