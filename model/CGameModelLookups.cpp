@@ -110,7 +110,7 @@ void CGameModel::ResetPathMarks(int x, int y, const std::string& steps, bool sec
     WalkPathBack(x, y, steps, [&](short cx, short cy) { DeleteMoveObject(cx, cy, mark); });
 }
 
-void SetArmyPictureFromUnits(const CGameModel& model, CGameArmy& army, const std::vector<CGameUnit*>& units) {
+void SetArmyPictureFromUnits(const CGameModel& model, CGameArmy& army, std::span<CGameUnit* const> units) {
     army.SetLabel();
     army.m_nPictureX = 0;
     if (army.IsSpyGroup()) {
@@ -145,7 +145,7 @@ void CGameModel::SetArmyPicture(CGameArmy* army) {
     if (army) SetArmyPictureFromUnits(*this, *army, m_MapUnit.GetUnits(army->m_strId));
 }
 
-void SetFleetPictureFromShips(CGameFleet& fleet, const std::vector<CGameShip*>& ships) {
+void SetFleetPictureFromShips(CGameFleet& fleet, std::span<CGameShip* const> ships) {
     fleet.SetLabel();
     fleet.m_nPictureX = 0;
     fleet.m_nPictureY = kFleetUnarmedRow;

@@ -90,17 +90,9 @@ void CGameModel::ReinitTurnBase() {
 
 void CGameModel::SetGroupPictures() {
     const CMapUnit::UnitsByCarrier units = m_MapUnit.GroupByCarrier();
-    const std::vector<CGameUnit*> noUnits;
-    for (CGameArmy* army : m_MapArmy) {
-        auto found = units.find(army->m_strId);
-        SetArmyPictureFromUnits(*this, *army, found != units.end() ? found->second : noUnits);
-    }
+    for (CGameArmy* army : m_MapArmy) SetArmyPictureFromUnits(*this, *army, units.Find(army->m_strId));
     const CMapShip::ShipsByFleet ships = m_MapShip.GroupByFleet();
-    const std::vector<CGameShip*> noShips;
-    for (CGameFleet* fleet : m_MapFleet) {
-        auto found = ships.find(fleet->m_strId);
-        SetFleetPictureFromShips(*fleet, found != ships.end() ? found->second : noShips);
-    }
+    for (CGameFleet* fleet : m_MapFleet) SetFleetPictureFromShips(*fleet, ships.Find(fleet->m_strId));
 }
 
 bool CGameModel::RecalculateTurn(const std::filesystem::path& orderFile) {

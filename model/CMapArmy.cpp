@@ -53,9 +53,7 @@ CGameArmy* CMapArmy::AddArmy(const platform::ByteReader& record, const CMapUnit:
     if (!stored->IsCityDefender(model->GetMapCity(x, y))) model->AddMoveObject(x, y, stored);
     RegisterArmy(*stored);
     if (units) {
-        auto found = units->find(id);
-        SetArmyPictureFromUnits(*model, *stored,
-                                found != units->end() ? found->second : std::vector<CGameUnit*>());
+        SetArmyPictureFromUnits(*model, *stored, units->Find(id));
     } else {
         model->SetArmyPicture(stored);
     }

@@ -3,6 +3,7 @@
 // An army stands in its cell's moving-object list, except a defender inside
 // its own city, which the map shows as the city.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,4 +40,4 @@ private:
 
 // CGameModel::SetArmyPicture from the army's units gathered beforehand, in
 // collection order: a whole file of armies gets its pictures in one pass.
-void SetArmyPictureFromUnits(const CGameModel& model, CGameArmy& army, const std::vector<CGameUnit*>& units);
+void SetArmyPictureFromUnits(const CGameModel& model, CGameArmy& army, std::span<CGameUnit* const> units);

@@ -48,8 +48,7 @@ CGameFleet* CMapFleet::AddFleet(const platform::ByteReader& record, const CMapSh
     model->AddMoveObject(x, y, stored);
     RegisterFleet(*stored);
     if (ships) {
-        auto found = ships->find(id);
-        SetFleetPictureFromShips(*stored, found != ships->end() ? found->second : std::vector<CGameShip*>());
+        SetFleetPictureFromShips(*stored, ships->Find(id));
     } else {
         model->SetFleetPicture(stored);
     }

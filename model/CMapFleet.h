@@ -2,6 +2,7 @@
 // The fleets of the turn by id, in file order (fleets.dat of the turn folder);
 // every fleet stands in its cell's moving-object list.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,4 +37,4 @@ private:
 
 // CGameModel::SetFleetPicture from the fleet's ships gathered beforehand: a
 // whole file of fleets gets its pictures in one pass.
-void SetFleetPictureFromShips(CGameFleet& fleet, const std::vector<CGameShip*>& ships);
+void SetFleetPictureFromShips(CGameFleet& fleet, std::span<CGameShip* const> ships);

@@ -75,7 +75,7 @@ std::vector<CGameShip*> CMapShip::GetShips(const std::string& fleetId) const {
 }
 
 CMapShip::ShipsByFleet CMapShip::GroupByFleet() const {
-    return GroupObjects(*this, [](const CGameShip& s) { return s.m_strFleetId; });
+    return ShipsByFleet(*this, [](const CGameShip& s) -> const std::string& { return s.m_strFleetId; });
 }
 
 std::int16_t CMapShip::GetMinSpeed(const std::string& fleetId) const {

@@ -3,17 +3,17 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "model/CGameShip.h"
+#include "model/CObjectGroups.h"
 #include "model/CObjectMap.h"
 #include "platform/ByteCodec.h"
 
 class CMapShip : public CObjectMap<CGameShip> {
 public:
     static constexpr std::size_t kRecordSize = 104;
-    using ShipsByFleet = std::unordered_map<std::string, std::vector<CGameShip*>>;
+    using ShipsByFleet = CObjectGroups<CGameShip>;
 
     void Clear() { RemoveAll(); }
     // Reads ships.dat of the turn folder; false after the message when the file is damaged.

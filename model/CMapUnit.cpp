@@ -88,7 +88,7 @@ std::vector<CGameUnit*> CMapUnit::GetUnits(const std::string& carrierId) const {
 }
 
 CMapUnit::UnitsByCarrier CMapUnit::GroupByCarrier() const {
-    return GroupObjects(*this, [](const CGameUnit& u) { return u.m_strCarrierId; });
+    return UnitsByCarrier(*this, [](const CGameUnit& u) -> const std::string& { return u.m_strCarrierId; });
 }
 
 std::int16_t CMapUnit::GetMinSpeed(const std::string& carrierId) const {

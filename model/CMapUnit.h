@@ -4,17 +4,17 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "model/CGameUnit.h"
+#include "model/CObjectGroups.h"
 #include "model/CObjectMap.h"
 #include "platform/ByteCodec.h"
 
 class CMapUnit : public CObjectMap<CGameUnit> {
 public:
     static constexpr std::size_t kRecordSize = 120;
-    using UnitsByCarrier = std::unordered_map<std::string, std::vector<CGameUnit*>>;
+    using UnitsByCarrier = CObjectGroups<CGameUnit>;
 
     void Clear() { RemoveAll(); }
     // Reads units.dat of the turn folder; false after the message when the file is damaged.

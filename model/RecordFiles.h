@@ -134,18 +134,6 @@ std::int16_t MinGroupSpeed(const Members& members) {
     return speed;
 }
 
-// The objects of a collection grouped by keyOf(object) (the units of each
-// carrier), each group in collection order: for a read that visits every group
-// once instead of scanning the collection per group.
-template <class Map, class KeyOf>
-auto GroupObjects(const Map& map, KeyOf&& keyOf) {
-    using Object = decltype(map.GetFirst());
-    std::unordered_map<std::string, std::vector<Object>> groups;
-    groups.reserve(map.GetCount());
-    for (Object object : map) groups[keyOf(*object)].push_back(object);
-    return groups;
-}
-
 // Shows the message (platform seam); out of line so the templates need no more includes.
 void ShowRecordFileMessage(const std::string& message);
 bool WriteRecordBytes(const std::filesystem::path& path, const platform::Bytes& bytes);

@@ -158,8 +158,13 @@ TEST_F(CMapUnitCarrierTest, SpeedAndLoadOfACarrier) {
     EXPECT_EQ(cargo, 0);
 
     const CMapUnit::UnitsByCarrier groups = units.GroupByCarrier();
-    EXPECT_EQ(groups.at("abcg1"), (std::vector<CGameUnit*>{Unit("abcu1"), Unit("abcc1"), Unit("abcu4")}));
-    EXPECT_EQ(groups.at("abcg2"), units.GetUnits("abcg2"));
+    auto group = [&](const char* carrier) {
+        std::span<CGameUnit* const> found = groups.Find(carrier);
+        return std::vector<CGameUnit*>(found.begin(), found.end());
+    };
+    EXPECT_EQ(group("abcg1"), (std::vector<CGameUnit*>{Unit("abcu1"), Unit("abcc1"), Unit("abcu4")}));
+    EXPECT_EQ(group("abcg2"), units.GetUnits("abcg2"));
+    EXPECT_TRUE(groups.Find("abcg7").empty());
 }
 
 TEST_F(CMapUnitCarrierTest, CopyAndRemove) {
