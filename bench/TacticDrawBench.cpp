@@ -3,7 +3,8 @@
 // keyed diamonds as the real ones are. A full recompose draws every layer
 // afresh (what a scroll, a zoom or a change of the map costs); a steady frame
 // is a blink of the point mode with the kept layers warm (what the view costs
-// while it stands).
+// while it stands). Both report the heap allocations per frame, which
+// should be none.
 
 #include <benchmark/benchmark.h>
 
@@ -12,10 +13,12 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QtGlobal>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "TempDir.h"
 #include "WorldBuilder.h"
@@ -27,6 +30,13 @@
 #include "ui/views/CViewTactic.h"
 
 namespace {
+
+std::atomic<long> g_allocations{0};
+
+void ReportAllocations(benchmark::State& state, long allocations) {
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
 
 // A sheet of cells, each a coloured diamond on the magenta key.
 std::unique_ptr<CBitBuffer> Sheet(int width, int height, int cellW, int cellH) {
@@ -110,11 +120,13 @@ void BM_TacticFullRecompose(benchmark::State& state) {
     Fixture& f = TheFixture();
     SetZoom(f.view, state.range(0));
     f.view.ComposeFrame();  // lays out the texts once
+    const long before = g_allocations.load();
     for (auto _ : state) {
         f.view.InvalidateTactic();
         f.view.ComposeFrame();
         benchmark::DoNotOptimize(f.view.BackBuffer().constBits());
     }
+    ReportAllocations(state, g_allocations.load() - before);
     CountCells(state, f.view);
 }
 
@@ -130,11 +142,13 @@ void BM_TacticSteadyBlinkFrame(benchmark::State& state) {
     if (!s.m_pSelected) state.SkipWithError("no group near the middle");
     s.m_bPointMode = 1;
     f.view.ComposeFrame();
+    const long before = g_allocations.load();
     for (auto _ : state) {
         s.m_bBlinkOn = !s.m_bBlinkOn;
         f.view.ComposeFrame();
         benchmark::DoNotOptimize(f.view.BackBuffer().constBits());
     }
+    ReportAllocations(state, g_allocations.load() - before);
     s.m_bPointMode = s.m_bBlinkOn = 0;
     s.m_pSelected = nullptr;
     CountCells(state, f.view);
@@ -166,6 +180,19 @@ BENCHMARK(BM_TacticSteadyBlinkFrame)
     ->Arg(CViewTacticState::kNormal)
     ->Arg(CViewTacticState::kSmall)
     ->Unit(benchmark::kMillisecond);
+
+// Counts every allocation of the process.
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -21,16 +21,31 @@ CImageCanvas::~CImageCanvas() {
 
 void CImageCanvas::Begin(QImage& target) {
     End();
+    m_pTarget = &target;
     m_blitter.SetTarget(&target);
-    m_painter.begin(&target);
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setFont(m_font);
 }
 
 void CImageCanvas::End() {
     if (m_painter.isActive()) m_painter.end();
+    m_pTarget = nullptr;
     m_blitter.SetTarget(nullptr);
+    m_bClip = false;
+}
+
+QPainter* CImageCanvas::Painter() {
+    if (!m_pTarget) return nullptr;
+    // Begun only for fills and lines: a frame of blits and texts needs no painter.
+    if (!m_painter.isActive()) {
+        if (!m_painter.begin(m_pTarget)) return nullptr;
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_painter.setFont(m_font);
+    }
+    if (m_bClip)
+        m_painter.setClipRect(QRect(m_clip.left, m_clip.top, m_clip.Width(), m_clip.Height()));
+    else
+        m_painter.setClipping(false);
+    return &m_painter;
 }
 
 void CImageCanvas::SetFont(const QFont& font) {
@@ -46,11 +61,8 @@ void CImageCanvas::SetFont(const QFont& font) {
 
 void CImageCanvas::SetClip(const CanvasRect* clip) {
     m_blitter.SetClip(clip);
-    if (!m_painter.isActive()) return;
-    if (clip)
-        m_painter.setClipRect(QRect(clip->left, clip->top, clip->Width(), clip->Height()));
-    else
-        m_painter.setClipping(false);
+    m_bClip = clip != nullptr;
+    if (clip) m_clip = *clip;
 }
 
 QColor CImageCanvas::ToColor(std::uint32_t colour) {
@@ -63,13 +75,14 @@ void CImageCanvas::BltKeyed(const CBitBuffer* sheet, const CanvasRect& src, cons
 }
 
 void CImageCanvas::DrawKeyed(const QImage& keyed, const CanvasRect& src, const CanvasRect& dst) {
-    if (!m_painter.isActive()) return;
+    if (!m_pTarget) return;
     m_blitter.Blit(keyed, src, dst);
 }
 
 void CImageCanvas::Fill(const CanvasRect& rect, std::uint32_t colour) {
-    if (!m_painter.isActive()) return;
-    m_painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToColor(colour));
+    QPainter* painter = Painter();
+    if (!painter) return;
+    painter->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToColor(colour));
 }
 
 const QImage& CImageCanvas::TextPicture(const std::string& text, std::uint32_t colour) {
@@ -96,14 +109,15 @@ const QImage& CImageCanvas::TextPicture(const std::string& text, std::uint32_t c
 }
 
 void CImageCanvas::Text(int x, int y, const std::string& text, std::uint32_t colour) {
-    if (!m_painter.isActive() || text.empty()) return;
+    if (!m_pTarget || text.empty()) return;
     const QImage& picture = TextPicture(text, colour);
     m_blitter.Blit(picture, {0, 0, picture.width(), picture.height()},
                    {x, y, x + picture.width(), y + picture.height()});
 }
 
 void CImageCanvas::Line(int x1, int y1, int x2, int y2, std::uint32_t colour) {
-    if (!m_painter.isActive()) return;
-    m_painter.setPen(ToColor(colour));
-    m_painter.drawLine(x1, y1, x2, y2);
+    QPainter* painter = Painter();
+    if (!painter) return;
+    painter->setPen(ToColor(colour));
+    painter->drawLine(x1, y1, x2, y2);
 }

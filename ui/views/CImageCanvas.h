@@ -1,10 +1,9 @@
 #pragma once
-// The canvas of the map views' back buffers: a QPainter on the back image for
-// one frame. Keyed cells are copied from the sheet's keyed copy run by run,
-// nearest-neighbour when scaled; a text is drawn once per colour into a
-// picture of its own (without antialiasing, so its pixels are either ink or
-// key) and copied the same way from then on, so a frame like the last one
-// allocates nothing.
+// The canvas of the map views' back buffers for one frame; a QPainter on the
+// back image only once a fill or a line asks for it. Keyed cells are copied
+// from the sheet's keyed copy run by run, nearest-neighbour when scaled; a text is drawn once per colour into
+// a picture of its own (without antialiasing, so its pixels are either ink or key) and copied the same way
+// from then on, so a frame like the last one allocates nothing.
 
 #include <QFont>
 #include <QPainter>
@@ -23,7 +22,7 @@ public:
 
     void Begin(QImage& target);
     void End();
-    bool IsActive() const { return m_painter.isActive(); }
+    bool IsActive() const { return m_pTarget != nullptr; }
 
     void SetFont(const QFont& font);
     // The height of every text's picture in this font.
@@ -44,9 +43,14 @@ public:
 
 private:
     const QImage& TextPicture(const std::string& text, std::uint32_t colour);
+    // The painter on the target, with the clip; null outside a frame.
+    QPainter* Painter();
 
     CKeyedBlitter m_blitter;
+    QImage* m_pTarget = nullptr;
     QPainter m_painter;
+    bool m_bClip = false;
+    CanvasRect m_clip;
     QFont m_font;
     int m_nTextHeight = 1;
     std::unordered_map<std::uint32_t, std::unordered_map<std::string, QImage>> m_texts;
