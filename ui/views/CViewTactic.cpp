@@ -187,6 +187,8 @@ void CViewTactic::Compose(CImageCanvas& canvas) {
             m_layers.Compose();
         }
     }
+    // Whatever draws through the layers between frames draws on the view's own canvas.
+    m_layers.SetCanvas(canvas);
     std::swap(m_footprint, m_lastFootprint);
 }
 
