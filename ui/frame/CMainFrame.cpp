@@ -10,9 +10,11 @@
 #include "orders/COrderSystem.h"
 #include "platform/MessageBox.h"
 #include "ui/QtText.h"
+#include "ui/UserMessages.h"
 #include "ui/frame/CFrameDialogs.h"
 #include "ui/frame/CGamePictures.h"
 #include "ui/frame/CMainHost.h"
+#include "ui/frame/CMainViewSink.h"
 #include "ui/frame/FrameCommands.h"
 #include "ui/views/CViewGlobal.h"
 #include "ui/views/CViewInfo.h"
@@ -22,7 +24,8 @@ using namespace frame;
 
 CMainFrame::CMainFrame(std::filesystem::path exeDir, std::unique_ptr<CFrameDialogs> dialogs)
     : m_pDialogs(dialogs ? std::move(dialogs) : std::make_unique<CFrameDialogs>()),
-      m_pHost(std::make_unique<CMainHost>(*this)) {
+      m_pHost(std::make_unique<CMainHost>(*this)),
+      m_pViewSink(std::make_unique<CMainViewSink>(*this)) {
     CRegistry& reg = Reg();
     reg.m_strExeDir = std::move(exeDir);
     m_strIniPath = reg.m_strExeDir / "teloni.ini";
@@ -31,6 +34,7 @@ CMainFrame::CMainFrame(std::filesystem::path exeDir, std::unique_ptr<CFrameDialo
     UpdatePaths();
     reg.m_pMainFrame = this;
     reg.m_pHost = m_pHost.get();
+    m_pPreviousViewSink = InstallViewSink(m_pViewSink.get());
 
     m_pViewArea = new QWidget(this);
     m_pViewArea->setObjectName("ViewArea");
@@ -47,6 +51,7 @@ CMainFrame::~CMainFrame() {
     m_pViewArea = nullptr;
     ReleaseGame();
     CRegistry& reg = Reg();
+    if (&ViewSink() == m_pViewSink.get()) InstallViewSink(m_pPreviousViewSink);
     if (reg.m_pHost == m_pHost.get()) reg.m_pHost = nullptr;
     if (reg.m_pMainFrame == this) reg.m_pMainFrame = nullptr;
 }
@@ -119,6 +124,14 @@ void CMainFrame::LayoutViews() {
     if (m_pViewTactic) m_pViewTactic->setGeometry(0, 0, q, h);
     if (m_pViewGlobal) m_pViewGlobal->setGeometry(q, 0, side, side);
     if (m_pViewInfo) m_pViewInfo->setGeometry(q, side, side, std::max(0, h - side));
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (const CUserMessageEvent* message = AsUserMessage(event, UWM_COMMAND_ADDORDER)) {
+        if (m_pCurrentCommand) m_pCurrentCommand->AddOrder(static_cast<std::uint32_t>(message->WParam()));
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {

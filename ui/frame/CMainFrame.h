@@ -17,12 +17,14 @@
 #include "ui/views/CViewTactic.h"
 
 class CCommand;
+class IViewSink;
 class CFrameDialogs;
 class CGameModel;
 class CGameGovernment;
 class CGameObject;
 class CGamePictures;
 class CMainHost;
+class CMainViewSink;
 class COrderSystem;
 class QAction;
 class QMenu;
@@ -105,6 +107,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // UWM_COMMAND_ADDORDER: the current command records its order with the flag.
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -136,6 +140,8 @@ private:
 
     std::unique_ptr<CFrameDialogs> m_pDialogs;
     std::unique_ptr<CMainHost> m_pHost;
+    std::unique_ptr<CMainViewSink> m_pViewSink;
+    IViewSink* m_pPreviousViewSink = nullptr;
     std::unique_ptr<CGamePictures> m_pPictures;
     std::unique_ptr<CGameModel> m_pGameModel;
     std::unique_ptr<COrderSystem> m_pOrderSystem;

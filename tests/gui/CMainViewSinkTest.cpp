@@ -1,0 +1,54 @@
+// The commands' notices reach the program's windows through the sink the main
+// frame installs: a command's redraw is drawn, and the end of its point mode
+// has the frame record it once.
+
+#include <gtest/gtest.h>
+
+#include "FrameWorld.h"
+#include "orders/CCommand.h"
+#include "orders/CGameOrder.h"
+#include "orders/IViewSink.h"
+#include "ui/frame/CMainFrame.h"
+#include "ui/views/CViewTactic.h"
+
+namespace {
+
+class RecordingCommand : public CCommand {
+public:
+    explicit RecordingCommand(std::vector<std::uint32_t>& calls) : CCommand("Test", 0), m_Calls(calls) {}
+    void AddOrder(std::uint32_t argument) override { m_Calls.push_back(argument); }
+
+private:
+    std::vector<std::uint32_t>& m_Calls;
+};
+
+using MainViewSink = FrameWorld;
+
+TEST_F(MainViewSink, CommandsReachTheTacticalMapAndThePointModeEndsInTheFrame) {
+    WriteWorld();
+    std::unique_ptr<CMainFrame> frame = OpenFrame();
+    ASSERT_NE(frame->GetViewTactic(), nullptr);
+    CViewTactic& tactic = *frame->GetViewTactic();
+
+    const std::uint64_t before = tactic.ContentGeneration();
+    ViewSink().InvalidateTactic();
+    EXPECT_GT(tactic.ContentGeneration(), before);
+
+    std::vector<std::uint32_t> calls;
+    frame->m_pCurrentCommand = std::make_unique<RecordingCommand>(calls);
+    ViewSink().StartPointMode(nullptr);
+    EXPECT_TRUE(tactic.State().m_bPointMode);
+    ViewSink().EndPointMode();
+    ViewSink().EndPointMode();  // a second end finds no point mode
+    EXPECT_FALSE(tactic.State().m_bPointMode);
+    EXPECT_EQ(calls, std::vector<std::uint32_t>{0});
+
+    ViewSink().SetCurrentCell(3, 4);
+    EXPECT_EQ(tactic.Geometry().CellX(), 3);
+
+    frame.reset();
+    // Without the frame the default sink does nothing.
+    ViewSink().InvalidateTactic();
+}
+
+}  // namespace
