@@ -11,12 +11,18 @@ std::string GroupLabel(std::uint16_t routeNumber, std::int16_t timeLeft) {
 
 const char* BattleOrderName(char letter) {
     switch (letter) {
-        case 'a': return "Defence";
-        case 'b': return "Advance";
-        case 'c': return "Attack";
-        case 'd': return "Boarding";
-        case 'e': return "Run";
-        default: return nullptr;
+        case 'a':
+            return "Defence";
+        case 'b':
+            return "Advance";
+        case 'c':
+            return "Attack";
+        case 'd':
+            return "Boarding";
+        case 'e':
+            return "Run";
+        default:
+            return nullptr;
     }
 }
 
@@ -39,35 +45,56 @@ namespace {
 // are not missions an army may carry out, so GetMission never yields them.
 const char* MissionName(char letter) {
     switch (letter) {
-        case 'a': return "Occupy city";
-        case 'b': return "Pillage city";
-        case 'c': return "Destroy";
-        case 'd': return "Defence city";
-        case 'e': return "Patrol";
-        case 'f': return "Training";
-        case 'g': return "Rest";
-        case 'j': return "Security";
-        case 'k': return "Hide";
-        case 'l': return "Kill enemy spy";
-        case 'm': return "Steal info";
-        case 'n': return "Steal science";
-        case 'o': return "Sabotage";
-        case 'p': return "Destroy";
-        case 'q': return "Poison";
-        case 'r': return "Revolution";
-        default: return "no order";
+        case 'a':
+            return "Occupy city";
+        case 'b':
+            return "Pillage city";
+        case 'c':
+            return "Destroy";
+        case 'd':
+            return "Defence city";
+        case 'e':
+            return "Patrol";
+        case 'f':
+            return "Training";
+        case 'g':
+            return "Rest";
+        case 'j':
+            return "Security";
+        case 'k':
+            return "Hide";
+        case 'l':
+            return "Kill enemy spy";
+        case 'm':
+            return "Steal info";
+        case 'n':
+            return "Steal science";
+        case 'o':
+            return "Sabotage";
+        case 'p':
+            return "Destroy";
+        case 'q':
+            return "Poison";
+        case 'r':
+            return "Revolution";
+        default:
+            return "no order";
     }
 }
 
 }  // namespace
 
-void CGameArmy::SetLabel() { m_strLabel = GroupLabel(m_nRouteNumber, m_nTimeLeft); }
+void CGameArmy::SetLabel() {
+    m_strLabel = GroupLabel(m_nRouteNumber, m_nTimeLeft);
+}
 
 void CGameArmy::SetBunnerBitBuf() {
     SetGroupBanner(GetOwnerId(), "Error, CGameArmy::SetBunnerBitBuf()", m_nBannerOffset, m_nBannerColour);
 }
 
-std::int32_t CGameArmy::GetMoveRadius() const { return m_nSpeed * 20 / 12; }
+std::int32_t CGameArmy::GetMoveRadius() const {
+    return m_nSpeed * 20 / 12;
+}
 
 char CGameArmy::GetMission() const {
     if (m_strMission.empty()) return 0;
@@ -76,7 +103,9 @@ char CGameArmy::GetMission() const {
     return 0;
 }
 
-std::string CGameArmy::GetMissionName() const { return MissionName(GetMission()); }
+std::string CGameArmy::GetMissionName() const {
+    return MissionName(GetMission());
+}
 
 char CGameArmy::GetBattleOrder() const {
     if (m_strBattleOrder.empty()) return 0;
@@ -90,6 +119,6 @@ std::string CGameArmy::GetBattleOrderName() const {
 }
 
 bool CGameArmy::IsCityDefender(const CGameCity* city) const {
-    if (!city || city->GetOwnerId() != GetOwnerId()) return false;
+    if (!city || OwnerViewOfId(city->m_strId) != OwnerViewOfId(m_strId)) return false;
     return IsSpyGroup() ? IsSecurity() : GetMission() == 'd';
 }

@@ -49,7 +49,7 @@ public:
     void ResetBranchScience();
 
     bool IsCapital() const;
-    bool IsWithoutOwner() const { return GetOwnerId() == "***"; }
+    bool IsWithoutOwner() const { return OwnerViewOfId(m_strId) == "***"; }
     bool IsCurrentInfo() const;
 
     // Tax at any rate (the money page's slider), truncated toward zero.

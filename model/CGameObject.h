@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/CObjectPool.h"
 
@@ -55,5 +56,9 @@ public:
 
 // The owner of an id is its first 3 characters (the government id).
 inline std::string OwnerOfId(const std::string& id) {
+    return id.substr(0, 3);
+}
+// The same owner part, without a copy, for checks made per object.
+inline std::string_view OwnerViewOfId(std::string_view id) {
     return id.substr(0, 3);
 }

@@ -24,7 +24,7 @@ bool IsRoad(const CGameObject* object) {
 }
 
 bool IsCityOwned(const CGameObject* object, bool owned) {
-    return object->m_nKind == KIND_CITY && (object->GetOwnerId() != "***") == owned;
+    return object->m_nKind == KIND_CITY && !static_cast<const CGameCity*>(object)->IsWithoutOwner() == owned;
 }
 
 template <class Pred>
