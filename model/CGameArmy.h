@@ -48,17 +48,18 @@ public:
     // army (not spies) on Defence city.
     bool IsCityDefender(const CGameCity* city) const;
 
+    // The texts first and the numbers packed after them: a turn holds armies by the ten thousand.
     std::string m_strId;
     std::string m_strName;
+    std::string m_strMission = "s";
+    std::string m_strBattleOrder = "b";
+    std::string m_strSide;  // carried into battle files, never interpreted
+    std::string m_strLabel;
     std::int16_t m_nSpeed = 0;  // the slowest unit's speed; -1 without units
     std::int16_t m_nX = -1;
     std::int16_t m_nY = -1;
-    std::string m_strMission = "s";
-    std::string m_strBattleOrder = "b";
     std::uint16_t m_nPrisoners = 0;  // a spy group formed from a spy: the spy's experience
-    std::string m_strSide;           // carried into battle files, never interpreted
     std::uint16_t m_nRouteNumber = 0;
-    std::string m_strLabel;
     std::int16_t m_nTimeLeft = 20;
     std::int32_t m_nBannerOffset = 0;
     std::int32_t m_nPictureX = 0;  // column and row in the army picture strip

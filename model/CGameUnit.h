@@ -83,9 +83,9 @@ public:
     std::int16_t m_nProductivity = 1;  // a spy: its skill points
     std::int16_t m_nCarrying = 6;      // the load each person can still carry
     std::int16_t m_nWeight = 6;        // one person with its items
-    std::string m_strSupportCityId;
     std::uint16_t m_nSupport = 0;
     std::int16_t m_nExperience = 0;
+    std::string m_strSupportCityId;
     std::string m_strWeaponCode;
     std::string m_strArmorCode;  // a caravan: its cargo
     std::string m_strEquipmentCode;
