@@ -4,7 +4,7 @@
 // (2048 x 1024 pixels) and for the square of a 1920 x 1080 main frame
 // (480 x 480). Reports the heap allocations per frame, which should be none.
 
-#include <benchmark/benchmark.h>
+#include "OffscreenBench.h"
 
 #include <QApplication>
 #include <QImage>
@@ -21,8 +21,6 @@
 #include "ui/views/CViewGlobal.h"
 
 namespace {
-
-std::atomic<long> g_allocations{0};
 
 constexpr int kWorld = 512;
 
@@ -119,28 +117,10 @@ BENCHMARK(BM_OverviewPaint)->Args({2048, 1024})->Args({480, 480})->Unit(benchmar
 
 }  // namespace
 
-// Counts every allocation of the process.
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    auto world = std::make_unique<World>();
-    g_pWorld = world.get();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_pWorld = nullptr;
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv, [] {
+        auto world = std::make_unique<World>();
+        g_pWorld = world.get();
+        return world;
+    });
 }

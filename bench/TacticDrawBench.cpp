@@ -6,7 +6,7 @@
 // while it stands). Both report the heap allocations per frame, which
 // should be none.
 
-#include <benchmark/benchmark.h>
+#include "OffscreenBench.h"
 
 #include <QApplication>
 #include <QImage>
@@ -30,8 +30,6 @@
 #include "ui/views/CViewTactic.h"
 
 namespace {
-
-std::atomic<long> g_allocations{0};
 
 void ReportAllocations(benchmark::State& state, long allocations) {
     state.counters["allocs/frame"] =
@@ -181,25 +179,6 @@ BENCHMARK(BM_TacticSteadyBlinkFrame)
     ->Arg(CViewTacticState::kSmall)
     ->Unit(benchmark::kMillisecond);
 
-// Counts every allocation of the process.
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv, [] { return 0; });
 }

@@ -160,7 +160,9 @@ TEST_F(TacticCache, EveryFrameEqualsAFullRecompose) {
         step.step();
         const QImage shown = Shown(view);
         EXPECT_TRUE(shown == Afresh());
-        if (step.changes) EXPECT_FALSE(shown == before);
+        if (step.changes) {
+            EXPECT_FALSE(shown == before);
+        }
         before = shown;
     }
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "DemoWorld.h"
 #include "FakeHost.h"
 #include "MakeDemoWorld.h"
 #include "ScriptedMessages.h"
@@ -56,16 +57,8 @@ protected:
     }
 
     TacticRender() {
-        const fs::path ini = folder->path() / "teloni.ini";
-        const std::string game = platform::GetProfileString(ini, "Settings", "LastGameName", "Template");
         registry->m_pGameModel = &model;
-        registry->m_strExeDir = folder->path();
-        registry->m_strGameName = game;
-        registry->m_nTurnNumber =
-            static_cast<std::uint32_t>(platform::GetProfileInt(ini, game, "TurnNumber", 0));
-        registry->m_strIDPlayer = platform::GetProfileString(ini, game, "IDPlayer", "000");
-        registry->m_strGameDir = folder->path() / game;
-        registry->m_strTurnDir = registry->m_strGameDir / ("Turn" + std::to_string(registry->m_nTurnNumber));
+        UseDemoFolders(*registry, folder->path());
         CBitBuffer::SetPath(registry->m_strGameDir / "Bitmaps");
         EXPECT_TRUE(model.InitGameBase());
         EXPECT_TRUE(model.InitTurnBase());

@@ -44,16 +44,8 @@ protected:
 
     // The folders as the main frame builds them from teloni.ini.
     void OpenSettings() {
-        const fs::path ini = folder->path() / "teloni.ini";
-        const std::string game = platform::GetProfileString(ini, "Settings", "LastGameName", "Template");
         registry->m_pGameModel = &model;
-        registry->m_strExeDir = folder->path();
-        registry->m_strGameName = game;
-        registry->m_nTurnNumber =
-            static_cast<std::uint32_t>(platform::GetProfileInt(ini, game, "TurnNumber", 0));
-        registry->m_strIDPlayer = platform::GetProfileString(ini, game, "IDPlayer", "000");
-        registry->m_strGameDir = folder->path() / game;
-        registry->m_strTurnDir = registry->m_strGameDir / ("Turn" + std::to_string(registry->m_nTurnNumber));
+        UseDemoFolders(*registry, folder->path());
     }
 
     void OpenGame() {

@@ -1221,3 +1221,14 @@ void WriteDemoWorld(const fs::path& folder, const DemoPainter& painter) {
     }
     WriteSettings(folder);
 }
+
+void UseDemoFolders(CRegistry& registry, const std::filesystem::path& folder) {
+    const std::filesystem::path ini = folder / "teloni.ini";
+    const std::string game = platform::GetProfileString(ini, "Settings", "LastGameName", "Template");
+    registry.m_strExeDir = folder;
+    registry.m_strGameName = game;
+    registry.m_nTurnNumber = static_cast<std::uint32_t>(platform::GetProfileInt(ini, game, "TurnNumber", 0));
+    registry.m_strIDPlayer = platform::GetProfileString(ini, game, "IDPlayer", "000");
+    registry.m_strGameDir = folder / game;
+    registry.m_strTurnDir = registry.m_strGameDir / ("Turn" + std::to_string(registry.m_nTurnNumber));
+}

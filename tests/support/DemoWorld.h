@@ -41,6 +41,8 @@ struct DemoPicture {
 };
 
 // The bytes of the .bmp file of a picture.
+class CRegistry;
+
 using DemoPainter = std::function<rec::Bytes(const DemoPicture&)>;
 
 struct DemoTurn {
@@ -58,3 +60,6 @@ std::filesystem::path DemoReportPath(const std::filesystem::path& folder, std::u
 // DEMO with turn 1 and the reports of turns 2 and 3. Files already in the
 // folder are overwritten.
 void WriteDemoWorld(const std::filesystem::path& folder, const DemoPainter& painter);
+// Sets the registry's game, player, turn and folders from the program folder's
+// teloni.ini, as the main frame builds them.
+void UseDemoFolders(CRegistry& registry, const std::filesystem::path& folder);
