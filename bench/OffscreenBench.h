@@ -33,7 +33,7 @@ int RunOffscreenBenchmarks(int argc, char** argv, SetUp setUp) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    auto fixture = setUp();
+    [[maybe_unused]] auto fixture = setUp();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

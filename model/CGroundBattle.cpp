@@ -27,10 +27,6 @@ std::int32_t Distance(std::int32_t speed, std::int32_t surface) {
     return surface > 0 ? speed * 100 / surface : 0;
 }
 
-std::int32_t ClampToField(std::int32_t position) {
-    return std::clamp(position, std::int32_t{0}, CGroundBattle::kFieldEnd);
-}
-
 void ResetSide(GroundBattleSide& side) {
     side.m_pArmy = nullptr;
     side.m_nSpeed = kNoSpeed;

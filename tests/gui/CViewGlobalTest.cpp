@@ -30,10 +30,10 @@ namespace {
 using Cell = COverviewFrame::Cell;
 using Rect = COverviewFrame::Rect;
 
-void PrintTo(const Cell& c, std::ostream* os) {
+[[maybe_unused]] void PrintTo(const Cell& c, std::ostream* os) {
     *os << "(" << c.x << ", " << c.y << ")";
 }
-void PrintTo(const Rect& r, std::ostream* os) {
+[[maybe_unused]] void PrintTo(const Rect& r, std::ostream* os) {
     *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
 

@@ -62,7 +62,9 @@ TEST_F(CMapGovernmentIntelligenceTest, ManyRecordsAtOnceEqualOneStoreEach) {
         platform::Bytes history = c.file.value_or(rec::Bytes());
         EXPECT_EQ(CMapGovernment::PutIntelligence(history, registry->m_nTurnNumber, readers), oneByOne);
         EXPECT_EQ(messages.Texts(), shown);
-        if (oneByOne) EXPECT_EQ(history, ReadBytes(path));
+        if (oneByOne) {
+            EXPECT_EQ(history, ReadBytes(path));
+        }
     }
 }
 

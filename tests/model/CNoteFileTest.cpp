@@ -170,7 +170,9 @@ TEST_F(NoteFileTest, ManyNotesAtOnceEqualOneWriteEach) {
             platform::Bytes data = c.file;
             EXPECT_EQ(CNoteFile::PutNotes(data, notes), oneByOne) << count;
             EXPECT_EQ(messages.Texts(), shown) << count;
-            if (oneByOne) EXPECT_EQ(data, ReadBytes(path)) << count;
+            if (oneByOne) {
+                EXPECT_EQ(data, ReadBytes(path)) << count;
+            }
         }
     }
 }

@@ -58,8 +58,9 @@ TEST(CObjectPoolTest, GameObjectsComeFromThePoolAndGoBack) {
         city->m_strName = "A name longer than the short-string buffer";
         EXPECT_EQ(city->m_strName.size(), 42u);
         // Counted only where the pool serves (not under AddressSanitizer).
-        if (CObjectPool::GetLiveCount(sizeof(CGameCity)) != 0)
+        if (CObjectPool::GetLiveCount(sizeof(CGameCity)) != 0) {
             EXPECT_EQ(CObjectPool::GetLiveCount(sizeof(CGameCity)), before + 1);
+        }
     }
     EXPECT_EQ(CObjectPool::GetLiveCount(sizeof(CGameCity)), before);
     EXPECT_EQ(CObjectPool::GetLiveCount(sizeof(CGameArmy)), armiesBefore);

@@ -443,10 +443,12 @@ TEST_F(ReportImport, LegendsAndHistoryEqualOneWritePerGovernment) {
         const platform::ByteReader record = all.sub(at, 196);
         const std::uint32_t legend = record.u32(188);
         const std::string id = record.text(0, 4);
-        if (legend != 0)
+        if (legend != 0) {
             ASSERT_TRUE(CNoteFile(expected / "legend.dat").WriteNote(all.text(at + 196, legend), id));
-        if (id != "abc" && record.i32(140) > 0)
+        }
+        if (id != "abc" && record.i32(140) > 0) {
             ASSERT_TRUE(model.m_MapGovernment.AddAddIntelligenceAboutGovernment(record));
+        }
         at += 196 + legend + record.u32(192);
     }
     for (const char* file : {"legend.dat", "intgvrn.dat"})

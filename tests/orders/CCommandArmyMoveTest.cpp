@@ -82,7 +82,9 @@ TEST_F(ArmyMove, AStepCostsTheCellCostOverTheSpeedRoundedUp) {
         EXPECT_EQ(army->m_nTimeLeft, c.after) << c.army << " speed " << c.speed;
         EXPECT_EQ(move.m_strSteps, stepped ? std::string(1, c.letter) : std::string());
         // A step that does not fit keeps the point mode.
-        if (!stepped) EXPECT_TRUE(views.Calls().empty());
+        if (!stepped) {
+            EXPECT_TRUE(views.Calls().empty());
+        }
     }
 }
 

@@ -44,7 +44,9 @@ TEST(OrderLine, TimeStampsAndQuantitiesInRange) {
     for (const auto& [text, accepted] : times) {
         std::int16_t time = 99;
         EXPECT_EQ(orders::ParseTime(text, time), accepted) << text;
-        if (accepted) EXPECT_EQ(time, orders::ParseNumber(text));
+        if (accepted) {
+            EXPECT_EQ(time, orders::ParseNumber(text));
+        }
     }
     std::int32_t quantity = 0;
     EXPECT_TRUE(orders::ParseQuantity("0", quantity));
