@@ -78,12 +78,7 @@ void BM_ReadAndReplayMoveOrders(benchmark::State& state) {
 
     const World world = MoveBenchWorld(kGroups);
     const ProgramPaths paths = WriteProgram(world, dir.path());
-    reg->m_strExeDir = paths.exeDir;
-    reg->m_strGameName = world.game;
-    reg->m_strGameDir = paths.gameDir;
-    reg->m_strTurnDir = paths.turnDir;
-    reg->m_nTurnNumber = world.turn;
-    reg->m_strIDPlayer = world.player;
+    UseProgram(*reg, world, paths);
     auto model = std::make_unique<CGameModel>();
     reg->m_pGameModel = model.get();
     if (!model->InitGameBase() || !model->InitTurnBase()) {

@@ -81,12 +81,7 @@ protected:
                    {.id = "abcs1", .fleet = "abcf1", .name = "Galley", .crew = 40},
                    {.id = "abcs2", .fleet = "abcf2", .name = "Trireme", .crew = 60}};
         const ProgramPaths paths = WriteProgram(w, dir.path());
-        registry->m_strExeDir = paths.exeDir;
-        registry->m_strGameName = w.game;
-        registry->m_strGameDir = paths.gameDir;
-        registry->m_strTurnDir = paths.turnDir;
-        registry->m_nTurnNumber = w.turn;
-        registry->m_strIDPlayer = w.player;
+        UseProgram(*registry, w, paths);
         registry->m_pGameModel = &model;
         EXPECT_TRUE(model.InitGameBase());
         model.InitTurnBase();

@@ -69,12 +69,7 @@ protected:
                     {.id = "abcg2", .name = "Cohort", .x = 8, .y = 8},
                     {.id = "abcg3", .name = "Guard", .x = 7, .y = 7}};
         const ProgramPaths paths = WriteProgram(w, dir.path());
-        registry->m_strExeDir = paths.exeDir;
-        registry->m_strGameName = w.game;
-        registry->m_strGameDir = paths.gameDir;
-        registry->m_strTurnDir = paths.turnDir;
-        registry->m_nTurnNumber = w.turn;
-        registry->m_strIDPlayer = w.player;
+        UseProgram(*registry, w, paths);
         registry->m_pGameModel = &model;
         registry->m_nMapWidth = kSize;
         registry->m_nMapHeight = kSize;

@@ -54,12 +54,7 @@ protected:
                           {.code = "nq001", .x = 2, .y = 1, .amount = -5},
                           {.code = "ny001", .x = 3, .y = 1, .amount = 7}};
         const ProgramPaths paths = WriteProgram(w, dir.path());
-        registry->m_strExeDir = paths.exeDir;
-        registry->m_strGameName = w.game;
-        registry->m_strGameDir = paths.gameDir;
-        registry->m_strTurnDir = paths.turnDir;
-        registry->m_nTurnNumber = w.turn;
-        registry->m_strIDPlayer = w.player;
+        UseProgram(*registry, w, paths);
         registry->m_pGameModel = &model;
         EXPECT_TRUE(model.InitGameBase());
         model.InitTurnBase();

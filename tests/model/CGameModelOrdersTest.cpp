@@ -816,12 +816,7 @@ TEST(RemoveCityReadTurnTest, GivenUpCityOfAReadTurnLeavesItsArmyAndARuin) {
     w.units = {{.id = "abcu3", .carrier = "abcg2", .supportCity = "abc1", .name = "Guard", .people = 10}};
     w.armies = {{.id = "abcg2", .name = "First", .speed = 2, .x = 6, .y = 6}};
     const ProgramPaths paths = WriteProgram(w, tmp.path());
-    registry->m_strExeDir = paths.exeDir;
-    registry->m_strGameName = w.game;
-    registry->m_strGameDir = paths.gameDir;
-    registry->m_strTurnDir = paths.turnDir;
-    registry->m_nTurnNumber = w.turn;
-    registry->m_strIDPlayer = w.player;
+    UseProgram(*registry, w, paths);
     CGameModel model;
     registry->m_pGameModel = &model;
     ASSERT_TRUE(model.InitGameBase());

@@ -446,12 +446,7 @@ TEST(RecalcReadTurnTest, MoneyBuildingOfAReadTurnSharesItsIncome) {
                     .finished = 1,
                     .level = 1}};
     const ProgramPaths paths = WriteProgram(w, tmp.path());
-    registry->m_strExeDir = paths.exeDir;
-    registry->m_strGameName = w.game;
-    registry->m_strGameDir = paths.gameDir;
-    registry->m_strTurnDir = paths.turnDir;
-    registry->m_nTurnNumber = w.turn;
-    registry->m_strIDPlayer = w.player;
+    UseProgram(*registry, w, paths);
     CGameModel model;
     registry->m_pGameModel = &model;
     ASSERT_TRUE(model.InitGameBase());

@@ -84,12 +84,7 @@ MoveWorldTest::MoveWorldTest() {
 
 CGameModel& MoveWorldTest::Open(const World& world) {
     ProgramPaths paths = WriteProgram(world, tmp.path());
-    reg->m_strExeDir = paths.exeDir;
-    reg->m_strGameName = world.game;
-    reg->m_strGameDir = paths.gameDir;
-    reg->m_strTurnDir = paths.turnDir;
-    reg->m_nTurnNumber = world.turn;
-    reg->m_strIDPlayer = world.player;
+    UseProgram(*reg, world, paths);
     model = std::make_unique<CGameModel>();
     reg->m_pGameModel = model.get();
     EXPECT_TRUE(model->InitGameBase());

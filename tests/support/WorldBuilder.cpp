@@ -1,5 +1,7 @@
 #include "WorldBuilder.h"
 
+#include "model/CRegistry.h"
+
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
@@ -346,4 +348,13 @@ World LargeWorld(std::uint32_t width, std::uint32_t height, std::size_t objectsP
              .b = {.city = otherCity, .resource = resourceCode(i + 2), .quantity = 6}});
     }
     return w;
+}
+
+void UseProgram(CRegistry& registry, const World& world, const ProgramPaths& paths) {
+    registry.m_strExeDir = paths.exeDir;
+    registry.m_strGameName = world.game;
+    registry.m_strGameDir = paths.gameDir;
+    registry.m_strTurnDir = paths.turnDir;
+    registry.m_nTurnNumber = world.turn;
+    registry.m_strIDPlayer = world.player;
 }

@@ -20,6 +20,8 @@
 
 #include "WorldRecords.h"
 
+class CRegistry;
+
 struct World {
     std::string game = "GAME";  // the game folder's name
     std::uint32_t turn = 1;
@@ -96,6 +98,9 @@ void WriteTurnMemory(const World& world, const std::filesystem::path& turnDir);
 // remembers anything, the memory files in <game>/Turn<n-1>/ where turn n
 // reads them.
 ProgramPaths WriteProgram(const World& world, const std::filesystem::path& exeDir);
+// Points the registry at a folder WriteProgram made: its folders and the
+// world's game, turn and player, as the main frame sets them.
+void UseProgram(CRegistry& registry, const World& world, const ProgramPaths& paths);
 
 // Drops the last n bytes of a file (a record cut short).
 void CutFile(const std::filesystem::path& path, std::size_t n);
