@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "DemoWorld.h"
+#include "DemoWorldSuite.h"
 #include "FakeHost.h"
 #include "MakeDemoWorld.h"
 #include "ScriptedMessages.h"
@@ -45,17 +46,8 @@ private:
     std::map<std::string, std::unique_ptr<CBitBuffer>> m_pictures;
 };
 
-class TacticRender : public ::testing::Test {
+class TacticRender : public DemoWorldSuite {
 protected:
-    static void SetUpTestSuite() {
-        folder = new TempDir;
-        MakeDemoWorld(folder->path());
-    }
-    static void TearDownTestSuite() {
-        delete folder;
-        folder = nullptr;
-    }
-
     TacticRender() {
         registry->m_pGameModel = &model;
         UseDemoFolders(*registry, folder->path());
@@ -99,7 +91,6 @@ protected:
         if (!error) image.save(QString::fromStdString("/work/shots/" + name));
     }
 
-    static TempDir* folder;
     CScopedRegistry registry;
     CGameModel model;
     PictureHost host{*registry};
@@ -107,8 +98,6 @@ protected:
     std::unique_ptr<CBitBuffer> sheets[5];
     CViewTactic view;
 };
-
-TempDir* TacticRender::folder = nullptr;
 
 TEST_F(TacticRender, DemoWorldAtTheThreeZooms) {
     const CGameCity* capital = model.GetCapital();

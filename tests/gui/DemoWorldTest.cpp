@@ -15,6 +15,7 @@
 
 #include "DemoPictures.h"
 #include "DemoWorld.h"
+#include "DemoWorldSuite.h"
 #include "FakeHost.h"
 #include "FrameWorld.h"
 #include "MakeDemoWorld.h"
@@ -31,17 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class DemoWorldTest : public ::testing::Test {
+class DemoWorldTest : public DemoWorldSuite {
 protected:
-    static void SetUpTestSuite() {
-        folder = new TempDir;
-        MakeDemoWorld(folder->path());
-    }
-    static void TearDownTestSuite() {
-        delete folder;
-        folder = nullptr;
-    }
-
     // The folders as the main frame builds them from teloni.ini.
     void OpenSettings() {
         registry->m_pGameModel = &model;
@@ -59,14 +51,11 @@ protected:
             QString::fromStdString((folder->path() / "DEMO" / "Bitmaps" / (name + ".bmp")).string()));
     }
 
-    static TempDir* folder;
     CScopedRegistry registry;
     CGameModel model;
     FakeHost host{*registry};
     ScriptedMessages messages;
 };
-
-TempDir* DemoWorldTest::folder = nullptr;
 
 TEST_F(DemoWorldTest, SettingsOpenTheDemoGameAtTurnOne) {
     OpenSettings();
