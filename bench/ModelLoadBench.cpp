@@ -1,8 +1,9 @@
-// Opening a large game: the game base and a turn of a 512 x 512 map with
-// 50 000 objects of every kind read into a new model, as the main frame does at
-// start-up, then the model freed. Reports the time per opening and the peak
-// resident memory of the process, which holds only the model: the world is
-// made and written by a child process.
+// Opening a large game: the game base and a turn of a 512 x 512 map read into
+// a new model, as the main frame does at start-up, then the model freed. The
+// large game holds 50 000 objects of every kind in all (5 200 of each record
+// kind); the stress game 50 000 of each kind, nearly half a million. Reports
+// the time per opening and the peak resident memory of the process, which
+// holds only the model: the worlds are made and written by child processes.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -12,8 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "TempDir.h"
 #include "WorldBuilder.h"
@@ -25,25 +28,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The world is written once per process; its folder goes with the process.
-const ProgramPaths& LargeProgram() {
-    static TempDir folder;
-    static const ProgramPaths paths = [] {
-        const pid_t child = fork();
-        if (child == 0) {
-            WriteProgram(LargeWorld(512, 512, 50000), folder.path());
-            _exit(0);
-        }
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
-            std::fprintf(stderr, "the large world was not written\n");
-            std::exit(1);
-        }
-        const fs::path gameDir = folder.path() / "BENCH";
-        return ProgramPaths{folder.path(), gameDir, gameDir / "Turn2"};
-    }();
-    return paths;
+// Each world is written once per process; its folder goes with the process.
+ProgramPaths WrittenProgram(const fs::path& folder, std::size_t objectsPerKind) {
+    const pid_t child = fork();
+    if (child == 0) {
+        WriteProgram(LargeWorld(512, 512, objectsPerKind), folder);
+        _exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the large world was not written\n");
+        std::exit(1);
+    }
+    const fs::path gameDir = folder / "BENCH";
+    return ProgramPaths{folder, gameDir, gameDir / "Turn2"};
+}
+
+const ProgramPaths& LargeProgram(std::size_t objectsPerKind) {
+    static std::map<std::size_t, std::pair<TempDir, ProgramPaths>> written;
+    auto found = written.find(objectsPerKind);
+    if (found == written.end()) {
+        found = written.try_emplace(objectsPerKind).first;
+        found->second.second = WrittenProgram(found->second.first.path(), objectsPerKind);
+    }
+    return found->second.second;
 }
 
 double PeakResidentMegabytes() {
@@ -53,7 +61,7 @@ double PeakResidentMegabytes() {
 }
 
 void BM_OpenLargeGame(benchmark::State& state) {
-    const ProgramPaths& paths = LargeProgram();
+    const ProgramPaths& paths = LargeProgram(static_cast<std::size_t>(state.range(0)));
     std::size_t shown = 0;
     platform::MessageHandler previous = platform::SetMessageHandler([&](const platform::MessageRequest& m) {
         if (++shown == 1) std::fprintf(stderr, "message: %s\n", m.text.c_str());
@@ -86,6 +94,6 @@ void BM_OpenLargeGame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OpenLargeGame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenLargeGame)->Arg(5200)->Arg(50000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -97,12 +98,14 @@ CGameMapPoint& CGameMap::PointAt(CGameMapCell& cell) {
 CGameMap::ReadResult CGameMap::ReadCellRecords(const platform::Bytes& bytes, bool seen) {
     ReadResult result;
     CGameModel* model = TheModel();
-    // A map holds a handful of distinct codes: each is looked up once.
+    // A map holds a handful of distinct codes: each is looked up once, and a
+    // code is compared as one 32-bit word (neighbouring cells mostly share it).
     struct Resolved {
-        std::array<char, 4> code;
+        std::uint32_t word;
         CGameSurfaceType* type;
     };
     std::vector<Resolved> resolved;
+    std::size_t last = 0;
     const std::size_t end = bytes.size();
     std::size_t offset = kHeaderSize;
     for (; offset + kCellRecordSize <= end; offset += kCellRecordSize) {
@@ -113,23 +116,29 @@ CGameMap::ReadResult CGameMap::ReadCellRecords(const platform::Bytes& bytes, boo
             continue;
         }
         // The text field ends at its first NUL; the bytes after it are not kept.
-        std::array<char, 4> code{};
+        std::array<char, 4> code;
+        std::memcpy(code.data(), bytes.data() + offset + 4, code.size());
         for (std::size_t i = 0; i < code.size(); ++i) {
-            code[i] = static_cast<char>(record.u8(4 + i));
-            if (code[i] == '\0') break;
+            if (code[i] != '\0') continue;
+            std::fill(code.begin() + static_cast<std::ptrdiff_t>(i), code.end(), '\0');
+            break;
         }
-        auto known =
-            std::find_if(resolved.begin(), resolved.end(), [&](const Resolved& r) { return r.code == code; });
-        if (known == resolved.end()) {
-            const std::size_t length =
-                static_cast<std::size_t>(std::find(code.begin(), code.end(), '\0') - code.begin());
-            CGameSurfaceType* type =
-                model ? model->GetSurfaceType(std::string(code.data(), length)) : nullptr;
-            known = resolved.insert(resolved.end(), Resolved{code, type});
+        std::uint32_t word;
+        std::memcpy(&word, code.data(), sizeof word);
+        if (last >= resolved.size() || resolved[last].word != word) {
+            last = 0;
+            while (last < resolved.size() && resolved[last].word != word) ++last;
+            if (last == resolved.size()) {
+                const std::size_t length =
+                    static_cast<std::size_t>(std::find(code.begin(), code.end(), '\0') - code.begin());
+                CGameSurfaceType* type =
+                    model ? model->GetSurfaceType(std::string(code.data(), length)) : nullptr;
+                resolved.push_back(Resolved{word, type});
+            }
         }
         CGameMapPoint& point = PointAt(*cell);
         point.m_SurfaceCode = code;
-        point.m_pSurfaceType = known->type;
+        point.m_pSurfaceType = resolved[last].type;
         SetPointType(&point);
         if (seen) point.m_bVisible = 1;
     }
