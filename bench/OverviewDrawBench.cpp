@@ -52,11 +52,10 @@ struct World {
         model.m_GameMap.SetMapSize(kWorld, kWorld);
         for (int x = 0; x < kWorld; ++x)
             for (int y = 0; y < kWorld; ++y) {
-                auto point = std::make_unique<CGameMapPoint>();
+                CGameMapPoint& point = model.m_GameMap.GetCell(x, y)->Know();
                 // Continents of land in a sea, a seam of unknown cells.
-                point->m_nTerrainType = ((x / 37 + y / 53) % 3 == 0) ? 3 : 2;
-                if (x % 97 == 5) point->m_nTerrainType = 0;
-                model.m_GameMap.GetCell(x, y)->m_pPoint = std::move(point);
+                point.m_nTerrainType = ((x / 37 + y / 53) % 3 == 0) ? 3 : 2;
+                if (x % 97 == 5) point.m_nTerrainType = 0;
             }
         sheet.CopyBitmap(Sheet());
     }

@@ -90,11 +90,6 @@ void CGameMap::SetMapSize(int width, int height) {
     AllocMemoryForMap();
 }
 
-CGameMapPoint& CGameMap::PointAt(CGameMapCell& cell) {
-    if (!cell.m_pPoint) cell.m_pPoint = std::make_unique<CGameMapPoint>();
-    return *cell.m_pPoint;
-}
-
 CGameMap::ReadResult CGameMap::ReadCellRecords(const platform::Bytes& bytes, bool seen) {
     ReadResult result;
     CGameModel* model = TheModel();
@@ -136,7 +131,7 @@ CGameMap::ReadResult CGameMap::ReadCellRecords(const platform::Bytes& bytes, boo
                 resolved.push_back(Resolved{word, type});
             }
         }
-        CGameMapPoint& point = PointAt(*cell);
+        CGameMapPoint& point = cell->Know();
         point.m_SurfaceCode = code;
         point.m_pSurfaceType = resolved[last].type;
         SetPointType(&point);
@@ -157,7 +152,7 @@ CGameMap::ReadResult CGameMap::ReadMineralRecords(const platform::Bytes& bytes) 
             result.outside = true;
             continue;
         }
-        CGameMapPoint& point = PointAt(*cell);
+        CGameMapPoint& point = cell->Know();
         std::string code = record.text(0, 6);
         std::int16_t quantity = record.i16(16);
         if (point.m_pMineral) {
@@ -245,7 +240,7 @@ bool CGameMap::WriteMap(const std::filesystem::path& gameDir) const {
     header.u32(4, static_cast<std::uint32_t>(m_nHeight));
     for (int x = 0; x < m_nWidth; ++x) {
         for (int y = 0; y < m_nHeight; ++y) {
-            const CGameMapPoint* point = m_Cells[Index(x, y)].m_pPoint.get();
+            const CGameMapPoint* point = m_Cells[Index(x, y)].GetPoint();
             if (!point) continue;
             // A cell known only from a deposit has no terrain to write.
             const std::string_view code = point->m_pSurfaceType
@@ -277,7 +272,7 @@ bool CGameMap::WriteMap(const std::filesystem::path& gameDir) const {
 
 void CGameMap::ClearVisiblePoints() {
     for (CGameMapCell& cell : m_Cells) {
-        if (cell.m_pPoint) cell.m_pPoint->m_bVisible = 0;
+        if (CGameMapPoint* point = cell.GetPoint()) point->m_bVisible = 0;
     }
 }
 
@@ -316,8 +311,10 @@ void CGameMap::DeleteMoveObject(int x, int y, const CGameObject* object) {
 }
 
 CGameMapPoint* CGameMap::GetPoint(int x, int y) const {
-    const CGameMapCell* cell = GetCell(x, y);
-    return cell ? cell->m_pPoint.get() : nullptr;
+    // The grid hands out its points for change also through a const map, as the
+    // views and rules read and mark them alike.
+    CGameMapCell* cell = const_cast<CGameMap*>(this)->GetCell(x, y);
+    return cell ? cell->GetPoint() : nullptr;
 }
 
 CGameSurfaceType* CGameMap::GetSurfaceType(int x, int y) const {

@@ -79,7 +79,6 @@ private:
         return static_cast<std::size_t>(x) * static_cast<std::size_t>(m_nHeight) +
                static_cast<std::size_t>(y);
     }
-    CGameMapPoint& PointAt(CGameMapCell& cell);
     ReadResult ReadCellRecords(const std::vector<std::uint8_t>& bytes, bool seen);
     ReadResult ReadMineralRecords(const std::vector<std::uint8_t>& bytes);
     static void AddTo(std::unique_ptr<CListMapObject>& list, CGameObject* object);

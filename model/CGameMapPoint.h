@@ -9,16 +9,12 @@
 #include <string_view>
 
 #include "model/CGameMineral.h"
-#include "model/CObjectPool.h"
 
 class CGameResource;
 class CGameSurfaceType;
 
 class CGameMapPoint {
 public:
-    // One per known cell of the map.
-    static void* operator new(std::size_t size) { return CObjectPool::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { CObjectPool::Free(block, size); }
     CGameResource* GetMineralResource() const { return m_pMineral ? m_pMineral->GetResource() : nullptr; }
     std::int16_t GetMineralQuantity() const { return m_pMineral ? m_pMineral->m_nQuantity : 0; }
 

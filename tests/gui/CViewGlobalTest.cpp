@@ -85,9 +85,9 @@ protected:
         picture.SetSheet(Sheet(), kKey);
     }
     void Terrain(int x, int y, int code) {
-        auto point = std::make_unique<CGameMapPoint>();
-        point->m_nTerrainType = static_cast<std::int16_t>(code);
-        map.GetCell(x, y)->m_pPoint = std::move(point);
+        CGameMapCell* cell = map.GetCell(x, y);
+        cell->Forget();
+        cell->Know().m_nTerrainType = static_cast<std::int16_t>(code);
     }
     // The top-left pixel of a cell at view column c and row r (-1 = margin).
     static QPoint At(int c, int r, bool oddRow) { return {2 + (oddRow ? 2 : 0) + 4 * (c + 1), 2 * (r + 1)}; }

@@ -177,8 +177,8 @@ TEST_F(BuildingInModelTest, IndustryWorksTheDepositsOfItsKindAroundTheCity) {
 
     auto deposit = [&](int x, int y, const char* code, std::int16_t amount) {
         CGameMapCell* cell = model.m_GameMap.GetCell(x, y);
-        cell->m_pPoint = std::make_unique<CGameMapPoint>();
-        cell->m_pPoint->m_pMineral = std::make_unique<CGameMineral>(code, amount);
+        cell->Forget();
+        cell->Know().m_pMineral = std::make_unique<CGameMineral>(code, amount);
     };
     deposit(6, 4, "xd001", 30);  // east of the city
     deposit(5, 2, "xi001", 50);  // north, another kind

@@ -380,9 +380,10 @@ protected:
 
     CGameMapPoint& Seen(short x, short y, CGameSurfaceType* surface) {
         CGameMapCell* cell = model.m_GameMap.GetCell(x, y);
-        cell->m_pPoint = std::make_unique<CGameMapPoint>();
-        cell->m_pPoint->m_pSurfaceType = surface;
-        return *cell->m_pPoint;
+        cell->Forget();
+        CGameMapPoint& point = cell->Know();
+        point.m_pSurfaceType = surface;
+        return point;
     }
     void Deposit(short x, short y, const char* code, std::int16_t amount) {
         CGameMapPoint* point = model.m_GameMap.GetPoint(x, y);

@@ -106,8 +106,8 @@ protected:
 
     void SeeCell(int x, int y) {
         CGameMapCell* cell = model.m_GameMap.GetCell(x, y);
-        cell->m_pPoint = std::make_unique<CGameMapPoint>();
-        cell->m_pPoint->m_pSurfaceType = grass;
+        cell->Forget();
+        cell->Know().m_pSurfaceType = grass;
     }
 
     CGameUnit* AddUnit(const std::string& id, const std::string& carrier, std::uint16_t people) {

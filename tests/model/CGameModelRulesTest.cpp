@@ -58,17 +58,18 @@ protected:
 
     // A seen cell; a null surface is a terrain code the surface types do not know.
     CGameMapPoint* See(int x, int y, CGameSurfaceType* surface, bool visible = true) {
-        auto& point = model.m_GameMap.GetCell(x, y)->m_pPoint;
-        point = std::make_unique<CGameMapPoint>();
-        point->m_pSurfaceType = surface;
-        point->m_bVisible = visible;
-        return point.get();
+        CGameMapCell* cell = model.m_GameMap.GetCell(x, y);
+        cell->Forget();
+        CGameMapPoint& point = cell->Know();
+        point.m_pSurfaceType = surface;
+        point.m_bVisible = visible;
+        return &point;
     }
     void SeeAll(CGameSurfaceType* surface) {
         for (int x = 0; x < model.m_GameMap.GetWidth(); ++x)
             for (int y = 0; y < model.m_GameMap.GetHeight(); ++y) See(x, y, surface);
     }
-    void Unsee(int x, int y) { model.m_GameMap.GetCell(x, y)->m_pPoint.reset(); }
+    void Unsee(int x, int y) { model.m_GameMap.GetCell(x, y)->Forget(); }
     CGameMapPoint* SetTerrain(int x, int y, Terrain terrain) {
         switch (terrain) {
             case Terrain::Plain:

@@ -113,7 +113,7 @@ void COverviewPicture::Draw(QImage& buffer, const CGameMap& map, int mapWidth, i
     for (int r = 0; r < rows; ++r) m_rows[static_cast<std::size_t>(r)] = Wrap(top - 1 + r, mapHeight);
 
     // The grid keeps each map column in one run of cells: read column by
-    // column, fetching the points a few rows ahead, since they lie elsewhere.
+    // column, fetching the cells a few rows ahead (the rows may skip).
     constexpr int kAhead = 32;
     const auto codeStride = static_cast<std::size_t>(columns);
     for (int c = 0; c < columns; ++c) {
@@ -122,10 +122,10 @@ void COverviewPicture::Draw(QImage& buffer, const CGameMap& map, int mapWidth, i
         for (int r = 0; r < rows; ++r) {
             if (r + kAhead < rows) {
                 const CGameMapCell* ahead = cellAt(r + kAhead);
-                if (ahead && ahead->m_pPoint) __builtin_prefetch(ahead->m_pPoint.get());
+                if (ahead) __builtin_prefetch(ahead);
             }
             const CGameMapCell* cell = cellAt(r);
-            const CGameMapPoint* point = cell ? cell->m_pPoint.get() : nullptr;
+            const CGameMapPoint* point = cell ? cell->GetPoint() : nullptr;
             m_codes[static_cast<std::size_t>(r) * codeStride + static_cast<std::size_t>(c)] =
                 point ? static_cast<std::uint8_t>(point->m_nTerrainType) : 0;
         }

@@ -97,7 +97,7 @@ void CViewTacticLayers::Walk(int top, int bottom) {
                 continue;
             }
             const CListMapObject* fixed = cell->m_pListObject.get();
-            m_walk.push_back({x, y, at.x, at.y, cell->m_pPoint.get(), fixed, cell->m_pListMoveObject.get(),
+            m_walk.push_back({x, y, at.x, at.y, cell->GetPoint(), fixed, cell->m_pListMoveObject.get(),
                               fixed ? fixed->GetOwnedCity() : nullptr, fixed && fixed->GetCityOrRoad()});
         }
     }
