@@ -52,6 +52,68 @@ bool ReadMapHeader(const platform::Bytes& bytes, int& width, int& height) {
     return true;
 }
 
+// The surface types of the terrain codes of a map file. A map holds a handful
+// of distinct codes: each is looked up once, and a cell finds its code by one
+// probe of a small open-addressed table keyed by the code's four bytes.
+class TerrainCodes {
+public:
+    struct Terrain {
+        std::uint32_t word = 0;
+        bool used = false;
+        CGameSurfaceType* type = nullptr;
+        bool river = false;
+        std::int16_t terrainType = 0;
+    };
+
+    explicit TerrainCodes(CGameModel* model) : m_model(model), m_slots(64) {}
+
+    const Terrain& Find(const std::array<char, 4>& code) {
+        std::uint32_t word;
+        std::memcpy(&word, code.data(), sizeof word);
+        std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = Hash(word) & mask;; i = (i + 1) & mask) {
+            Terrain& slot = m_slots[i];
+            if (slot.used && slot.word == word) return slot;
+            if (slot.used) continue;
+            if (2 * (m_used + 1) > m_slots.size()) {
+                Grow();
+                return Find(code);
+            }
+            slot = Resolve(word, code);
+            ++m_used;
+            return slot;
+        }
+    }
+
+private:
+    static std::size_t Hash(std::uint32_t word) { return (word * 0x9E3779B1u) >> 16; }
+
+    Terrain Resolve(std::uint32_t word, const std::array<char, 4>& code) const {
+        const std::size_t length =
+            static_cast<std::size_t>(std::find(code.begin(), code.end(), '\0') - code.begin());
+        CGameMapPoint sample;
+        sample.m_pSurfaceType = m_model ? m_model->GetSurfaceType(std::string(code.data(), length)) : nullptr;
+        CGameMap::SetPointType(&sample);
+        return {word, true, sample.m_pSurfaceType, sample.m_bRiver != 0, sample.m_nTerrainType};
+    }
+
+    void Grow() {
+        std::vector<Terrain> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        const std::size_t mask = m_slots.size() - 1;
+        for (const Terrain& terrain : old) {
+            if (!terrain.used) continue;
+            std::size_t i = Hash(terrain.word) & mask;
+            while (m_slots[i].used) i = (i + 1) & mask;
+            m_slots[i] = terrain;
+        }
+    }
+
+    CGameModel* m_model;
+    std::vector<Terrain> m_slots;
+    std::size_t m_used = 0;
+};
+
 }  // namespace
 
 struct CGameMap::ReadResult {
@@ -92,15 +154,7 @@ void CGameMap::SetMapSize(int width, int height) {
 
 CGameMap::ReadResult CGameMap::ReadCellRecords(const platform::Bytes& bytes, bool seen) {
     ReadResult result;
-    CGameModel* model = TheModel();
-    // A map holds a handful of distinct codes: each is looked up once, and a
-    // code is compared as one 32-bit word (neighbouring cells mostly share it).
-    struct Resolved {
-        std::uint32_t word;
-        CGameSurfaceType* type;
-    };
-    std::vector<Resolved> resolved;
-    std::size_t last = 0;
+    TerrainCodes codes(TheModel());
     const std::size_t end = bytes.size();
     std::size_t offset = kHeaderSize;
     for (; offset + kCellRecordSize <= end; offset += kCellRecordSize) {
@@ -118,23 +172,14 @@ CGameMap::ReadResult CGameMap::ReadCellRecords(const platform::Bytes& bytes, boo
             std::fill(code.begin() + static_cast<std::ptrdiff_t>(i), code.end(), '\0');
             break;
         }
-        std::uint32_t word;
-        std::memcpy(&word, code.data(), sizeof word);
-        if (last >= resolved.size() || resolved[last].word != word) {
-            last = 0;
-            while (last < resolved.size() && resolved[last].word != word) ++last;
-            if (last == resolved.size()) {
-                const std::size_t length =
-                    static_cast<std::size_t>(std::find(code.begin(), code.end(), '\0') - code.begin());
-                CGameSurfaceType* type =
-                    model ? model->GetSurfaceType(std::string(code.data(), length)) : nullptr;
-                resolved.push_back(Resolved{word, type});
-            }
-        }
+        const TerrainCodes::Terrain& terrain = codes.Find(code);
         CGameMapPoint& point = cell->Know();
         point.m_SurfaceCode = code;
-        point.m_pSurfaceType = resolved[last].type;
-        SetPointType(&point);
+        point.m_pSurfaceType = terrain.type;
+        if (terrain.type) {
+            if (terrain.river) point.m_bRiver = 1;
+            point.m_nTerrainType = terrain.terrainType;
+        }
         if (seen) point.m_bVisible = 1;
     }
     result.partial = offset < end;

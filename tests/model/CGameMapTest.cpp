@@ -348,6 +348,32 @@ TEST_F(GameMapTest, SeenCellOfUnknownTerrainHasNoSurfaceType) {
     EXPECT_EQ(model.GetMapSurfaceType(-1, 2), nullptr);
 }
 
+TEST_F(GameMapTest, EveryDistinctTerrainCodeFindsItsOwnSurfaceType) {
+    // More codes than a map usually has, known and unknown ones mixed, each on
+    // several cells, so that the codes are looked up in every order.
+    std::vector<std::string> codes;
+    for (int i = 1; i <= 150; ++i) codes.push_back("t" + std::to_string(i));  // land: no "0" second
+    for (std::size_t i = 0; i < codes.size(); i += 2) {
+        auto type = std::make_unique<CGameSurfaceType>();
+        type->m_strCode = codes[i];
+        model.m_MapSurfaceType.Put(codes[i], std::move(type));
+    }
+    std::vector<Cell> cells;
+    for (short x = 0; x < 30; ++x)
+        for (short y = 0; y < 30; ++y)
+            cells.push_back({x, y, codes[static_cast<std::size_t>(x * 7 + y * 13) % codes.size()].c_str()});
+    MapFile(30, 30, cells).WriteTo(turn / "visible.dat");
+    ASSERT_TRUE(map.ReadVisiblePoint(turn));
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.code);
+        const CGameMapPoint* point = map.GetPoint(c.x, c.y);
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(point->GetSurfaceCode(), c.code);
+        EXPECT_EQ(point->m_pSurfaceType, model.GetSurfaceType(c.code));
+        EXPECT_EQ(point->m_nTerrainType, point->m_pSurfaceType ? 2 : 0);
+    }
+}
+
 TEST_F(GameMapTest, FailedWriteKeepsTheOldFiles) {
     map.SetMapSize(4, 4);
     MapFile(4, 4, {{1, 1, "p1"}}).WriteTo(turn / "visible.dat");
