@@ -52,6 +52,19 @@ bool ReadMapHeader(const platform::Bytes& bytes, int& width, int& height) {
     return true;
 }
 
+// Four text bytes as they lie in memory, zeroed from the first NUL on.
+std::uint32_t CutAtNul(std::uint32_t word) {
+    unsigned char bytes[4];
+    std::memcpy(bytes, &word, sizeof word);
+    for (std::size_t i = 0; i < 4; ++i)
+        if (bytes[i] == 0) {
+            for (std::size_t j = i; j < 4; ++j) bytes[j] = 0;
+            break;
+        }
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
 // The surface types of the terrain codes of a map file. A map holds a handful
 // of distinct codes: each is looked up once, and a cell finds its code by one
 // probe of a small open-addressed table keyed by the code's four bytes.
@@ -67,28 +80,34 @@ public:
 
     explicit TerrainCodes(CGameModel* model) : m_model(model), m_slots(64) {}
 
-    const Terrain& Find(const std::array<char, 4>& code) {
-        std::uint32_t word;
-        std::memcpy(&word, code.data(), sizeof word);
-        std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = Hash(word) & mask;; i = (i + 1) & mask) {
-            Terrain& slot = m_slots[i];
-            if (slot.used && slot.word == word) return slot;
-            if (slot.used) continue;
-            if (2 * (m_used + 1) > m_slots.size()) {
-                Grow();
-                return Find(code);
-            }
-            slot = Resolve(word, code);
-            ++m_used;
-            return slot;
-        }
+    // `word` is the code's four bytes as they lie in memory, cut at the first NUL.
+    const Terrain& Find(std::uint32_t word) {
+        const Terrain& slot = m_slots[SlotOf(word)];
+        return slot.used ? slot : Add(word);
     }
 
 private:
     static std::size_t Hash(std::uint32_t word) { return (word * 0x9E3779B1u) >> 16; }
 
-    Terrain Resolve(std::uint32_t word, const std::array<char, 4>& code) const {
+    // The slot that holds the code, or the empty slot where it belongs.
+    std::size_t SlotOf(std::uint32_t word) const {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = Hash(word) & mask;
+        while (m_slots[i].used && m_slots[i].word != word) i = (i + 1) & mask;
+        return i;
+    }
+
+    [[gnu::noinline]] const Terrain& Add(std::uint32_t word) {
+        if (2 * (m_used + 1) > m_slots.size()) Grow();
+        Terrain& slot = m_slots[SlotOf(word)];
+        slot = Resolve(word);
+        ++m_used;
+        return slot;
+    }
+
+    Terrain Resolve(std::uint32_t word) const {
+        std::array<char, 4> code;
+        std::memcpy(code.data(), &word, sizeof word);
         const std::size_t length =
             static_cast<std::size_t>(std::find(code.begin(), code.end(), '\0') - code.begin());
         CGameMapPoint sample;
@@ -100,13 +119,8 @@ private:
     void Grow() {
         std::vector<Terrain> old(m_slots.size() * 2);
         old.swap(m_slots);
-        const std::size_t mask = m_slots.size() - 1;
-        for (const Terrain& terrain : old) {
-            if (!terrain.used) continue;
-            std::size_t i = Hash(terrain.word) & mask;
-            while (m_slots[i].used) i = (i + 1) & mask;
-            m_slots[i] = terrain;
-        }
+        for (const Terrain& terrain : old)
+            if (terrain.used) m_slots[SlotOf(terrain.word)] = terrain;
     }
 
     CGameModel* m_model;
@@ -165,16 +179,12 @@ CGameMap::ReadResult CGameMap::ReadCellRecords(const platform::Bytes& bytes, boo
             continue;
         }
         // The text field ends at its first NUL; the bytes after it are not kept.
-        std::array<char, 4> code;
-        std::memcpy(code.data(), bytes.data() + offset + 4, code.size());
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            if (code[i] != '\0') continue;
-            std::fill(code.begin() + static_cast<std::ptrdiff_t>(i), code.end(), '\0');
-            break;
-        }
-        const TerrainCodes::Terrain& terrain = codes.Find(code);
+        std::uint32_t word;
+        std::memcpy(&word, bytes.data() + offset + 4, sizeof word);
+        word = CutAtNul(word);
+        const TerrainCodes::Terrain& terrain = codes.Find(word);
         CGameMapPoint& point = cell->Know();
-        point.m_SurfaceCode = code;
+        std::memcpy(point.m_SurfaceCode.data(), &word, sizeof word);
         point.m_pSurfaceType = terrain.type;
         if (terrain.type) {
             if (terrain.river) point.m_bRiver = 1;
