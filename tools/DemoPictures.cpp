@@ -22,9 +22,10 @@ public:
 
     // Pixels of a deterministic speckle, for texture.
     static bool Speckle(int x, int y, int seed, int percent) {
-        std::uint32_t h = static_cast<std::uint32_t>(x * 73856093) ^
-                          static_cast<std::uint32_t>(y * 19349663) ^
-                          static_cast<std::uint32_t>(seed * 83492791);
+        // Unsigned arithmetic: the products wrap by design.
+        std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^
+                          static_cast<std::uint32_t>(y) * 19349663u ^
+                          static_cast<std::uint32_t>(seed) * 83492791u;
         h = (h ^ (h >> 13)) * 1274126177u;
         return (h >> 8) % 100 < static_cast<std::uint32_t>(percent);
     }

@@ -41,12 +41,15 @@ protected:
         return *command;
     }
     // Clicks along the letters and records where the army stood after each.
+    // A step that unloads the last caravans of the army ends the walk with the army.
     std::vector<Visit> Walk(const std::string& letters) {
         std::vector<Visit> visits;
-        CGameArmy* army = command->m_pArmy;
+        const std::string id = command->m_pArmy->m_strId;
         for (char letter : letters) {
+            const CGameArmy* army = Army(id);
+            if (!army) break;
             EXPECT_TRUE(Step(*command, army->m_nX, army->m_nY, letter)) << letter;
-            visits.push_back({army->m_nX, army->m_nY, army->m_nTimeLeft});
+            if ((army = Army(id)) != nullptr) visits.push_back({army->m_nX, army->m_nY, army->m_nTimeLeft});
         }
         return visits;
     }
