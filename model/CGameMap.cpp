@@ -106,12 +106,10 @@ private:
     }
 
     Terrain Resolve(std::uint32_t word) const {
-        std::array<char, 4> code;
-        std::memcpy(code.data(), &word, sizeof word);
-        const std::size_t length =
-            static_cast<std::size_t>(std::find(code.begin(), code.end(), '\0') - code.begin());
         CGameMapPoint sample;
-        sample.m_pSurfaceType = m_model ? m_model->GetSurfaceType(std::string(code.data(), length)) : nullptr;
+        std::memcpy(sample.m_SurfaceCode.data(), &word, sizeof word);
+        sample.m_pSurfaceType =
+            m_model ? m_model->GetSurfaceType(std::string(sample.GetSurfaceCode())) : nullptr;
         CGameMap::SetPointType(&sample);
         return {word, true, sample.m_pSurfaceType, sample.m_bRiver != 0, sample.m_nTerrainType};
     }
