@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <string>
 
@@ -52,17 +51,20 @@ bool ReadMapHeader(const platform::Bytes& bytes, int& width, int& height) {
     return true;
 }
 
-// Four text bytes as they lie in memory, zeroed from the first NUL on.
-std::uint32_t CutAtNul(std::uint32_t word) {
-    unsigned char bytes[4];
-    std::memcpy(bytes, &word, sizeof word);
-    for (std::size_t i = 0; i < 4; ++i)
-        if (bytes[i] == 0) {
-            for (std::size_t j = i; j < 4; ++j) bytes[j] = 0;
-            break;
-        }
-    std::memcpy(&word, bytes, sizeof word);
+// A four-byte terrain code as one word, its first byte lowest, cut at the
+// first NUL: the bytes after it are not kept. Worked in a register, so that
+// the word is never stored byte by byte and read back whole.
+std::uint32_t CodeWord(const std::uint8_t* bytes) {
+    std::uint32_t word = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (bytes[i] == 0) break;
+        word |= std::uint32_t{bytes[i]} << (8 * i);
+    }
     return word;
+}
+
+void StoreCode(std::uint32_t word, std::array<char, 4>& code) {
+    for (std::size_t i = 0; i < code.size(); ++i) code[i] = static_cast<char>((word >> (8 * i)) & 0xFF);
 }
 
 // The surface types of the terrain codes of a map file. A map holds a handful
@@ -80,7 +82,7 @@ public:
 
     explicit TerrainCodes(CGameModel* model) : m_model(model), m_slots(64) {}
 
-    // `word` is the code's four bytes as they lie in memory, cut at the first NUL.
+    // `word` as CodeWord makes it.
     const Terrain& Find(std::uint32_t word) {
         const Terrain& slot = m_slots[SlotOf(word)];
         return slot.used ? slot : Add(word);
@@ -107,7 +109,7 @@ private:
 
     Terrain Resolve(std::uint32_t word) const {
         CGameMapPoint sample;
-        std::memcpy(sample.m_SurfaceCode.data(), &word, sizeof word);
+        StoreCode(word, sample.m_SurfaceCode);
         sample.m_pSurfaceType =
             m_model ? m_model->GetSurfaceType(std::string(sample.GetSurfaceCode())) : nullptr;
         CGameMap::SetPointType(&sample);
@@ -176,13 +178,10 @@ CGameMap::ReadResult CGameMap::ReadCellRecords(const platform::Bytes& bytes, boo
             result.outside = true;
             continue;
         }
-        // The text field ends at its first NUL; the bytes after it are not kept.
-        std::uint32_t word;
-        std::memcpy(&word, bytes.data() + offset + 4, sizeof word);
-        word = CutAtNul(word);
+        const std::uint32_t word = CodeWord(bytes.data() + offset + 4);
         const TerrainCodes::Terrain& terrain = codes.Find(word);
         CGameMapPoint& point = cell->Know();
-        std::memcpy(point.m_SurfaceCode.data(), &word, sizeof word);
+        StoreCode(word, point.m_SurfaceCode);
         point.m_pSurfaceType = terrain.type;
         if (terrain.type) {
             if (terrain.river) point.m_bRiver = 1;
