@@ -27,7 +27,7 @@ public:
     CListMapObject() = default;
     CListMapObject(const CListMapObject&) = default;
     CListMapObject& operator=(const CListMapObject&) = default;
-    virtual ~CListMapObject() = default;
+    ~CListMapObject() = default;
 
     void AddHead(CGameObject* object);
     void AddTail(CGameObject* object);
