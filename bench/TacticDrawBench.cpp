@@ -6,12 +6,11 @@
 // while it stands). Both report the heap allocations per frame, which
 // should be none.
 
+#include "DiamondSheet.h"
 #include "OffscreenBench.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
-#include <QPolygon>
 #include <QtGlobal>
 #include <atomic>
 #include <cstdio>
@@ -36,26 +35,6 @@ void ReportAllocations(benchmark::State& state, long allocations) {
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
-// A sheet of cells, each a coloured diamond on the magenta key.
-std::unique_ptr<CBitBuffer> Sheet(int width, int height, int cellW, int cellH) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(255, 0, 255));
-    QPainter painter(&image);
-    painter.setPen(Qt::NoPen);
-    for (int y = 0; y < height; y += cellH)
-        for (int x = 0; x < width; x += cellW) {
-            painter.setBrush(QColor((x * 7) % 200 + 30, (y * 5) % 200 + 30, 90));
-            const QPolygon diamond({QPoint(x + cellW / 2, y + 1), QPoint(x + cellW - 1, y + cellH / 2),
-                                    QPoint(x + cellW / 2, y + cellH - 1), QPoint(x + 1, y + cellH / 2)});
-            painter.drawPolygon(diamond);
-        }
-    painter.end();
-    image.setPixel(0, 0, qRgb(255, 0, 255));
-    auto sheet = std::make_unique<CBitBuffer>(width, height);
-    sheet->CopyBitmap(image);
-    return sheet;
-}
-
 struct Fixture {
     Fixture() {
         WriteProgram(LargeWorld(512, 512, 50000), folder.path());
@@ -69,11 +48,11 @@ struct Fixture {
         platform::SetMessageHandler([](const platform::MessageRequest&) { return platform::MbAnswer::Ok; });
         if (!model.InitGameBase()) std::fprintf(stderr, "the game base was not read\n");
         model.InitTurnBase();
-        sys4 = Sheet(480, 288, 48, 36);
-        sys5 = Sheet(432, 72, 72, 36);
-        sys6 = Sheet(192, 24, 48, 24);
-        sys8 = Sheet(480, 144, 48, 24);
-        sys9 = Sheet(480, 432, 48, 36);
+        sys4 = DiamondSheet(480, 288, 48, 36, 90);
+        sys5 = DiamondSheet(432, 72, 72, 36, 90);
+        sys6 = DiamondSheet(192, 24, 48, 24, 90);
+        sys8 = DiamondSheet(480, 144, 48, 24, 90);
+        sys9 = DiamondSheet(480, 432, 48, 36, 90);
         view.resize(1920, 1080);
         view.InitViewTactic();
         view.SetSheets({sys4.get(), sys5.get(), sys6.get(), sys8.get(), sys9.get()});

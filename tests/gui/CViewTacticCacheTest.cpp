@@ -6,13 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
-#include <QPolygon>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "DiamondSheet.h"
 #include "FakeHost.h"
 #include "FrameWorld.h"
 #include "ScriptedMessages.h"
@@ -30,25 +29,6 @@
 #include "ui/views/CViewTacticLayers.h"
 
 namespace {
-
-// A sheet of cells, each a diamond of its own colour on the magenta key.
-std::unique_ptr<CBitBuffer> Sheet(int width, int height, int cellW, int cellH, int tint) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(255, 0, 255));
-    QPainter painter(&image);
-    painter.setPen(Qt::NoPen);
-    for (int y = 0; y < height; y += cellH)
-        for (int x = 0; x < width; x += cellW) {
-            painter.setBrush(QColor((x * 7 + tint) % 200 + 30, (y * 5) % 200 + 30, tint));
-            painter.drawPolygon(
-                QPolygon({QPoint(x + cellW / 2, y + 1), QPoint(x + cellW - 1, y + cellH / 2),
-                          QPoint(x + cellW / 2, y + cellH - 1), QPoint(x + 1, y + cellH / 2)}));
-        }
-    painter.end();
-    auto sheet = std::make_unique<CBitBuffer>(width, height);
-    sheet->CopyBitmap(image);
-    return sheet;
-}
 
 class TacticCache : public ::testing::Test {
 protected:
@@ -75,11 +55,11 @@ protected:
         registry->m_nMapHeight = kSize;
         EXPECT_TRUE(model.InitGameBase());
         model.InitTurnBase();
-        sys4 = Sheet(480, 288, 48, 36, 40);
-        sys5 = Sheet(432, 72, 72, 36, 80);
-        sys6 = Sheet(192, 24, 48, 24, 120);
-        sys8 = Sheet(480, 144, 48, 24, 160);
-        sys9 = Sheet(480, 432, 48, 36, 200);
+        sys4 = DiamondSheet(480, 288, 48, 36, 40);
+        sys5 = DiamondSheet(432, 72, 72, 36, 80);
+        sys6 = DiamondSheet(192, 24, 48, 24, 120);
+        sys8 = DiamondSheet(480, 144, 48, 24, 160);
+        sys9 = DiamondSheet(480, 432, 48, 36, 200);
         for (CViewTactic* v : {&view, &fresh}) {
             v->resize(480, 300);
             EXPECT_TRUE(v->InitViewTactic());
