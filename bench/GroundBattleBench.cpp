@@ -8,11 +8,11 @@
 #include <string>
 
 #include "TempDir.h"
-#include "model/CBattleRandom.h"
-#include "model/CGameArmy.h"
+#include "model/battle/CBattleRandom.h"
+#include "model/objects/CGameArmy.h"
 #include "model/CGameModel.h"
-#include "model/CGameUnit.h"
-#include "model/CGroundBattle.h"
+#include "model/objects/CGameUnit.h"
+#include "model/battle/CGroundBattle.h"
 #include "model/CRegistry.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <memory>
 #include <new>
 
-#include "model/CGameMap.h"
+#include "model/map/CGameMap.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "ui/pictures/CBitBuffer.h"

@@ -21,7 +21,7 @@
 #include "TempDir.h"
 #include "WorldBuilder.h"
 #include "model/CRegistry.h"
-#include "model/CReportSystem.h"
+#include "model/report/CReportSystem.h"
 #include "platform/MessageBox.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "TempDir.h"
 #include "WorldBuilder.h"
 #include "model/CGameModel.h"
-#include "model/CListMapObject.h"
+#include "model/map/CListMapObject.h"
 #include "model/CRegistry.h"
 #include "platform/MessageBox.h"
 #include "ui/pictures/CBitBuffer.h"

@@ -15,7 +15,7 @@
 
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
-#include "model/CReportSystem.h"
+#include "model/report/CReportSystem.h"
 #include "platform/MessageBox.h"
 
 namespace fs = std::filesystem;

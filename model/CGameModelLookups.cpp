@@ -3,7 +3,7 @@
 
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
-#include "model/MapGeometry.h"
+#include "model/map/MapGeometry.h"
 
 namespace {
 

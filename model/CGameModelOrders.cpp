@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/CGameModel.h"
-#include "model/CIdTables.h"
+#include "model/collections/CIdTables.h"
 #include "model/CRegistry.h"
 #include "model/IGameHost.h"
 

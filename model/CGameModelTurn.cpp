@@ -2,9 +2,9 @@
 // copies, with the order replayed or the route moves made again.
 
 #include "model/CGameModel.h"
-#include "model/CGameRoute.h"
-#include "model/CGameShip.h"
-#include "model/CGameUnit.h"
+#include "model/objects/CGameRoute.h"
+#include "model/objects/CGameShip.h"
+#include "model/objects/CGameUnit.h"
 #include "model/CRegistry.h"
 #include "model/IGameHost.h"
 #include "platform/MessageBox.h"

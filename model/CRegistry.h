@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/CIdTables.h"
+#include "model/collections/CIdTables.h"
 
 class CGameModel;
 class IGameHost;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/CGameObject.h"
+#include "model/objects/CGameObject.h"
 
 class CGameOrder : public CGameObject {
 public:

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "orders/CCommand.h"
-#include "orders/CCommandArmyMove.h"
-#include "orders/CCommandFleetMove.h"
-#include "orders/CCommandUnitUnloadCaravan.h"
+#include "orders/commands/CCommandArmyMove.h"
+#include "orders/commands/CCommandFleetMove.h"
+#include "orders/commands/CCommandUnitUnloadCaravan.h"
 #include "orders/COrderSystem.h"
 #include "platform/MessageBox.h"
 

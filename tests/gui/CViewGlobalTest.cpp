@@ -14,7 +14,7 @@
 #include "MakeDemoWorld.h"
 #include "ScriptedMessages.h"
 #include "TempDir.h"
-#include "model/CGameMap.h"
+#include "model/map/CGameMap.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "platform/IniProfile.h"

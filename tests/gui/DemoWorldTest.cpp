@@ -24,7 +24,7 @@
 #include "TempDir.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
-#include "model/CReportSystem.h"
+#include "model/report/CReportSystem.h"
 #include "platform/IniProfile.h"
 #include "ui/frame/CMainFrame.h"
 

@@ -11,12 +11,12 @@
 #include "FakeHost.h"
 #include "TempDir.h"
 #include "WorldBuilder.h"
-#include "model/CGameBuilding.h"
-#include "model/CGameBuildingType.h"
-#include "model/CGameGovernment.h"
-#include "model/CGameScience.h"
-#include "model/CGameShip.h"
-#include "model/CGameUnit.h"
+#include "model/objects/CGameBuilding.h"
+#include "model/objects/CGameBuildingType.h"
+#include "model/objects/CGameGovernment.h"
+#include "model/objects/CGameScience.h"
+#include "model/objects/CGameShip.h"
+#include "model/objects/CGameUnit.h"
 
 namespace {
 

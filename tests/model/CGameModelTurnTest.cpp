@@ -11,14 +11,14 @@
 
 #include "MoveWorld.h"
 #include "OrderFileBuilder.h"
-#include "model/CGameArmy.h"
-#include "model/CGameCity.h"
-#include "model/CGameFleet.h"
-#include "model/CGameGovernment.h"
-#include "model/CGameUnit.h"
-#include "model/CIdTables.h"
-#include "orders/CCommandArmyMove.h"
-#include "orders/CCommandFleetMove.h"
+#include "model/objects/CGameArmy.h"
+#include "model/objects/CGameCity.h"
+#include "model/objects/CGameFleet.h"
+#include "model/objects/CGameGovernment.h"
+#include "model/objects/CGameUnit.h"
+#include "model/collections/CIdTables.h"
+#include "orders/commands/CCommandArmyMove.h"
+#include "orders/commands/CCommandFleetMove.h"
 
 namespace {
 

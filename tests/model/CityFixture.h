@@ -8,9 +8,9 @@
 #include <string>
 
 #include "ScriptedMessages.h"
-#include "model/CGameCity.h"
+#include "model/objects/CGameCity.h"
 #include "model/CGameModel.h"
-#include "model/CGameResource.h"
+#include "model/objects/CGameResource.h"
 #include "model/CRegistry.h"
 
 class CityFixture : public ::testing::Test {

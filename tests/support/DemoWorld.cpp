@@ -10,7 +10,7 @@
 
 #include "RecordBuilder.h"
 #include "model/CRegistry.h"
-#include "model/MapGeometry.h"
+#include "model/map/MapGeometry.h"
 #include "platform/IniProfile.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include "FakeHost.h"
 
-#include "model/CGameArmy.h"
-#include "model/CGameFleet.h"
+#include "model/objects/CGameArmy.h"
+#include "model/objects/CGameFleet.h"
 
 FakeHost::FakeHost(CRegistry& registry) : m_Registry(registry), m_pPrevious(registry.m_pHost) {
     registry.m_pHost = this;

@@ -1,8 +1,8 @@
 #include "MoveWorld.h"
 
-#include "model/CListMapObject.h"
-#include "model/MapGeometry.h"
-#include "orders/CCommandGroupMove.h"
+#include "model/map/CListMapObject.h"
+#include "model/map/MapGeometry.h"
+#include "orders/commands/CCommandGroupMove.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "OrderHost.h"
 
-#include "orders/CCommandArmyMove.h"
-#include "orders/CCommandFleetMove.h"
+#include "orders/commands/CCommandArmyMove.h"
+#include "orders/commands/CCommandFleetMove.h"
 #include "orders/COrderSystem.h"
 
 void OrderHost::AddArmyRouteMove(CGameArmy* army, std::uint16_t routeNumber, const std::string& steps) {

@@ -1,6 +1,6 @@
 #include "ScriptedPrompt.h"
 
-#include "model/CListMapObject.h"
+#include "model/map/CListMapObject.h"
 
 bool ScriptedPrompt::Next(const std::string& question) {
     m_Questions.push_back(question);

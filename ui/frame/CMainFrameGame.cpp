@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/CGameCity.h"
+#include "model/objects/CGameCity.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
-#include "model/CReportSystem.h"
+#include "model/report/CReportSystem.h"
 #include "orders/CCommand.h"
 #include "orders/COrderSystem.h"
 #include "platform/AsciiCase.h"

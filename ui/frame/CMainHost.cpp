@@ -3,8 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "orders/CCommandArmyMove.h"
-#include "orders/CCommandFleetMove.h"
+#include "orders/commands/CCommandArmyMove.h"
+#include "orders/commands/CCommandFleetMove.h"
 #include "orders/COrderSystem.h"
 #include "platform/MessageBox.h"
 #include "ui/UserMessageIds.h"

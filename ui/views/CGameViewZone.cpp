@@ -1,7 +1,7 @@
 #include "ui/views/CGameViewZone.h"
 
 #include "model/CRegistry.h"
-#include "model/MapGeometry.h"
+#include "model/map/MapGeometry.h"
 #include "platform/MessageBox.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/CGameMap.h"
+#include "model/map/CGameMap.h"
 
 namespace {
 

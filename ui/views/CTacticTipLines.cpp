@@ -3,15 +3,15 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "model/CGameArmy.h"
-#include "model/CGameBuilding.h"
-#include "model/CGameBuildingType.h"
-#include "model/CGameCity.h"
-#include "model/CGameFleet.h"
-#include "model/CGameGovernment.h"
+#include "model/objects/CGameArmy.h"
+#include "model/objects/CGameBuilding.h"
+#include "model/objects/CGameBuildingType.h"
+#include "model/objects/CGameCity.h"
+#include "model/objects/CGameFleet.h"
+#include "model/objects/CGameGovernment.h"
 #include "model/CGameModel.h"
-#include "model/CGameSurfaceType.h"
-#include "model/CListMapObject.h"
+#include "model/objects/CGameSurfaceType.h"
+#include "model/map/CListMapObject.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // tactical map, the overview map and the tests share it. Every wrap is a true
 // modulo, so a view larger than the map never gives a cell outside the grid.
 
-#include "model/MapGeometry.h"
+#include "model/map/MapGeometry.h"
 
 class CViewGeometry {
 public:

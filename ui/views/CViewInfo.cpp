@@ -3,9 +3,9 @@
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "model/CGameCity.h"
+#include "model/objects/CGameCity.h"
 #include "model/CGameModel.h"
-#include "model/CGameObject.h"
+#include "model/objects/CGameObject.h"
 #include "platform/MessageBox.h"
 #include "ui/UserMessages.h"
 

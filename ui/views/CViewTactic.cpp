@@ -8,9 +8,9 @@
 #include <cstring>
 #include <utility>
 
-#include "model/CGameCity.h"
+#include "model/objects/CGameCity.h"
 #include "model/CGameModel.h"
-#include "model/CGameRoute.h"
+#include "model/objects/CGameRoute.h"
 #include "model/CRegistry.h"
 #include "model/IGameHost.h"
 #include "ui/UserMessageIds.h"

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "model/MapGeometry.h"
+#include "model/map/MapGeometry.h"
 #include "platform/Jpeg.h"
 #include "ui/views/CImageCanvas.h"
 #include "ui/views/CViewGeometry.h"

@@ -1,0 +1,108 @@
+#include "model/collections/CMapUnit.h"
+
+#include <algorithm>
+
+#include "model/collections/CIdTables.h"
+#include "model/CRegistry.h"
+#include "model/collections/RecordFiles.h"
+
+namespace {
+
+constexpr std::int16_t kMaxExperience = 64;
+constexpr std::int16_t kMaxSpySkill = 64;
+
+bool IsCarriedBy(const CGameUnit& unit, const std::string& carrierId) {
+    return unit.m_strCarrierId == carrierId;
+}
+
+}  // namespace
+
+bool CMapUnit::InitMapUnit() {
+    ResetUnitIds();
+    return ReadRecordsInto(*this, Reg().m_strTurnDir / "units.dat", kRecordSize,
+                           "Error CMapUnit::InitMapUnit().",
+                           [this](const platform::ByteReader& record) { AddUnit(record); });
+}
+
+CGameUnit* CMapUnit::AddUnit(const platform::ByteReader& record) {
+    auto unit = std::make_unique<CGameUnit>();
+    unit->m_strId = record.text(0, 9);
+    unit->m_strCarrierId = record.text(9, 9);
+    unit->m_strBuildingId = record.text(18, 9);
+    unit->m_strSupportCityId = record.text(27, 9);
+    unit->m_strName = record.text(36, 26);
+    unit->m_nPeople = record.u16(62);
+    unit->m_nAttack = record.i16(64);
+    unit->m_nDefence = record.i16(66);
+    unit->m_nRange = record.i16(68);
+    unit->m_nAmmo = record.i16(70);
+    unit->m_nSupport = record.u16(72);
+    unit->m_nProductivity = record.i16(74);
+    unit->m_nSpeed = record.i16(76);
+    unit->m_nExperience = record.i16(78);
+    unit->m_strWeaponCode = record.text(80, 6);
+    unit->m_strArmorCode = record.text(86, 6);
+    unit->m_strEquipmentCode = record.text(92, 6);
+    unit->m_fPrice = record.f32(100);
+    // Only spies and fighters gain experience.
+    if (unit->IsSpy() || unit->m_nAttack > 0)
+        unit->m_nExperience = std::min(unit->m_nExperience, kMaxExperience);
+    else
+        unit->m_nExperience = 0;
+    if (unit->IsSpy() && unit->m_nProductivity > kMaxSpySkill) unit->m_nProductivity = kMaxSpySkill;
+    unit->m_bReady = 1;
+    unit->CalcWeight();
+    const std::string id = unit->m_strId;
+    // Nothing holds a unit while its file is read, so a replaced one is simply freed.
+    CGameUnit* stored = StoreObject(*this, id, std::move(unit), [](const CGameUnit*) {});
+    RegisterUnit(*stored);
+    return stored;
+}
+
+void CMapUnit::Copy(const CMapUnit& source, CMapUnit& destination) {
+    CopyRegistered(source, destination, ResetUnitIds, RegisterUnit);
+}
+
+bool CMapUnit::Remove(const CGameUnit* unit) {
+    return unit && RemoveObject(*this, unit->m_strId, unit, [](const CGameUnit*) {});
+}
+
+CGameUnit* CMapUnit::GetFirstUnit(const std::string& carrierId) const {
+    return FindFirstObject(*this, [&](const CGameUnit& u) { return IsCarriedBy(u, carrierId); });
+}
+
+CGameUnit* CMapUnit::GetPrevUnit(const CGameUnit* unit) const {
+    if (!unit) return nullptr;
+    return FindPrevObject(*this, unit->m_strId,
+                          [&](const CGameUnit& u) { return IsCarriedBy(u, unit->m_strCarrierId); });
+}
+
+CGameUnit* CMapUnit::GetNextUnit(const CGameUnit* unit) const {
+    if (!unit) return nullptr;
+    return FindNextObject(*this, unit->m_strId,
+                          [&](const CGameUnit& u) { return IsCarriedBy(u, unit->m_strCarrierId); });
+}
+
+std::vector<CGameUnit*> CMapUnit::GetUnits(const std::string& carrierId) const {
+    return FindAllObjects(*this, [&](const CGameUnit& u) { return IsCarriedBy(u, carrierId); });
+}
+
+CMapUnit::UnitsByCarrier CMapUnit::GroupByCarrier() const {
+    return UnitsByCarrier(*this, [](const CGameUnit& u) -> const std::string& { return u.m_strCarrierId; });
+}
+
+std::int16_t CMapUnit::GetMinSpeed(const std::string& carrierId) const {
+    return MinGroupSpeed(GetUnits(carrierId));
+}
+
+int CMapUnit::CountCarried(const std::string& carrierId, int& people, int& cargo) const {
+    people = 0;
+    cargo = 0;
+    int count = 0;
+    for (const CGameUnit* unit : *this) {
+        if (!IsCarriedBy(*unit, carrierId)) continue;
+        ++count;
+        (unit->IsCaravan() ? cargo : people) += unit->m_nPeople;
+    }
+    return count;
+}

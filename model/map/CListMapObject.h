@@ -1,0 +1,68 @@
+#pragma once
+// A list of game objects that does not own them: the objects standing on one
+// map cell, or a list of groups handed to a dialog. The head is the most
+// recently added object; searches start there unless said otherwise.
+// Battles and path marks stand on cells without counting as occupants.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "model/collections/CObjectPool.h"
+
+class CGameBuilding;
+class CGameCity;
+class CGameObject;
+class CGamePathMark;
+class CGameRoute;
+
+class CListMapObject {
+public:
+    // One per occupied cell of the map.
+    static void* operator new(std::size_t size) { return CObjectPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { CObjectPool::Free(block, size); }
+    using Objects = std::vector<CGameObject*, CPoolAllocator<CGameObject*>>;
+    using const_iterator = Objects::const_iterator;
+
+    CListMapObject() = default;
+    CListMapObject(const CListMapObject&) = default;
+    CListMapObject& operator=(const CListMapObject&) = default;
+    ~CListMapObject() = default;
+
+    void AddHead(CGameObject* object);
+    void AddTail(CGameObject* object);
+    void RemoveAll() { m_Objects.clear(); }
+    std::size_t GetCount() const { return m_Objects.size(); }
+    bool IsEmpty() const { return m_Objects.empty(); }
+    CGameObject* GetHead() const { return m_Objects.empty() ? nullptr : m_Objects.front(); }
+    // Walks from the head.
+    const_iterator begin() const { return m_Objects.begin(); }
+    const_iterator end() const { return m_Objects.end(); }
+
+    CGameObject* FindObject(const CGameObject* object) const;
+    CGameCity* GetOwnedCity() const;
+    CGameCity* GetCityWithoutOwner() const;
+    CGameBuilding* GetBuilding() const;
+    CGameBuilding* GetBuildingByType(const std::string& type) const;
+    CGameBuilding* GetBuildingById(const std::string& id) const;
+    CGameBuilding* GetBuildingY() const;
+    // A finished road or bridge.
+    CGameBuilding* GetRoad() const;
+    CGameObject* GetCityOrRoad() const;
+    CGameRoute* GetRoute() const;
+    CGamePathMark* GetPathMark() const;
+    CGameObject* GetBattle() const;
+    // The first occupant: neither a battle nor a path mark.
+    CGameObject* GetFirstObject() const;
+    CGameObject* GetFirstNonMark() const;
+    int CountObjects() const;
+    int CountNonMarks() const;
+    bool HasSeveralObjects() const;
+
+    // Removes one occurrence, searching from the tail (the earliest added goes first).
+    void RemoveObject(const CGameObject* object);
+    void RemoveAllButBattles();
+
+private:
+    Objects m_Objects;  // head first
+};
