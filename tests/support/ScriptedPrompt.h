@@ -1,8 +1,10 @@
 #pragma once
 // Stands in for the dialogs and questions of the commands for its lifetime:
-// answers from a script (then No) and records every question asked.
+// answers from a script (then No, or Cancel) and records every question asked
+// (a dialog by its caption or title).
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,19 +18,37 @@ public:
     ScriptedPrompt& operator=(const ScriptedPrompt&) = delete;
 
     void Answer(bool yes) { m_Answers.push_back(yes); }
-    // The place in the list of the object SelectGroup chooses next; -1 cancels (and so does no choice).
+    // The row SelectGroup chooses next (the first object, when given, is row 0);
+    // -1 cancels (and so does no choice).
     void Choose(int index) { m_Choices.push_back(index); }
+    // What the next name dialog returns; none cancels (and so does no answer).
+    void AnswerName(std::optional<std::string> name) { m_Names.push_back(std::move(name)); }
+    // What the next battle-order or army-order dialog returns; none cancels.
+    void AnswerLetter(std::optional<std::string> letter) { m_Letters.push_back(std::move(letter)); }
     const std::vector<std::string>& Questions() const { return m_Questions; }
+    // The names the name dialogs were opened with.
+    const std::vector<std::string>& Proposals() const { return m_Proposals; }
+    // The objects the select-group dialogs were given as their first row (null: none).
+    const std::vector<CGameObject*>& FirstObjects() const { return m_FirstObjects; }
 
     bool AskUnloadCaravans() override { return Next("Unload all caravans of the army?"); }
     bool AskYesNo(const std::string& question) override { return Next(question); }
-    CGameObject* SelectGroup(const CListMapObject& list, const std::string& title) override;
+    CGameObject* SelectGroup(const CListMapObject& list, const std::string& title,
+                             CGameObject* first = nullptr) override;
+    std::optional<std::string> AskNewName(const std::string& name) override;
+    std::optional<std::string> AskBattleOrder(CGameObject& group) override;
+    std::optional<std::string> AskArmyOrder(CGameArmy& army) override;
 
 private:
     bool Next(const std::string& question);
+    std::optional<std::string> NextLetter(const std::string& caption);
 
     std::deque<bool> m_Answers;
     std::deque<int> m_Choices;
+    std::deque<std::optional<std::string>> m_Names;
+    std::deque<std::optional<std::string>> m_Letters;
     std::vector<std::string> m_Questions;
+    std::vector<std::string> m_Proposals;
+    std::vector<CGameObject*> m_FirstObjects;
     ICommandPrompt* m_pPrevious;
 };

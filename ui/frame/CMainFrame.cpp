@@ -8,6 +8,7 @@
 #include "model/CRegistry.h"
 #include "orders/CCommand.h"
 #include "orders/COrderSystem.h"
+#include "orders/dialogs/CDialogPrompt.h"
 #include "platform/MessageBox.h"
 #include "ui/QtText.h"
 #include "ui/UserMessages.h"
@@ -25,7 +26,8 @@ using namespace frame;
 CMainFrame::CMainFrame(std::filesystem::path exeDir, std::unique_ptr<CFrameDialogs> dialogs)
     : m_pDialogs(dialogs ? std::move(dialogs) : std::make_unique<CFrameDialogs>()),
       m_pHost(std::make_unique<CMainHost>(*this)),
-      m_pViewSink(std::make_unique<CMainViewSink>(*this)) {
+      m_pViewSink(std::make_unique<CMainViewSink>(*this)),
+      m_pPrompt(std::make_unique<CDialogPrompt>(this)) {
     CRegistry& reg = Reg();
     reg.m_strExeDir = std::move(exeDir);
     m_strIniPath = reg.m_strExeDir / "teloni.ini";
@@ -35,6 +37,7 @@ CMainFrame::CMainFrame(std::filesystem::path exeDir, std::unique_ptr<CFrameDialo
     reg.m_pMainFrame = this;
     reg.m_pHost = m_pHost.get();
     m_pPreviousViewSink = InstallViewSink(m_pViewSink.get());
+    m_pPreviousPrompt = InstallCommandPrompt(m_pPrompt.get());
 
     m_pViewArea = new QWidget(this);
     m_pViewArea->setObjectName("ViewArea");
@@ -52,6 +55,7 @@ CMainFrame::~CMainFrame() {
     ReleaseGame();
     CRegistry& reg = Reg();
     if (&ViewSink() == m_pViewSink.get()) InstallViewSink(m_pPreviousViewSink);
+    if (&CommandPrompt() == m_pPrompt.get()) InstallCommandPrompt(m_pPreviousPrompt);
     if (reg.m_pHost == m_pHost.get()) reg.m_pHost = nullptr;
     if (reg.m_pMainFrame == this) reg.m_pMainFrame = nullptr;
 }

@@ -25,6 +25,8 @@ class CGameObject;
 class CGamePictures;
 class CMainHost;
 class CMainViewSink;
+class CDialogPrompt;
+class ICommandPrompt;
 class COrderSystem;
 class QAction;
 class QMenu;
@@ -142,6 +144,8 @@ private:
     std::unique_ptr<CMainHost> m_pHost;
     std::unique_ptr<CMainViewSink> m_pViewSink;
     IViewSink* m_pPreviousViewSink = nullptr;
+    std::unique_ptr<CDialogPrompt> m_pPrompt;
+    ICommandPrompt* m_pPreviousPrompt = nullptr;
     std::unique_ptr<CGamePictures> m_pPictures;
     std::unique_ptr<CGameModel> m_pGameModel;
     std::unique_ptr<COrderSystem> m_pOrderSystem;

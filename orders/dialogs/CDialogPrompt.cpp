@@ -1,0 +1,28 @@
+#include "orders/dialogs/CDialogPrompt.h"
+
+#include "orders/dialogs/CDlgNewName.h"
+#include "orders/dialogs/CDlgSelectGroup.h"
+#include "platform/MessageBox.h"
+
+bool CDialogPrompt::AskUnloadCaravans() {
+    return platform::AskYesNo("Unload all caravans of the army?");
+}
+
+bool CDialogPrompt::AskYesNo(const std::string& question) {
+    return platform::AskYesNo(question);
+}
+
+CGameObject* CDialogPrompt::SelectGroup(const CListMapObject& list, const std::string& title, CGameObject* first) {
+    CDlgSelectGroup dialog(m_pParent);
+    dialog.m_Logic.m_pList = &list;
+    dialog.m_Logic.m_pObject = first;
+    dialog.m_Logic.m_strTitle = title;
+    return dialog.DoModal() == QDialog::Accepted ? dialog.m_Logic.m_pObject : nullptr;
+}
+
+std::optional<std::string> CDialogPrompt::AskNewName(const std::string& name) {
+    CDlgNewName dialog(m_pParent);
+    dialog.m_Logic.m_strName = name;
+    if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
+    return dialog.m_Logic.m_strName;
+}

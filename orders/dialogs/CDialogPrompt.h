@@ -1,0 +1,22 @@
+#pragma once
+// The program's prompt of the commands: their questions as message boxes and
+// their parameters through the parameter dialogs, all parented to one window.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "orders/ICommandPrompt.h"
+
+class CDialogPrompt : public ICommandPrompt {
+public:
+    explicit CDialogPrompt(QWidget* parent) : m_pParent(parent) {}
+
+    bool AskUnloadCaravans() override;
+    CGameObject* SelectGroup(const CListMapObject& list, const std::string& title,
+                             CGameObject* first = nullptr) override;
+    bool AskYesNo(const std::string& question) override;
+    std::optional<std::string> AskNewName(const std::string& name) override;
+
+private:
+    QPointer<QWidget> m_pParent;
+};
