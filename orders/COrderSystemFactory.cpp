@@ -7,6 +7,7 @@
 #include "orders/CCommand.h"
 #include "orders/commands/CCommandArmyMove.h"
 #include "orders/commands/CCommandFleetMove.h"
+#include "orders/commands/CCommandGovernmentTrainSpy.h"
 #include "orders/commands/CCommandUnitUnloadCaravan.h"
 #include "orders/COrderSystem.h"
 #include "platform/MessageBox.h"
@@ -93,6 +94,8 @@ std::unique_ptr<CCommand> MakeCommand(std::uint32_t code) {
             return std::make_unique<CCommandFleetMove>();
         case CCommandUnitUnloadCaravan::kCode:
             return std::make_unique<CCommandUnitUnloadCaravan>();
+        case CCommandGovernmentTrainSpy::kCode:
+            return std::make_unique<CCommandGovernmentTrainSpy>();
         default:
             return nullptr;
     }

@@ -22,6 +22,12 @@ bool SplitOrderLine(std::string_view text, std::size_t count, std::vector<std::s
     return true;
 }
 
+bool SplitExactly(std::string_view text, std::size_t count, std::vector<std::string_view>& fields) {
+    if (SplitOrderLine(text, count, fields) && fields.back().find('#') == std::string_view::npos) return true;
+    fields.clear();
+    return false;
+}
+
 std::int32_t ParseNumber(std::string_view field) {
     return platform::AtoL(field);
 }
@@ -29,6 +35,13 @@ std::int32_t ParseNumber(std::string_view field) {
 bool ParseQuantity(std::string_view field, std::int32_t& value) {
     value = ParseNumber(field);
     return value >= 0;
+}
+
+bool ParseUInt16(std::string_view field, std::uint16_t& value) {
+    const std::int32_t number = ParseNumber(field);
+    if (number < 0 || number > 0xFFFF) return false;
+    value = static_cast<std::uint16_t>(number);
+    return true;
 }
 
 bool ParseTime(std::string_view field, std::int16_t& time) {
@@ -40,6 +53,16 @@ bool ParseTime(std::string_view field, std::int16_t& time) {
 
 bool IsValidField(std::string_view field, std::size_t maxLength) {
     return field.size() <= maxLength && field.find_first_of("#\r\n") == std::string_view::npos;
+}
+
+std::string MakeOrderLine(std::uint32_t code, std::initializer_list<std::string_view> fields) {
+    std::string line = std::to_string(code);
+    for (std::string_view field : fields) {
+        line += '#';
+        line += field;
+    }
+    line += '\n';
+    return line;
 }
 
 }  // namespace orders

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,10 +19,15 @@ inline constexpr std::size_t kMaxNameLength = 25;
 // field runs to the end of the text, '#' included.
 bool SplitOrderLine(std::string_view text, std::size_t count, std::vector<std::string_view>& fields);
 
+// Exactly count fields: refused also when the last field holds a '#'.
+bool SplitExactly(std::string_view text, std::size_t count, std::vector<std::string_view>& fields);
+
 // Leading white space, sign and digits as atol reads them; anything else gives 0.
 std::int32_t ParseNumber(std::string_view field);
 // A number that must not be negative.
 bool ParseQuantity(std::string_view field, std::int32_t& value);
+// A quantity or route number of an unsigned 16-bit field: 0..65535, never cut.
+bool ParseUInt16(std::string_view field, std::uint16_t& value);
 // A time stamp: 0..20.
 bool ParseTime(std::string_view field, std::int16_t& time);
 
@@ -32,6 +39,9 @@ inline bool IsValidId(std::string_view field) {
 inline bool IsValidName(std::string_view field) {
     return IsValidField(field, kMaxNameLength);
 }
+
+// "code#field#...#field\n": the line of an item whose fields are all written as text.
+std::string MakeOrderLine(std::uint32_t code, std::initializer_list<std::string_view> fields);
 
 // A name as the order line writes it ("%.25s"): its first 25 bytes.
 inline std::string_view NameField(std::string_view name) {
