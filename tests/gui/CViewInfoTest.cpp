@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PutObject.h"
 #include "ScriptedMessages.h"
 #include "model/objects/CGameArmy.h"
 #include "model/objects/CGameBuilding.h"
@@ -69,13 +70,7 @@ protected:
 
 template <class Map>
 auto* Put(Map& map, const std::string& id, const std::string& name) {
-    using T = std::remove_pointer_t<decltype(map.Lookup(id))>;
-    auto object = std::make_unique<T>();
-    object->m_strId = id;
-    object->m_strName = name;
-    T* stored = nullptr;
-    map.Put(id, std::move(object), &stored);
-    return stored;
+    return PutObject(map, id, name);
 }
 
 class ViewInfo : public ::testing::Test {

@@ -1,0 +1,111 @@
+#pragma once
+// The tree of game objects with icons: the group page (armies and fleets of
+// every nation with their units and ships), the cell tree of the tactical map
+// (a city and the groups on one cell, with drag and drop giving orders) and
+// the defence tree of a city. A map from each object to its item lets the
+// pages rename, remove and select objects.
+
+#include <QPixmap>
+#include <QPoint>
+#include <QTreeWidget>
+#include <string>
+#include <unordered_map>
+
+#include "ui/controls/CTreeObjectRules.h"
+
+class CGameObject;
+class CListMapObject;
+
+class CTreeObject : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit CTreeObject(QWidget* parent = nullptr);
+    ~CTreeObject() override;
+
+    void InitImageList();
+    void InitGroupTree();
+    void InitCellObjectTree(const CListMapObject* objects);
+    void InitDefenceTree();
+
+    void AddObject(CGameObject* object);
+    void ChangeName(CGameObject* object, const std::string& text);
+    void DeleteObject(CGameObject* object);
+    // Selects the object's item, or its first child when child is set.
+    void SelectObject(CGameObject* object, int child);
+    QTreeWidgetItem* FindItem(const CGameObject* object) const;
+    // The click notification: the item at pos (viewport coordinates) gets selected
+    // and its object becomes the current object.
+    void SelectObjectAtCursor(const QPoint& pos);
+    // The selection-change notification; the tree calls it itself as well.
+    void OnSelChanged();
+
+    // The object an item carries; null for the roots and for items of no object.
+    static CGameObject* ObjectOf(const QTreeWidgetItem* item);
+    QTreeWidgetItem* GetRoot(int root) const { return m_hRoots[root]; }
+    QTreeWidgetItem* GetCityItem() const { return m_hCityItem; }
+    bool IsDragging() const { return m_bDragging; }
+    std::size_t GetItemMapSize() const { return m_items.size(); }
+
+    CGameObject* m_pCity = nullptr;
+    CGameObject* m_pCurObject = nullptr;
+    int m_bDragDrop = 0;
+    int m_bNoTrack = 0;
+
+signals:
+    // A mouse press, before the tree acts on it (the owners' click notice).
+    void Clicked(const QPoint& pos);
+    void RightClicked(const QPoint& pos);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Forget every item and the roots.
+    void ResetTree();
+    // Insert among the siblings under parent (null: the top level), sorted.
+    void InsertSorted(QTreeWidgetItem* parent, QTreeWidgetItem* item);
+    QTreeWidgetItem* NewItem(CGameObject* object, const QString& text, int image);
+    QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, CGameObject* object, const std::string& text, int image);
+    QTreeWidgetItem* EnsureRoot(int root);
+    QTreeWidgetItem* EnsureGovernmentItem(const CGameObject* government);
+    void AddWithMembers(CGameObject* group);
+    // Drops the item's objects from the map, and the roots and the current
+    // object when they go with it.
+    void ForgetBranch(QTreeWidgetItem* item);
+    void MoveItem(QTreeWidgetItem* item, QTreeWidgetItem* newParent);
+    void SelectFirstChild(QTreeWidgetItem* item);
+    // Bulk refills build their top level away from the view and hand it over at the end.
+    void BeginFill();
+    void EndFill();
+    int TopCount() const;
+    QTreeWidgetItem* TopAt(int index) const;
+
+    // Drag and drop.
+    void BeginDrag(QTreeWidgetItem* item, const QPoint& pos);
+    void DragMove(const QPoint& pos);
+    void Drop();
+    void EndDrag();
+    bool IsInBranch(const QTreeWidgetItem* item, const QTreeWidgetItem* branch) const;
+    // Runs the drop's command; false when it gave nothing.
+    bool RunDropCommand(CTreeObjectRules::DropAction action, CGameObject* dragged, CGameObject* target);
+    void ApplyDrop(CTreeObjectRules::DropAction action, QTreeWidgetItem* dragItem, QTreeWidgetItem* target,
+                   const std::string& draggedId, const std::string& oldCarrierId);
+
+    std::unordered_map<const CGameObject*, QTreeWidgetItem*> m_items;
+    QTreeWidgetItem* m_hCityItem = nullptr;
+    QTreeWidgetItem* m_hRoots[CTreeObjectRules::kRootCount] = {};
+    QTreeWidgetItem* m_pFillRoot = nullptr;
+
+    CGameObject* m_pDragObject = nullptr;
+    CGameObject* m_pDropObject = nullptr;
+    int m_bDragging = 0;
+    QTreeWidgetItem* m_hDragItem = nullptr;
+    QTreeWidgetItem* m_hDropItem = nullptr;
+    QTreeWidgetItem* m_hPressItem = nullptr;
+    QPoint m_ptPress;
+    QPoint m_ptDrag;
+    QPixmap m_DragImage;
+};

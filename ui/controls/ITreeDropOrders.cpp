@@ -1,0 +1,44 @@
+#include "ui/controls/ITreeDropOrders.h"
+
+#include "model/objects/CGameUnit.h"
+#include "orders/commands/CCommandUnitUnloadCaravan.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+// The commands of the drop rows. Those whose command is not there yet say so
+// and give nothing.
+class CCommandDropOrders : public ITreeDropOrders {
+public:
+    bool GiveOrder(CTreeObjectRules::DropAction action, CGameObject* dragged, CGameObject* /*target*/,
+                   char /*armyOrder*/) override {
+        switch (action) {
+            case CTreeObjectRules::kDropUnloadCaravan: {
+                CCommandUnitUnloadCaravan command(static_cast<CGameUnit*>(dragged));
+                if (!command.IsEnabled()) return false;
+                command.StartCommand();
+                return true;
+            }
+            case CTreeObjectRules::kDropNothing:
+                return false;
+            default:
+                platform::ShowMessage("Under Construction");
+                return false;
+        }
+    }
+};
+
+CCommandDropOrders g_DefaultOrders;
+ITreeDropOrders* g_pOrders = &g_DefaultOrders;
+
+}  // namespace
+
+ITreeDropOrders& TreeDropOrders() {
+    return *g_pOrders;
+}
+
+ITreeDropOrders* InstallTreeDropOrders(ITreeDropOrders* orders) {
+    ITreeDropOrders* previous = g_pOrders;
+    g_pOrders = orders ? orders : &g_DefaultOrders;
+    return previous;
+}
