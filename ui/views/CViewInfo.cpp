@@ -8,6 +8,9 @@
 #include "model/objects/CGameObject.h"
 #include "platform/MessageBox.h"
 #include "ui/UserMessages.h"
+#include "ui/views/CInfoPropertyPageCity.h"
+#include "ui/views/CInfoPropertyPageEvent.h"
+#include "ui/views/CInfoPropertyPageGroup.h"
 
 namespace {
 
@@ -41,8 +44,12 @@ CViewInfo::~CViewInfo() {
 }
 
 CInfoPropertyPage* CViewInfo::CreatePage(int index, int width, int height) {
-    static const char* const kCaptions[] = {"Cities", "Groups", "Events"};
-    return new CInfoPropertyPage(QString::fromLatin1(kCaptions[index]), width, height);
+    switch (index) {
+        case kCityPage: return new CInfoPropertyPageCity(width, height);
+        case kGroupPage: return new CInfoPropertyPageGroup(width, height);
+        case kEventPage: return new CInfoPropertyPageEvent(width, height);
+        default: return nullptr;
+    }
 }
 
 int CViewInfo::InitViewInfo() {
