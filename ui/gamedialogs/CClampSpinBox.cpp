@@ -1,7 +1,8 @@
 #include "ui/gamedialogs/CClampSpinBox.h"
 
+#include "ui/gamedialogs/CUpDown.h"
+
 #include <QLineEdit>
-#include <algorithm>
 #include <climits>
 
 CClampSpinBox::CClampSpinBox(QWidget* parent) : QSpinBox(parent) {
@@ -27,8 +28,7 @@ int CClampSpinBox::Clamp() {
 }
 
 void CClampSpinBox::stepBy(int steps) {
-    const long long next = static_cast<long long>(Held(value(), m_nLow, m_nHigh)) + steps;
-    setValue(Held(int(std::clamp<long long>(next, INT_MIN, INT_MAX)), m_nLow, m_nHigh));
+    setValue(CUpDown::StepPos(Held(value(), m_nLow, m_nHigh), steps, m_nLow, m_nHigh, false));
     selectAll();
 }
 
