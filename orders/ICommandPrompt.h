@@ -3,11 +3,13 @@
 // with the real dialogs and message boxes; tests answer from a script. The
 // default answers every question with No and cancels every dialog.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 class CGameArmy;
 class CGameObject;
+class CListChoice;
 class CListMapObject;
 
 class ICommandPrompt {
@@ -21,6 +23,24 @@ public:
     virtual CGameObject* SelectGroup(const CListMapObject& /*list*/, const std::string& /*title*/,
                                      CGameObject* /*first*/ = nullptr) {
         return nullptr;
+    }
+    // CDlgSelectObject: one entry of the choice list under the title and the
+    // label, with or without its Info button; null on Cancel.
+    virtual CGameObject* SelectObject(const CListChoice& /*list*/, const std::string& /*title*/,
+                                      const std::string& /*label*/, bool /*showInfo*/) {
+        return nullptr;
+    }
+    // CDlgSelectScienceType: a science type code ("sn000" ...); none on Cancel.
+    virtual std::optional<std::string> AskScienceType() { return std::nullopt; }
+    // CDlgChangePeople: the people of a building, 0..maximum, against the city's free people.
+    virtual std::optional<std::int32_t> AskChangePeople(const std::string& /*caption*/, std::int32_t /*people*/,
+                                                        std::int32_t /*freeInCity*/, std::int32_t /*maximum*/) {
+        return std::nullopt;
+    }
+    // CDlgQuantity: a number 0..maximum.
+    virtual std::optional<std::int32_t> AskQuantity(const std::string& /*caption*/, std::int32_t /*quantity*/,
+                                                    std::int32_t /*maximum*/) {
+        return std::nullopt;
     }
     // A Yes/No question not listed above; true for Yes.
     virtual bool AskYesNo(const std::string& /*question*/) { return false; }

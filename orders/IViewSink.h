@@ -29,6 +29,11 @@ public:
 
     // UWM_REFRESH to the main frame's notify window, when one is set.
     virtual void PostRefresh() {}
+    // UWM_CITY_RESETCITY and UWM_CITY_SCIENCECHANGED to the notify window, when one is set.
+    virtual void PostResetCity() {}
+    virtual void PostScienceChanged() {}
+    // The main frame's title after a change of the nation's name.
+    virtual void UpdateFrameTitle() {}
 };
 
 // The sink in force (never null) and the one that replaces it; null restores the default.

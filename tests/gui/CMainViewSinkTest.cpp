@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "FrameWorld.h"
 #include "orders/CCommand.h"
 #include "orders/CGameOrder.h"
 #include "orders/IViewSink.h"
+#include "model/CGameModel.h"
+#include "model/CRegistry.h"
+#include "model/objects/CGameGovernment.h"
+#include "ui/UserMessages.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/views/CViewTactic.h"
 
@@ -23,6 +29,42 @@ private:
 };
 
 using MainViewSink = FrameWorld;
+
+// Records the user messages that reach it.
+class NotifyWindow : public QWidget {
+public:
+    std::vector<int> m_Ids;
+
+protected:
+    void customEvent(QEvent* event) override {
+        for (int id : {UWM_REFRESH, UWM_CITY_RESETCITY, UWM_CITY_SCIENCECHANGED})
+            if (IsUserMessage(event, id)) m_Ids.push_back(id);
+    }
+};
+
+TEST_F(MainViewSink, CityNoticesArePostedOnlyToASetNotifyWindowAndTheTitleFollowsTheNation) {
+    WriteWorld();
+    std::unique_ptr<CMainFrame> frame = OpenFrame();
+    NotifyWindow notify;
+    ViewSink().PostResetCity();
+    ViewSink().PostScienceChanged();
+    QCoreApplication::sendPostedEvents();
+    frame->m_pNotifyWnd = &notify;
+    ViewSink().PostResetCity();
+    ViewSink().PostScienceChanged();
+    ViewSink().PostRefresh();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(notify.m_Ids, (std::vector<int>{UWM_CITY_RESETCITY, UWM_CITY_SCIENCECHANGED, UWM_REFRESH}));
+    frame->m_pNotifyWnd = nullptr;
+
+    CGameGovernment* government = TheModel()->GetGovernment(GetIDPlayer());
+    ASSERT_NE(government, nullptr);
+    government->m_strName = "New Land";
+    ViewSink().UpdateFrameTitle();
+    EXPECT_TRUE(frame->windowTitle().endsWith(" turn " + QString::number(frame->GetTurnNumber()) + "  -  New Land"))
+        << frame->windowTitle().toStdString();
+    EXPECT_TRUE(frame->windowTitle().startsWith("Teloni   "));
+}
 
 TEST_F(MainViewSink, CommandsReachTheTacticalMapAndThePointModeEndsInTheFrame) {
     WriteWorld();

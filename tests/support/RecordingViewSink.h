@@ -41,6 +41,9 @@ public:
         m_Calls.push_back("CenterOn " + std::to_string(x) + "," + std::to_string(y));
     }
     void PostRefresh() override { m_Calls.push_back("PostRefresh"); }
+    void PostResetCity() override { m_Calls.push_back("PostResetCity"); }
+    void PostScienceChanged() override { m_Calls.push_back("PostScienceChanged"); }
+    void UpdateFrameTitle() override { m_Calls.push_back("UpdateFrameTitle"); }
 
 private:
     void Record(const char* what, CGameObject* object);

@@ -1,6 +1,7 @@
 #include "ScriptedPrompt.h"
 
 #include "model/map/CListMapObject.h"
+#include "orders/CListChoice.h"
 
 bool ScriptedPrompt::Next(const std::string& question) {
     m_Questions.push_back(question);
@@ -47,4 +48,42 @@ std::optional<std::string> ScriptedPrompt::AskBattleOrder(CGameObject&) {
 
 std::optional<std::string> ScriptedPrompt::AskArmyOrder(CGameArmy&) {
     return NextLetter("  Army Order");
+}
+
+CGameObject* ScriptedPrompt::SelectObject(const CListChoice& list, const std::string& title,
+                                          const std::string& label, bool showInfo) {
+    m_Questions.push_back(title + "|" + label + "|info " + (showInfo ? "1" : "0"));
+    m_Offered.clear();
+    for (const ChoiceEntry& entry : list.Entries()) m_Offered.push_back(entry.m_strLabel);
+    if (m_Choices.empty()) return nullptr;
+    const int index = m_Choices.front();
+    m_Choices.pop_front();
+    return index >= 0 && index < int(list.Entries().size()) ? list.Entries()[index].m_pObject : nullptr;
+}
+
+std::optional<std::string> ScriptedPrompt::AskScienceType() {
+    m_Questions.push_back("  Select ScienceType");
+    if (m_Texts.empty()) return std::nullopt;
+    std::string text = std::move(m_Texts.front());
+    m_Texts.pop_front();
+    return text;
+}
+
+std::optional<std::int32_t> ScriptedPrompt::NextNumber(const std::string& question) {
+    m_Questions.push_back(question);
+    if (m_Numbers.empty()) return std::nullopt;
+    const std::int32_t number = m_Numbers.front();
+    m_Numbers.pop_front();
+    return number;
+}
+
+std::optional<std::int32_t> ScriptedPrompt::AskChangePeople(const std::string& caption, std::int32_t people,
+                                                            std::int32_t freeInCity, std::int32_t maximum) {
+    return NextNumber(caption + " " + std::to_string(people) + " " + std::to_string(freeInCity) + " " +
+                      std::to_string(maximum));
+}
+
+std::optional<std::int32_t> ScriptedPrompt::AskQuantity(const std::string& caption, std::int32_t quantity,
+                                                        std::int32_t maximum) {
+    return NextNumber(caption + " " + std::to_string(quantity) + " " + std::to_string(maximum));
 }

@@ -30,6 +30,11 @@ public:
     const std::vector<std::string>& Proposals() const { return m_Proposals; }
     // The objects the select-group dialogs were given as their first row (null: none).
     const std::vector<CGameObject*>& FirstObjects() const { return m_FirstObjects; }
+    // Numbers (quantity, people) and texts (science type) the dialogs give next; none cancels.
+    void AnswerNumber(std::int32_t number) { m_Numbers.push_back(number); }
+    void AnswerText(std::string text) { m_Texts.push_back(std::move(text)); }
+    // The labels of the last list SelectObject offered, in list order.
+    const std::vector<std::string>& Offered() const { return m_Offered; }
 
     bool AskUnloadCaravans() override { return Next("Unload all caravans of the army?"); }
     bool AskYesNo(const std::string& question) override { return Next(question); }
@@ -38,15 +43,27 @@ public:
     std::optional<std::string> AskNewName(const std::string& name) override;
     std::optional<std::string> AskBattleOrder(CGameObject& group) override;
     std::optional<std::string> AskArmyOrder(CGameArmy& army) override;
+    // Questions record "title|label|info 1", "caption people free maximum", "caption quantity maximum".
+    CGameObject* SelectObject(const CListChoice& list, const std::string& title, const std::string& label,
+                              bool showInfo) override;
+    std::optional<std::string> AskScienceType() override;
+    std::optional<std::int32_t> AskChangePeople(const std::string& caption, std::int32_t people,
+                                                std::int32_t freeInCity, std::int32_t maximum) override;
+    std::optional<std::int32_t> AskQuantity(const std::string& caption, std::int32_t quantity,
+                                            std::int32_t maximum) override;
 
 private:
     bool Next(const std::string& question);
     std::optional<std::string> NextLetter(const std::string& caption);
+    std::optional<std::int32_t> NextNumber(const std::string& question);
 
     std::deque<bool> m_Answers;
     std::deque<int> m_Choices;
     std::deque<std::optional<std::string>> m_Names;
     std::deque<std::optional<std::string>> m_Letters;
+    std::deque<std::int32_t> m_Numbers;
+    std::deque<std::string> m_Texts;
+    std::vector<std::string> m_Offered;
     std::vector<std::string> m_Questions;
     std::vector<std::string> m_Proposals;
     std::vector<CGameObject*> m_FirstObjects;

@@ -54,3 +54,15 @@ void CMainViewSink::CenterOn(int x, int y) {
 void CMainViewSink::PostRefresh() {
     if (m_Frame.m_pNotifyWnd) PostUserMessage(m_Frame.m_pNotifyWnd, UWM_REFRESH);
 }
+
+void CMainViewSink::PostResetCity() {
+    if (m_Frame.m_pNotifyWnd) PostUserMessage(m_Frame.m_pNotifyWnd, UWM_CITY_RESETCITY);
+}
+
+void CMainViewSink::PostScienceChanged() {
+    if (m_Frame.m_pNotifyWnd) PostUserMessage(m_Frame.m_pNotifyWnd, UWM_CITY_SCIENCECHANGED);
+}
+
+void CMainViewSink::UpdateFrameTitle() {
+    m_Frame.SetTitleOfTurn();
+}

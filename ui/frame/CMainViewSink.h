@@ -24,6 +24,9 @@ public:
 
     void CenterOn(int x, int y) override;
     void PostRefresh() override;
+    void PostResetCity() override;
+    void PostScienceChanged() override;
+    void UpdateFrameTitle() override;
 
 private:
     CMainFrame& m_Frame;
