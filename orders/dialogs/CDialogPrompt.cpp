@@ -2,6 +2,7 @@
 
 #include "orders/dialogs/CDlgNewName.h"
 #include "orders/dialogs/CDlgSelectGroup.h"
+#include "orders/dialogs/CDlgSelectObject.h"
 #include "platform/MessageBox.h"
 
 bool CDialogPrompt::AskUnloadCaravans() {
@@ -25,4 +26,14 @@ std::optional<std::string> CDialogPrompt::AskNewName(const std::string& name) {
     dialog.m_Logic.m_strName = name;
     if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
     return dialog.m_Logic.m_strName;
+}
+
+CGameObject* CDialogPrompt::SelectObject(const CListChoice& list, const std::string& title, const std::string& label,
+                                         bool showInfo) {
+    CDlgSelectObject dialog(m_pParent);
+    dialog.m_Logic.m_ListChoice = list;
+    dialog.m_Logic.m_strTitle = title;
+    dialog.m_Logic.m_strLabel = label;
+    dialog.m_Logic.m_bShowInfo = showInfo;
+    return dialog.DoModal() == QDialog::Accepted ? dialog.m_Logic.m_pPicked : nullptr;
 }

@@ -16,6 +16,8 @@ public:
                              CGameObject* first = nullptr) override;
     bool AskYesNo(const std::string& question) override;
     std::optional<std::string> AskNewName(const std::string& name) override;
+    CGameObject* SelectObject(const CListChoice& list, const std::string& title, const std::string& label,
+                              bool showInfo) override;
 
 private:
     QPointer<QWidget> m_pParent;

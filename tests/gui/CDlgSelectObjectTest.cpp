@@ -9,6 +9,7 @@
 #include "DialogDriving.h"
 #include "ScriptedMessages.h"
 #include "model/objects/CGameCity.h"
+#include "orders/dialogs/CDialogPrompt.h"
 #include "ui/ModalRun.h"
 
 namespace {
@@ -54,6 +55,25 @@ TEST(CDlgSelectObject, AnEmptyListKeepsTheDialogOpenUntilCancel) {
     EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Select Item"});
     EXPECT_EQ(dialog.m_Logic.m_pPicked, nullptr);
+}
+
+TEST(CDlgSelectObject, ThePromptRunsItWithTheCallersTitleLabelAndInfo) {
+    CGameCity rome, ostia;
+    CListChoice list;
+    list.Add(&rome, "Rome");
+    list.Add(&ostia, "Ostia");
+    CDialogPrompt prompt(nullptr);
+    int runs = 0;
+    CScopedModalHook hook([&](QDialog& running) {
+        ++runs;
+        EXPECT_EQ(running.windowTitle(), "  Natural Science");
+        EXPECT_TRUE(running.findChild<QPushButton*>("info")->isVisibleTo(&running));
+        running.findChild<QListWidget*>("list")->setCurrentRow(1);
+        Click(running, runs == 1 ? "ok" : "cancel");
+        return running.result();
+    });
+    EXPECT_EQ(prompt.SelectObject(list, "  Natural Science", "", true), &rome);
+    EXPECT_EQ(prompt.SelectObject(list, "  Natural Science", "", true), nullptr);
 }
 
 }  // namespace

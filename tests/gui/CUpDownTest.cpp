@@ -1,4 +1,4 @@
-#include "ui/gamedialogs/CUpDown.h"
+#include "ui/controls/CUpDown.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ui/gamedialogs/CClampSpinBox.h"
 
-#include "ui/gamedialogs/CUpDown.h"
+#include "ui/controls/CUpDown.h"
 
 #include <QLineEdit>
 #include <climits>
