@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/objects/CGameGovernment.h"
+
 namespace {
 
 constexpr int kSize = 16;
@@ -114,17 +116,8 @@ World CityWorld() {
     return w;
 }
 
-CityWorldTest::CityWorldTest() {
-    reg->m_pOrderSystem = &system;
-}
-
 CGameModel& CityWorldTest::Open(const World& world) {
-    ProgramPaths paths = WriteProgram(world, tmp.path());
-    UseProgram(*reg, world, paths);
-    model = std::make_unique<CGameModel>();
-    reg->m_pGameModel = model.get();
-    EXPECT_TRUE(model->InitGameBase());
-    EXPECT_TRUE(model->InitTurnBase());
+    MoveWorldTest::Open(world);
     model->RecalcMyCities();
     if (CGameGovernment* government = model->GetGovernment("abc")) model->RecalcGovernment(government);
     model->RecalcResearch();

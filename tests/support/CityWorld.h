@@ -23,42 +23,21 @@
 // si003 known opens building type ba1 "Bridge", si004 opens ra1 "Road",
 // si005 opens ha1 "Hut", si006 opens xa1 "Odd".
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "OrderHost.h"
-#include "RecordingViewSink.h"
-#include "ScriptedMessages.h"
-#include "ScriptedPrompt.h"
-#include "TempDir.h"
-#include "WorldBuilder.h"
-#include "model/CGameModel.h"
-#include "model/CRegistry.h"
-#include "orders/COrderSystem.h"
+#include "MoveWorld.h"
 
 World CityWorld();
 
-class CityWorldTest : public ::testing::Test {
+// The move world's fixture on the city world.
+class CityWorldTest : public MoveWorldTest {
 protected:
-    CityWorldTest();
-
-    // Writes the world, reads its game and turn and points the registry at them.
+    // Opens the world and recalculates the player's cities, government and research.
     CGameModel& Open(const World& world = CityWorld());
     // Writes the order, rolls the turn back and replays the file, as the main
     // frame's rebuild of the turn does. True when the file was written and read.
     bool SaveAndReplay();
     // The order file's lines after its header.
     std::vector<std::string> OrderLines();
-    std::filesystem::path OrderPath() { return reg->m_strGameDir / "Order" / "Order.txt"; }
-
-    CScopedRegistry reg;
-    OrderHost host{*reg};
-    COrderSystem system;
-    ScriptedMessages messages;
-    ScriptedPrompt prompt;
-    RecordingViewSink views;
-    TempDir tmp;
-    std::unique_ptr<CGameModel> model;
 };
