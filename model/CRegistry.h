@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/collections/CIdTables.h"
 
@@ -37,6 +38,9 @@ public:
     COrderSystem* m_pOrderSystem = nullptr;
     CScreenBitmap* m_pScreenBitmap = nullptr;
     CMainFrame* m_pMainFrame = nullptr;
+    // The units chosen for the battle simulation's defined armies, yours [0] and
+    // the enemy's [1], by id: they outlive the dialog and the turn they came from.
+    std::vector<std::string> m_SimChosenUnits[2];
 };
 
 // The registry in force. A default one exists from the start.

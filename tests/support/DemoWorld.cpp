@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "RecordBuilder.h"
+#include "SimulatedBattle.h"
 #include "model/CRegistry.h"
 #include "model/map/MapGeometry.h"
 #include "platform/IniProfile.h"
@@ -1074,62 +1075,46 @@ private:
         r.battles.push_back(Battle(battle[T()]));
     }
 
+    // The turn's battle, fought by the simulator from the armies that met
+    // there, each grown to eight fighters with auxiliaries that did not live
+    // to see the turn.
     BattleFileBuilder Battle(const Cell& at) const {
-        BattleFileBuilder b;
         const bool war = m_nTurn == 3;
-        b.header.result = war ? 2 : 1;
-        b.header.armyIdA = war ? "telg1" : "telg2";
-        b.header.armyIdB = war ? "khag1" : "khag2";
-        b.header.x = static_cast<std::int16_t>(at.x);
-        b.header.y = static_cast<std::int16_t>(at.y);
-        b.header.combatPeopleA = 750;
-        b.header.combatPeopleB = 600;
-        b.header.lossesA = 120;
-        b.header.lossesB = 310;
-        b.header.prisonersA = 40;
-        b.header.orderA = 'c';
-        b.header.orderB = 'c';
-        b.header.turnTime = static_cast<std::uint16_t>(6 + m_nTurn);
-        b.header.bonusA = 1;
-        b.sideA = {.id = b.header.armyIdA,
-                   .name = war ? "First Legion" : "Horse Guard",
-                   .speed = 2,
-                   .x = b.header.x,
-                   .y = b.header.y,
-                   .battleOrder = "c"};
-        b.sideB = {.id = b.header.armyIdB,
-                   .name = war ? "Horde of Temur" : "Steppe riders",
-                   .speed = 5,
-                   .x = b.header.x,
-                   .y = b.header.y,
-                   .battleOrder = "c"};
-        b.AddFighter({.id = "telu1",
-                      .ownerId = "tel",
-                      .supportCityId = "tel1",
-                      .name = "Legionaries",
-                      .people = 400,
-                      .attack = 6,
-                      .defence = 4,
-                      .range = 1,
-                      .speed = 2,
-                      .experience = 120,
-                      .weapon = "w1",
-                      .armor = "a1"});
-        b.AddFighter({.id = "khau1",
-                      .ownerId = "kha",
-                      .supportCityId = "kha1",
-                      .name = "Lancers",
-                      .people = 600,
-                      .attack = 5,
-                      .defence = 3,
-                      .range = 1,
-                      .speed = 5,
-                      .experience = 40,
-                      .weapon = "w2",
-                      .armor = "a1",
-                      .equipment = "e1"});
-        b.AddEvent('1', "telu1", "khau1", 30, 2).AddEvent('2', "khau1", "telu1", 12, 3);
-        return b;
+        auto side = [](const std::string& armyId, const char* auxiliary, std::int16_t strength) {
+            const ArmyPlan& army = *std::find_if(Armies().begin(), Armies().end(),
+                                                 [&](const ArmyPlan& a) { return a.id == armyId; });
+            SimulatedSide s{.armyId = army.id, .name = army.name, .order = army.order[0]};
+            const std::string owner = armyId.substr(0, 3);
+            auto add = [&](const UnitPlan& u) {
+                s.fighters.push_back({.id = u.id,
+                                      .ownerId = owner,
+                                      .supportCityId = army.supportCity,
+                                      .name = u.name,
+                                      .people = static_cast<std::int16_t>(u.people),
+                                      .attack = u.attack,
+                                      .defence = u.defence,
+                                      .range = u.range,
+                                      .ammo = static_cast<std::int16_t>(u.range > 1 ? 3 : 0),
+                                      .speed = u.speed,
+                                      .experience = u.experience,
+                                      .weapon = u.weapon,
+                                      .armor = u.armor,
+                                      .equipment = u.equipment});
+            };
+            for (const UnitPlan& u : army.units) add(u);
+            for (int i = 0; s.fighters.size() < 8; ++i) {
+                const bool archers = i % 3 == 2;
+                add({owner + "u4" + std::to_string(i), auxiliary, static_cast<std::uint16_t>(60 + 15 * i),
+                     static_cast<std::int16_t>(archers ? 3 : strength), 2, static_cast<std::int16_t>(archers ? 4 : 1),
+                     2, static_cast<std::int16_t>(8 * i), archers ? "w2" : "w1", "a1", ""});
+            }
+            return s;
+        };
+        SimulatedSide a = side(war ? "telg1" : "telg2", "Auxiliaries", 4);
+        SimulatedSide b = side(war ? "khag1" : "khag2", "Raiders", 4);
+        a.bonus = 1;
+        return SimulatedBattle(a, b, static_cast<std::int16_t>(at.x), static_cast<std::int16_t>(at.y), 12,
+                               static_cast<std::uint16_t>(6 + m_nTurn));
     }
 
     std::uint32_t m_nTurn;

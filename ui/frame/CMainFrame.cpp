@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include "dialogs/CDlgGroundBattleSimulation.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "orders/CCommand.h"
@@ -288,6 +289,9 @@ void CMainFrame::OnCommand(int id) {
             return;
         case ID_ORDERS_VIEWORDER:
             OnOrdersVieworder();
+            return;
+        case ID_BATTLE_GROUND:
+            if (CGameModel* model = TheModel()) CDlgGroundBattleSimulation(*model, this).DoModal();
             return;
         case ID_APP_EXIT:
             close();

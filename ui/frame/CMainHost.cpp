@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "dialogs/CDlgGroundBattle.h"
+#include "model/battle/CGameBattle.h"
 #include "orders/commands/CCommandArmyMove.h"
 #include "orders/commands/CCommandFleetMove.h"
 #include "orders/COrderSystem.h"
@@ -77,6 +79,11 @@ void CMainHost::EndWaitCursor() {
     if (qGuiApp) QGuiApplication::restoreOverrideCursor();
 }
 
-void CMainHost::ShowDetails(DetailsDialog, CGameObject*, const std::string&) {
+void CMainHost::ShowDetails(DetailsDialog dialog, CGameObject* object, const std::string&) {
+    if (dialog == DetailsDialog::BattleReplay) {
+        if (object && object->m_nKind == KIND_BATTLE)
+            CDlgGroundBattle::ShowBattle(static_cast<CGameBattle*>(object)->m_strFilePath, &m_Frame);
+        return;
+    }
     platform::ShowMessage("Under Construction");
 }
