@@ -27,7 +27,8 @@ using Side = CGroundBattleSimForm::Side;
 
 namespace {
 
-const char* const kUnitColumns = "Unit,60;A/D,40;Type,40;Ppl,35";
+// "Unit,60;A/D,40;Type,40;Ppl,35"
+constexpr unsigned kUnitColumns = 61576;
 
 // The bonus icon of "sys1" beside a side's total.
 QPixmap BonusIcon() {
@@ -179,7 +180,7 @@ void CDlgGroundBattleSimulation::FillUnits(Side side) {
     CListCtrlColumns* list = m_Sides[side].m_pUnits;
     const int focused = list->GetFocusedItem();
     list->ClearList();
-    list->SetColumnsText(kUnitColumns);
+    list->SetColumns(kUnitColumns);
     const auto& rows = m_Form.State(side).m_Units;
     for (int i = 0; i < int(rows.size()); ++i) {
         list->InsertRow(i, ToQString(rows[i].m_strName), rows[i].m_nImage);

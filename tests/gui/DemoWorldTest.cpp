@@ -22,6 +22,8 @@
 #include "RecordBuilder.h"
 #include "ScriptedMessages.h"
 #include "TempDir.h"
+#include "dialogs/CBattleReplay.h"
+#include "model/battle/CGameBattle.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/report/CReportSystem.h"
@@ -136,7 +138,19 @@ TEST_F(DemoWorldTest, ReportsOfTurnsTwoAndThreeImportInOrder) {
         EXPECT_TRUE(model.WriteGameBase());
         EXPECT_TRUE(messages.Empty()) << ::testing::PrintToString(messages.Texts());
         EXPECT_NE(model.GetCity("tel4"), nullptr);
-        EXPECT_EQ(model.m_ListBattle.GetCount(), 1u);
+        ASSERT_EQ(model.m_ListBattle.GetCount(), 1u);
+        // The simulator fought it: eight fighters a side and every kind of event.
+        CBattleReplay replay;
+        ASSERT_TRUE(replay.OpenBattleFile((*model.m_ListBattle.begin())->m_strFilePath));
+        ASSERT_TRUE(replay.ReInitDialog());
+        int sideA = 0;
+        for (const auto& fighter : replay.Fighters()) sideA += fighter->m_nSide;
+        EXPECT_GE(sideA, 8);
+        EXPECT_GE(int(replay.Fighters().size()) - sideA, 8);
+        std::set<char> types;
+        while (replay.ReadNextEvent() == CBattleReplay::ReadResult::Applied) types.insert(replay.CurrentEvent().m_cType);
+        EXPECT_EQ(types.size(), 7u);
+        EXPECT_TRUE(messages.Empty()) << ::testing::PrintToString(messages.Texts());
     }
     // War in turn 3: the Horde's groups carry the enemy's colour.
     ASSERT_NE(model.GetArmy("khag1"), nullptr);

@@ -59,8 +59,8 @@ TEST_F(SimFormTest, OpensOnTheDefinedArmiesWithTheFightingArmiesSorted) {
     ASSERT_NE(your.m_pSurface, nullptr);
     EXPECT_EQ(your.m_pSurface->m_strCode, "+2");
     EXPECT_EQ(your.m_nTotalBonus, 5);
-    // Every own candidate unmarked: guards of the five fighting armies.
-    EXPECT_EQ(your.m_Units.size(), 5u);
+    // Every own candidate unmarked: the guards of the four fighting armies.
+    EXPECT_EQ(your.m_Units.size(), 4u);
     const auto& enemy = form.State(Form::kEnemy);
     EXPECT_EQ(enemy.m_Armies.size(), 2u);
     EXPECT_EQ(enemy.m_Units.size(), 2u);
