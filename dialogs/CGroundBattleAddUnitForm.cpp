@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "dialogs/ComboOrder.h"
 #include "model/CGameModel.h"
 #include "model/objects/CGameResource.h"
 #include "model/objects/CGameUnit.h"
@@ -10,24 +11,6 @@
 
 const char* const CGroundBattleAddUnitForm::kExperienceNames[6] = {"Recruit", "Average", "Regular",
                                                                    "Veteran", "Elite", "Super elite"};
-
-namespace {
-
-std::string Lower(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
-
-// A sorted combo's order; equal labels as added.
-template <class Entry>
-void SortLikeCombo(std::vector<Entry>& entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return Lower(a.m_strLabel) < Lower(b.m_strLabel); });
-}
-
-}  // namespace
 
 CGroundBattleAddUnitForm::CGroundBattleAddUnitForm(CGameModel& model) : m_Model(model) {}
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "dialogs/ComboOrder.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/objects/CGameGovernment.h"
@@ -22,20 +23,6 @@ constexpr std::size_t kNameLimit = 25;
 
 void Complain(const char* text) {
     platform::ShowMessage(text, kCaption, platform::MbButtons::Ok, platform::MbIcon::Warning);
-}
-
-// A sorted combo's order: letters without regard to case, equal labels as added.
-template <class Entry>
-void SortLikeCombo(std::vector<Entry>& entries) {
-    auto lower = [](const std::string& text) {
-        std::string out = text;
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-        return out;
-    };
-    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        return lower(a.m_strLabel) < lower(b.m_strLabel);
-    });
 }
 
 int OrderIndex(char letter) {
