@@ -10,6 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <memory>
 
 #include "dialogs/BattlePictures.h"
@@ -356,8 +357,11 @@ void CDlgGroundBattle::PlacePanels() {
         const int left = std::max(leftLimit, frame.left() - size.width());
         panel->move(left, below ? middle : middle - size.height());
         panel->show();
+        panel->raise();
         panel->UpdateWarrior();
     };
+    QWindow* window = windowHandle();
+    if (!window || !window->isExposed()) return;
     place(m_pPanelA, true);
     place(m_pPanelB, false);
 }
@@ -369,7 +373,15 @@ void CDlgGroundBattle::moveEvent(QMoveEvent* event) {
 
 void CDlgGroundBattle::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The panels show once the replay is on the screen: a window manager
+    // stacks a tool window shown before its owner below the main window.
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
     PlacePanels();
+}
+
+bool CDlgGroundBattle::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) PlacePanels();
+    return QDialog::eventFilter(watched, event);
 }
 
 void CDlgGroundBattle::hideEvent(QHideEvent* event) {
