@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QWindow>
 #include <array>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +117,8 @@ TEST_F(ReplayDialogTest, PanelsStandLeftOfTheReplayAroundItsMiddle) {
     CScopedModalHook hook([&](QDialog& d) {
         auto& replay = static_cast<CDlgGroundBattle&>(d);
         d.show();
+        // The panels come with the replay's first exposure.
+        for (int i = 0; i < 100 && !d.windowHandle()->isExposed(); ++i) QCoreApplication::processEvents();
         d.move(700, 120);
         const QRect frame = d.frameGeometry();
         const int middle = frame.top() + frame.height() / 2;
