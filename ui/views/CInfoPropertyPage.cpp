@@ -6,13 +6,13 @@
 #include "model/CRegistry.h"
 #include "ui/QtText.h"
 #include "ui/UserMessages.h"
-#include "ui/frame/CMainFrame.h"
 #include "ui/pictures/CBitBuffer.h"
 #include "ui/pictures/CPaintScope.h"
 #include "ui/pictures/CPictureTarget.h"
 #include "ui/pictures/CScreenBitmap.h"
 #include "ui/pictures/CScreenBuffer.h"
 #include "ui/views/CInfoBand.h"
+#include "ui/views/OverviewWindow.h"
 
 namespace {
 
@@ -44,9 +44,7 @@ void CInfoPropertyPage::showEvent(QShowEvent* event) {
 }
 
 void CInfoPropertyPage::PostCenterOn(int x, int y) {
-    QObject* target = m_pOverview.data();
-    if (!target && Reg().m_pMainFrame) target = Reg().m_pMainFrame->GetViewGlobal();
-    PostUserMessage(target, UWM_GLOBAL_CENTERON, x, y);
+    PostUserMessage(OverviewWindow(m_pOverview.data()), UWM_GLOBAL_CENTERON, x, y);
 }
 
 QRect CInfoPropertyPage::TreeRect() const {
