@@ -186,6 +186,9 @@ const ResourcePlan kResources[] = {
     {"xw1", "Timber", 0, 0, 0, 0, 0, 0, 2, 1, 2, 0, "Logs from the forests."},
     {"xs1", "Marble", 0, 0, 0, 0, 0, 0, 4, 3, 6, 0, "Fine stone for walls and temples."},
     {"xg1", "Grain", 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, "The harvest of the fields."},
+    {"xc1", "Copper", 0, 0, 0, 0, 0, 0, 3, 3, 5, 0, "Red metal for bronze and coins."},
+    {"xt1", "Salt", 0, 0, 0, 0, 0, 0, 1, 2, 3, 0, "Salt from the pans: meat kept through winter."},
+    {"xs2", "Granite", 0, 0, 0, 0, 0, 0, 4, 2, 4, 0, "Hard grey stone for fortresses."},
     {"ppppp", "Food", 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, "Bread and people: what caravans of food carry."},
     {"w1", "Sword", 6, 1, 0, 1, 0, 0, 1, 4, 6, 1, "A short iron sword."},
     {"w2", "Bow", 4, 4, 20, 0, 0, 0, 1, 3, 5, 1, "A yew bow with arrows."},
@@ -869,10 +872,11 @@ private:
             if (!m_Known.contains(c) || Hash(c.x, c.y, 21) > 0.09) return;
             const std::string& code = m_Terrain.At(c);
             const char second = code[1];
-            const char* resource = second == '5'   ? (Hash(c.x, c.y, 22) < 0.5 ? "xd1" : "xy1")
-                                   : second == '4' ? (Hash(c.x, c.y, 22) < 0.5 ? "xp1" : "xs1")
+            const double pick = Hash(c.x, c.y, 22);
+            const char* resource = second == '5'   ? (pick < 0.4 ? "xd1" : pick < 0.7 ? "xc1" : "xy1")
+                                   : second == '4' ? (pick < 0.4 ? "xp1" : pick < 0.7 ? "xs1" : "xs2")
                                    : second == '3' ? "xw1"
-                                   : second == '2' ? "xg1"
+                                   : second == '2' ? (pick < 0.8 ? "xg1" : "xt1")
                                    : second == '6' ? "xy1"
                                                    : nullptr;
             if (!resource) return;
@@ -973,6 +977,10 @@ private:
                             .finishY = static_cast<std::uint16_t>(b.y),
                             .type = 0,
                             .path = m_RoadSteps});
+        // An older road between the same two cities: the Route Advisor picks the later one.
+        w.routes.push_back(w.routes.back());
+        w.routes.back().number = 3;
+        w.routes.back().name = "Old grain road";
         const Cell port = Nearest(CityCell("tel3"), false), tessel = Nearest(CityCell("var3"), false);
         const std::string lane = Walk(port, tessel, [&](const Cell& c) { return !m_Terrain.Land(c); });
         if (!lane.empty())
