@@ -453,6 +453,8 @@ void CTreeObject::ApplyDrop(CTreeObjectRules::DropAction action, QTreeWidgetItem
                              ? static_cast<CGameObject*>(model->GetArmy(draggedId))
                              : model->GetUnit(draggedId);
 
+    // A caravan still there unloaded nothing: the tree stays as it is.
+    if (moved && action == Rules::kDropUnloadCaravan) return;
     if (!moved) {
         ForgetBranch(dragItem);
         delete dragItem;

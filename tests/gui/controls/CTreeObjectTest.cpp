@@ -18,6 +18,7 @@
 #include "model/objects/CGameGovernment.h"
 #include "model/objects/CGameShip.h"
 #include "model/objects/CGameUnit.h"
+#include "orders/COrderSystem.h"
 #include "ui/controls/CTreeObject.h"
 #include "ui/controls/ITreeDropOrders.h"
 
@@ -394,6 +395,42 @@ TEST_F(TreeDrag, CommandsNotThereYetAnswerUnderConstruction) {
     Drag(At(archers), At(guard));
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Under Construction"}));
     EXPECT_EQ(ParentOf(archers), "legion (left 20)");
+    InstallTreeDropOrders(&orders);
+}
+
+TEST_F(TreeDrag, CaravanOntoTheCityUnloadsThroughItsCommand) {
+    InstallTreeDropOrders(nullptr);
+    COrderSystem orderList;
+    registry->m_pOrderSystem = &orderList;
+    CGameUnit* wagons = Unit("abcc1", "Wagons", "abcg2");  // with the pikes
+    CGameArmy* carts = Army("abcg8", "Carts");
+    CGameUnit* mules = Unit("abcc2", "Mules", "abcg8");  // alone
+    tree.InitCellObjectTree(model.m_GameMap.GetListMoveObject(3, 3));
+    tree.expandAll();
+    QApplication::processEvents();
+
+    Drag(At(wagons), At(city));
+    EXPECT_EQ(model.GetUnit("abcc1"), nullptr);
+    EXPECT_EQ(tree.FindItem(wagons), nullptr);
+    EXPECT_NE(tree.FindItem(guard), nullptr);
+    EXPECT_EQ(Children(tree.FindItem(guard)), (std::vector<std::string>{"Pikes"}));
+
+    Drag(At(mules), At(city));
+    EXPECT_EQ(model.GetArmy("abcg8"), nullptr);
+    EXPECT_EQ(tree.FindItem(carts), nullptr);
+    EXPECT_NE(orderList.FindOrder(32, "abcc1"), nullptr);
+    EXPECT_NE(orderList.FindOrder(32, "abcc2"), nullptr);
+
+    // Not enabled (not ready): nothing is unloaded and nothing moves.
+    CGameUnit* late = Unit("abcc3", "Late", "abcg1");
+    late->m_bReady = 0;
+    tree.AddObject(late);
+    tree.expandAll();
+    QApplication::processEvents();
+    Drag(At(late), At(city));
+    EXPECT_EQ(ParentOf(late), "legion (left 20)");
+    EXPECT_TRUE(messages.Empty());
+    registry->m_pOrderSystem = nullptr;
     InstallTreeDropOrders(&orders);
 }
 
