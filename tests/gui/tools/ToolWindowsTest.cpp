@@ -358,6 +358,46 @@ TEST_F(ToolWorld, DeleteAsksAndWritesTheRoutesAtOnce) {
     EXPECT_EQ(readBack.Lookup(2), nullptr);
 }
 
+// Records the user messages a window is sent or posted.
+class MessageLog : public QObject {
+public:
+    explicit MessageLog(QObject* target) { target->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() >= QEvent::User) ids.push_back(static_cast<const CUserMessageEvent*>(event)->Id());
+        return false;
+    }
+    std::vector<int> Take(QObject* target) {
+        QCoreApplication::sendPostedEvents(target);
+        return std::exchange(ids, {});
+    }
+    std::vector<int> ids;
+};
+
+TEST_F(ToolWorld, TheEditorTellsTheViewAndTheAdvisorOfItsLife) {
+    Receiver centre;
+    Route(1, "Road", 1, 1, 2, 1);
+    CDlgRouteAdvisor advisor(&view, &view);
+    advisor.SetOverviewWindow(&centre);
+    advisor.Create();
+    MessageLog toView(&view), toAdvisor(&advisor);
+    emit advisor.GetRouteList()->activated(0);
+    EXPECT_EQ(centre.Take(), (std::vector<int>{UWM_GLOBAL_CENTERON}));
+    EXPECT_EQ(view.State().m_pSelected, model.GetRoute(1));
+
+    advisor.OnEdit();
+    EXPECT_EQ(toView.Take(&view), (std::vector<int>{UWM_TACTIC_PATHEDITON}));
+    EXPECT_EQ(view.State().m_pSelected, &advisor.PathEditor().Logic().Path());
+    EXPECT_FALSE(advisor.GetRouteList()->isEnabled());
+    SendUserMessage(&advisor, UWM_ROUTE_NEWPATH);  // an editor is open: nothing
+    advisor.PathEditor().close();                  // the close box cancels
+    EXPECT_FALSE(advisor.PathEditor().IsOpen());
+    EXPECT_EQ(toView.Take(&view), (std::vector<int>{UWM_PATH_SAVE}));
+    EXPECT_EQ(toAdvisor.Take(&advisor), (std::vector<int>{UWM_ROUTE_NEWPATH, UWM_ROUTE_REFRESHLIST}));
+    EXPECT_TRUE(advisor.GetRouteList()->isEnabled());
+    EXPECT_EQ(model.GetMapRoute(1, 1), model.GetRoute(1)) << "the stored route stays on the map";
+    EXPECT_EQ(view.State().m_pSelected, nullptr);
+}
+
 TEST_F(ToolWorld, NewWithoutAFreeNumberIsRefused) {
     for (int i = 0; i < 600; ++i)
         if (model.m_MapRoute.NewRouteNumber() == 0) break;
