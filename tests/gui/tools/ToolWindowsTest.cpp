@@ -241,12 +241,22 @@ TEST_F(ToolWorld, PathEditorWalksStepsBackAndIgnoresWhatItCannotTake) {
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Select route type"}));
     editor.GetGroundButton()->click();
 
+    // An impassable cell is skipped, as the first cell and as a step back.
+    CGameSurfaceType rock;
+    rock.m_nGroundMoveCost = -1;
+    model.m_GameMap.GetCell(4, 6)->Know().m_pSurfaceType = &rock;
+    SendUserMessage(&advisor, UWM_PATH_ADDPOINT, 4, 6);
+    SendUserMessage(&advisor, UWM_PATH_BACKPOINT, 4, 6);
+    EXPECT_FALSE(path.IsStartSet());
+    EXPECT_TRUE(editor.GetGroundButton()->isEnabled());
+
     SendUserMessage(&advisor, UWM_PATH_ADDPOINT, 5, 6);
     EXPECT_EQ(path.m_nStartX, 5);
     EXPECT_EQ(path.m_nWalkY, 6);
     EXPECT_FALSE(editor.GetGroundButton()->isEnabled());
     SendUserMessage(&advisor, UWM_PATH_ADDPOINT, 6, 6);
     EXPECT_EQ(path.m_strPath, "E");
+    SendUserMessage(&advisor, UWM_PATH_ADDPOINT, 4, 6);  // impassable
     SendUserMessage(&advisor, UWM_PATH_ADDPOINT, 8, 6);  // not a neighbour
     SendUserMessage(&advisor, UWM_PATH_ADDPOINT, 6, 6);  // the walk cell itself
     EXPECT_EQ(path.m_strPath, "E");
