@@ -1,9 +1,10 @@
 // Importing a large turn report: a 512 x 512 map with 5 000 objects of every
 // kind, with sciences, governments with legends and banners, and battles,
-// unpacked into its turn folder. Once again and again, so that each run replaces
-// the turn folder and finds its pictures in place, and once anew, into the game
-// as it stood before the first import. Beside it, as the reference, a plain
-// copy of the same report file.
+// unpacked into its turn folder. The first import goes into the game as it
+// stood before it; the repeated one replaces the turn folder and finds its
+// pictures in place. Beside them, as the reference measured in the same run,
+// the files of the finished turn folder copied into a fresh folder: the same
+// number of files and bytes that an import has to write at the least.
 
 #include <benchmark/benchmark.h>
 
@@ -132,14 +133,15 @@ void Import(benchmark::State& state, bool anew) {
     state.counters["messages"] = static_cast<double>(shown);
 }
 
-void BM_ImportLargeReport(benchmark::State& state) {
-    Import(state, false);
-}
-
-void BM_ImportLargeReportAnew(benchmark::State& state) {
+void BM_ImportFirst(benchmark::State& state) {
     Import(state, true);
 }
 
+void BM_ImportAgain(benchmark::State& state) {
+    Import(state, false);
+}
+
+// A plain copy of the report file.
 void BM_CopyReport(benchmark::State& state) {
     const LargeReport& large = Large();
     const fs::path copy = large.folder / "copy.rpt";
@@ -147,10 +149,41 @@ void BM_CopyReport(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(large.report)));
 }
 
+void BM_CopyTurnFolder(benchmark::State& state) {
+    const LargeReport& large = Large();
+    const fs::path turn = large.folder / large.world.game / ("Turn" + std::to_string(large.world.turn));
+    if (!fs::is_directory(turn)) {
+        CScopedRegistry reg;
+        reg->m_strExeDir = large.folder.path();
+        reg->m_strGameName = large.world.game;
+        reg->m_strGameDir = large.folder / large.world.game;
+        CReportSystem importer;
+        if (!importer.OpenReport(large.report) || !importer.CreateTurnBase())
+            state.SkipWithError("the report was not imported");
+    }
+    std::vector<fs::path> files;
+    std::uintmax_t bytes = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(turn)) {
+        files.push_back(entry.path());
+        bytes += entry.file_size();
+    }
+    const fs::path copy = large.folder / "copy";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(copy);
+        state.ResumeTiming();
+        fs::create_directory(copy);
+        for (const fs::path& file : files) fs::copy_file(file, copy / file.filename());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["files"] = static_cast<double>(files.size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_CopyReport)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_ImportLargeReport)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_ImportLargeReportAnew)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CopyTurnFolder)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ImportFirst)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ImportAgain)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 BENCHMARK_MAIN();

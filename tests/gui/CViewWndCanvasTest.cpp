@@ -63,6 +63,41 @@ TEST(KeyedBlitter, CopiesOpaquePixelsNearestNeighbourAndClips) {
     }
 }
 
+TEST(KeyedBlitter, CellsScaledOnceDrawWhatMappingEveryPixelDraws) {
+    const QImage sheet = RandomSheet(200, 80);
+    // The map's cells (tile, piece, sprite) at each zoom size, one of them
+    // hanging off the sheet, drawn whole and through clips.
+    const CanvasRect cells[] = {{48, 24, 96, 48}, {0, 36, 72, 72}, {144, 36, 192, 72}, {180, 60, 228, 84}};
+    const int scales[][2] = {{2, 1}, {1, 1}, {1, 2}};  // Large, Normal, Small: numerator, denominator
+    const CanvasRect clips[] = {{0, 0, 400, 300}, {37, 41, 150, 77}, {0, 55, 400, 56}};
+    for (const auto& scale : scales)
+        for (const CanvasRect& cell : cells)
+            for (const CanvasRect& clip : clips) {
+                SCOPED_TRACE(::testing::Message() << scale[0] << "/" << scale[1] << " cell " << cell.left << ","
+                                                  << cell.top << " clip " << clip.left << "," << clip.top);
+                const CanvasRect dst{30, 40, 30 + cell.Width() * scale[0] / scale[1],
+                                     40 + cell.Height() * scale[0] / scale[1]};
+                QImage scaled(400, 300, QImage::Format_RGB32), mapped(400, 300, QImage::Format_RGB32);
+                scaled.fill(0xFF123456u);
+                mapped.fill(0xFF123456u);
+                CKeyedBlitter once, every;
+                every.SetPrescale(false);
+                once.SetTarget(&scaled);
+                every.SetTarget(&mapped);
+                once.SetClip(&clip);
+                every.SetClip(&clip);
+                // Twice, the second time from the kept cell, a tile further on.
+                for (const int shift : {0, 17}) {
+                    const CanvasRect at{dst.left + shift, dst.top + shift, dst.right + shift, dst.bottom + shift};
+                    once.Blit(sheet, cell, at);
+                    every.Blit(sheet, cell, at);
+                }
+                once.SetTarget(nullptr);
+                every.SetTarget(nullptr);
+                EXPECT_TRUE(scaled == mapped);
+            }
+}
+
 TEST(ImageCanvas, ColoursAreWindowsValuesAndTextsKeepTheirBackground) {
     EXPECT_EQ(CImageCanvas::ToColor(0x0000FF), QColor(255, 0, 0));
     EXPECT_EQ(CImageCanvas::ToColor(0xFFFF00), QColor(0, 255, 255));

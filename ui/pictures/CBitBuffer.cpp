@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <algorithm>
+#include <mutex>
 
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -60,7 +61,10 @@ QImage& CBitBuffer::Image() {
 
 const QImage& CBitBuffer::KeyedImage() const {
     if (!m_bHasKey || m_image.isNull()) return m_image;
-    if (!m_bKeyedStale) return m_keyed;
+    if (!m_bKeyedStale.load(std::memory_order_acquire)) return m_keyed;
+    static std::mutex making;
+    const std::lock_guard lock(making);
+    if (!m_bKeyedStale.load(std::memory_order_relaxed)) return m_keyed;
     m_keyed = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb key = TransparentRgb();
     for (int y = 0; y < m_keyed.height(); ++y) {
@@ -68,7 +72,7 @@ const QImage& CBitBuffer::KeyedImage() const {
         for (int x = 0; x < m_keyed.width(); ++x)
             if ((line[x] & 0xFFFFFFu) == key) line[x] = 0;
     }
-    m_bKeyedStale = false;
+    m_bKeyedStale.store(false, std::memory_order_release);
     return m_keyed;
 }
 

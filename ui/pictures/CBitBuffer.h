@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -83,5 +84,7 @@ private:
     std::uint32_t m_dwTransColor = kTransFromPicture;
     bool m_bHasKey = false;
     mutable QImage m_keyed;
-    mutable bool m_bKeyedStale = true;
+    // The map's bands are drawn on several threads: the first of them to need
+    // the keyed copy makes it, the others wait for it.
+    mutable std::atomic<bool> m_bKeyedStale{true};
 };

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <algorithm>
+#include <mutex>
 
 #include "ui/QtText.h"
 #include "ui/pictures/CBitBuffer.h"
@@ -56,6 +57,8 @@ void CImageCanvas::SetFont(const QFont& font) {
     m_nTextHeight = std::max(1, QFontMetrics(m_font).height());
     m_texts.clear();
     m_nTexts = 0;
+    m_widths.clear();
+    m_nWidest.store(0, std::memory_order_relaxed);
     if (m_painter.isActive()) m_painter.setFont(m_font);
 }
 
@@ -86,18 +89,35 @@ void CImageCanvas::Fill(const CanvasRect& rect, std::uint32_t colour) {
 }
 
 const QImage& CImageCanvas::TextPicture(const std::string& text, std::uint32_t colour) {
+    if (m_pTextOwner) return m_pTextOwner->SharedTextPicture(text, colour);
+    return MakeTextPicture(text, colour, true);
+}
+
+const QImage& CImageCanvas::SharedTextPicture(const std::string& text, std::uint32_t colour) {
+    {
+        const std::shared_lock lock(m_textMutex);
+        const auto ofColour = m_texts.find(colour);
+        if (ofColour != m_texts.end()) {
+            const auto found = ofColour->second.find(text);
+            if (found != ofColour->second.end()) return found->second;
+        }
+    }
+    const std::unique_lock lock(m_textMutex);
+    return MakeTextPicture(text, colour, false);
+}
+
+const QImage& CImageCanvas::MakeTextPicture(const std::string& text, std::uint32_t colour, bool alone) {
     auto& ofColour = m_texts[colour];
     auto found = ofColour.find(text);
     if (found != ofColour.end()) return found->second;
-    if (m_nTexts >= kMaxTexts) {
+    if (alone && m_nTexts >= kMaxTexts) {
         m_texts.clear();
         m_nTexts = 0;
-        return TextPicture(text, colour);
+        return MakeTextPicture(text, colour, alone);
     }
     const QString string = ToQString(text);
     const QFontMetrics metrics(m_font);
-    QImage picture(std::max(1, metrics.horizontalAdvance(string)), m_nTextHeight,
-                   QImage::Format_ARGB32_Premultiplied);
+    QImage picture(Width(text, alone), m_nTextHeight, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setFont(m_font);
@@ -106,6 +126,38 @@ const QImage& CImageCanvas::TextPicture(const std::string& text, std::uint32_t c
     painter.end();
     ++m_nTexts;
     return ofColour.emplace(text, std::move(picture)).first->second;
+}
+
+int CImageCanvas::Width(const std::string& text, bool alone) {
+    auto found = m_widths.find(text);
+    if (found == m_widths.end()) {
+        if (alone && m_widths.size() >= kMaxTexts) m_widths.clear();
+        const int width = std::max(1, QFontMetrics(m_font).horizontalAdvance(ToQString(text)));
+        found = m_widths.emplace(text, width).first;
+        if (width > m_nWidest.load(std::memory_order_relaxed)) m_nWidest.store(width, std::memory_order_relaxed);
+    }
+    return found->second;
+}
+
+int CImageCanvas::SharedWidth(const std::string& text) {
+    {
+        const std::shared_lock lock(m_textMutex);
+        const auto found = m_widths.find(text);
+        if (found != m_widths.end()) return found->second;
+    }
+    const std::unique_lock lock(m_textMutex);
+    return Width(text, false);
+}
+
+bool CImageCanvas::MeasureText(const std::string& text, int* width, int* height) {
+    if (height) *height = m_nTextHeight;
+    if (width) *width = m_pTextOwner ? m_pTextOwner->SharedWidth(text) : Width(text, true);
+    return true;
+}
+
+bool CImageCanvas::WidestText(int* width) {
+    *width = (m_pTextOwner ? m_pTextOwner : this)->m_nWidest.load(std::memory_order_relaxed);
+    return true;
 }
 
 void CImageCanvas::Text(int x, int y, const std::string& text, std::uint32_t colour) {

@@ -1,12 +1,15 @@
 #include "ui/views/CKeyedBlitter.h"
 
 #include <algorithm>
+#include <mutex>
 #include <cstring>
 #include <functional>
 
 namespace {
 // Cells of the pictures of one game; more than this means old pictures are gone.
 constexpr std::size_t kMaxCells = 16384;
+// Larger scaled cells are mapped pixel by pixel at each blit instead of kept.
+constexpr long long kMaxScaledPixels = 1 << 16;
 
 // Runs are short (a tile's row is a few dozen pixels): copied inline in fixed
 // blocks, which the compiler turns into vector moves, instead of a call per run.
@@ -25,7 +28,7 @@ std::size_t CKeyedBlitter::CellHash::operator()(const CellKey& key) const {
     std::size_t h = std::hash<qint64>()(key.picture);
     for (const int v : {key.src.left, key.src.top, key.src.right, key.src.bottom})
         h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
-    return h;
+    return (h * 1000003u ^ static_cast<std::size_t>(key.width)) * 1000003u ^ static_cast<std::size_t>(key.height);
 }
 
 void CKeyedBlitter::SetTarget(QImage* target) {
@@ -37,6 +40,8 @@ void CKeyedBlitter::SetTarget(QImage* target) {
     }
     m_pBits = target->bits();
     m_nStride = target->bytesPerLine();
+    // A shared cell may have been forgotten by its owner since the last frame.
+    if (m_pOwner) m_pLastRuns = nullptr;
     m_nWidth = target->width();
     m_nHeight = target->height();
     SetClip(nullptr);
@@ -53,40 +58,74 @@ void CKeyedBlitter::SetClip(const CanvasRect* clip) {
     m_nClipBottom = std::clamp(clip->bottom, m_nClipTop, m_nHeight);
 }
 
-const CKeyedBlitter::Runs& CKeyedBlitter::RunsOf(const QImage& picture, const CanvasRect& src) {
-    const CellKey key{picture.cacheKey(), src};
+const CKeyedBlitter::Runs& CKeyedBlitter::RunsOf(const QImage& picture, const CanvasRect& src, int width,
+                                                 int height) {
+    const CellKey key{picture.cacheKey(), src, width, height};
     if (m_pLastRuns && key == m_lastKey) return *m_pLastRuns;
-    auto found = m_runs.find(key);
-    if (found == m_runs.end()) {
-        if (m_runs.size() >= kMaxCells) m_runs.clear();
-        found = m_runs.emplace(key, Runs{}).first;
-        Runs& runs = found->second;
-        const int height = src.Height();
-        runs.rowStart.reserve(static_cast<std::size_t>(height) + 1);
-        const bool keyed = picture.hasAlphaChannel();
-        // Only the part of the rectangle that lies on the picture has pixels.
-        const int left = std::max(src.left, 0), right = std::min(src.right, picture.width());
-        for (int row = 0; row < height; ++row) {
-            runs.rowStart.push_back(static_cast<std::uint32_t>(runs.runs.size()));
-            const int y = src.top + row;
-            if (y < 0 || y >= picture.height() || left >= right) continue;
-            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-            int x = left;
-            while (x < right) {
-                while (x < right && keyed && qAlpha(line[x]) == 0) ++x;
-                const int start = x;
-                while (x < right && (!keyed || qAlpha(line[x]) != 0)) ++x;
-                // Runs are split at 65535 pixels, which no cell reaches in practice.
-                for (int from = start; from < x; from += 0xFFFF)
-                    runs.runs.push_back({static_cast<std::uint16_t>(from - src.left),
-                                         static_cast<std::uint16_t>(std::min(0xFFFF, x - from))});
-            }
-        }
-        runs.rowStart.push_back(static_cast<std::uint32_t>(runs.runs.size()));
-    }
+    const Runs& runs = m_pOwner ? m_pOwner->SharedRuns(key, picture) : MakeRuns(key, picture, true);
     m_lastKey = key;
-    m_pLastRuns = &found->second;
-    return found->second;
+    m_pLastRuns = &runs;
+    return runs;
+}
+
+const CKeyedBlitter::Runs& CKeyedBlitter::SharedRuns(const CellKey& key, const QImage& picture) {
+    {
+        const std::shared_lock lock(m_mutex);
+        const auto found = m_runs.find(key);
+        if (found != m_runs.end()) return found->second;
+    }
+    const std::unique_lock lock(m_mutex);
+    return MakeRuns(key, picture, false);
+}
+
+const CKeyedBlitter::Runs& CKeyedBlitter::MakeRuns(const CellKey& key, const QImage& picture, bool alone) {
+    auto found = m_runs.find(key);
+    if (found != m_runs.end()) return found->second;
+    if (alone && m_runs.size() >= kMaxCells) {
+        m_runs.clear();
+        m_pLastRuns = nullptr;
+    }
+    Runs& runs = m_runs.emplace(key, Runs{}).first->second;
+    const CanvasRect& src = key.src;
+    const bool scaled = key.width > 0;
+    const int width = scaled ? key.width : src.Width(), height = scaled ? key.height : src.Height();
+    const int sw = src.Width(), sh = src.Height();
+    runs.rowStart.reserve(static_cast<std::size_t>(height) + 1);
+    if (scaled) {
+        runs.width = width;
+        runs.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    }
+    const bool keyed = picture.hasAlphaChannel();
+    // Only the part of the rectangle that lies on the picture has pixels.
+    const int left = std::max(src.left, 0), right = std::min(src.right, picture.width());
+    for (int row = 0; row < height; ++row) {
+        runs.rowStart.push_back(static_cast<std::uint32_t>(runs.runs.size()));
+        // Each pixel of a scaled cell shows the source pixel under its middle.
+        const int y = src.top + (scaled ? static_cast<int>((2LL * row + 1) * sh / (2LL * height)) : row);
+        if (y < 0 || y >= picture.height() || left >= right) continue;
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        QRgb* out = scaled ? runs.pixels.data() + static_cast<std::size_t>(row) * width : nullptr;
+        const auto sourceOf = [&](int x) {
+            return scaled ? src.left + static_cast<int>((2LL * x + 1) * sw / (2LL * width)) : src.left + x;
+        };
+        const auto opaque = [&](int x) {
+            const int sx = sourceOf(x);
+            return sx >= left && sx < right && (!keyed || qAlpha(line[sx]) != 0);
+        };
+        int x = 0;
+        while (x < width) {
+            while (x < width && !opaque(x)) ++x;
+            const int start = x;
+            for (; x < width && opaque(x); ++x)
+                if (out) out[x] = line[sourceOf(x)];
+            // Runs are split at 65535 pixels, which no cell reaches in practice.
+            for (int from = start; from < x; from += 0xFFFF)
+                runs.runs.push_back(
+                    {static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(std::min(0xFFFF, x - from))});
+        }
+    }
+    runs.rowStart.push_back(static_cast<std::uint32_t>(runs.runs.size()));
+    return runs;
 }
 
 const CKeyedBlitter::Columns& CKeyedBlitter::ColumnsOf(int sw, int dw) {
@@ -111,6 +150,24 @@ const CKeyedBlitter::Columns& CKeyedBlitter::ColumnsOf(int sw, int dw) {
     return c;
 }
 
+void CKeyedBlitter::BlitRuns(const Runs& runs, const uchar* bits, qsizetype bytesPerLine, int top, int left,
+                             const CanvasRect& dst, int x0, int x1, int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+        const auto row = static_cast<std::size_t>(y - dst.top);
+        const std::uint32_t first = runs.rowStart[row];
+        const std::uint32_t end = runs.rowStart[row + 1];
+        if (first == end) continue;
+        // Runs lie on the pixels, so a row is read only where it exists.
+        const auto* line = reinterpret_cast<const QRgb*>(bits + bytesPerLine * (top + static_cast<int>(row)));
+        auto* out = reinterpret_cast<QRgb*>(m_pBits + m_nStride * y);
+        for (std::uint32_t i = first; i < end; ++i) {
+            const Run run = runs.runs[i];
+            const int from = std::max(dst.left + run.x, x0), to = std::min(dst.left + run.x + run.length, x1);
+            if (from < to) CopyRun(out + from, line + (left + from - dst.left), to - from);
+        }
+    }
+}
+
 void CKeyedBlitter::Blit(const QImage& picture, const CanvasRect& src, const CanvasRect& dst) {
     if (!m_pBits || picture.isNull() || picture.depth() != 32) return;
     const int sw = src.Width(), sh = src.Height(), dw = dst.Width(), dh = dst.Height();
@@ -119,8 +176,19 @@ void CKeyedBlitter::Blit(const QImage& picture, const CanvasRect& src, const Can
     const int x0 = std::max(dst.left, m_nClipLeft), x1 = std::min(dst.right, m_nClipRight);
     const int y0 = std::max(dst.top, m_nClipTop), y1 = std::min(dst.bottom, m_nClipBottom);
     if (x0 >= x1 || y0 >= y1) return;
-    const Runs& runs = RunsOf(picture, src);
     const bool sameWidth = sw == dw, sameHeight = sh == dh;
+    if (sameWidth && sameHeight) {
+        BlitRuns(RunsOf(picture, src), picture.constBits(), picture.bytesPerLine(), src.top, src.left, dst, x0, x1,
+                 y0, y1);
+        return;
+    }
+    if (m_bPrescale && static_cast<long long>(dw) * dh <= kMaxScaledPixels) {
+        const Runs& runs = RunsOf(picture, src, dw, dh);
+        BlitRuns(runs, reinterpret_cast<const uchar*>(runs.pixels.data()), static_cast<qsizetype>(dw) * 4, 0, 0, dst,
+                 x0, x1, y0, y1);
+        return;
+    }
+    const Runs& runs = RunsOf(picture, src);
     const Columns* columns = sameWidth ? nullptr : &ColumnsOf(sw, dw);
     const uchar* bits = picture.constBits();
     const qsizetype bytesPerLine = picture.bytesPerLine();

@@ -4,10 +4,15 @@
 // picture (a cell of a sheet: per row, where the pixels that are not the key
 // start and end) are found once, so a blit copies whole runs and never looks
 // at a key pixel or at the sheet's other cells; a painter's per-call cost
-// would be most of a frame of thousands of small tiles.
+// would be most of a frame of thousands of small tiles. A cell drawn at
+// another size is scaled once for that size into rows of its own, so a
+// scaled blit copies runs as well. Blitters drawing on several threads can
+// share the cells of one of them, their owner, which forgets cells only
+// while it draws alone.
 
 #include <QImage>
 #include <cstdint>
+#include <shared_mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +28,9 @@ public:
     // picture without alpha is opaque) onto the destination rectangle, clipped
     // to the target.
     void Blit(const QImage& picture, const CanvasRect& src, const CanvasRect& dst);
+    // Scaled cells made once per size (the default), or every pixel mapped at each blit.
+    void SetPrescale(bool on) { m_bPrescale = on; }
+    void ShareCellsOf(CKeyedBlitter* owner) { m_pOwner = owner == this ? nullptr : owner; }
 
 private:
     struct Run {
@@ -31,10 +39,14 @@ private:
     struct Runs {
         std::vector<std::uint32_t> rowStart;  // a row of the source rectangle: one entry more
         std::vector<Run> runs;
+        // A scaled cell's pixels, width x height; empty for a cell at its own size.
+        std::vector<QRgb> pixels;
+        int width = 0;
     };
     struct CellKey {
         qint64 picture = 0;
         CanvasRect src;
+        int width = 0, height = 0;  // drawn at; 0 for its own size
         bool operator==(const CellKey&) const = default;
     };
     struct CellHash {
@@ -46,14 +58,22 @@ private:
         std::vector<int> column;       // dw entries
         std::vector<int> firstColumn;  // sw + 1 entries: the first destination column of a source column
     };
-    const Runs& RunsOf(const QImage& picture, const CanvasRect& src);
+    const Runs& RunsOf(const QImage& picture, const CanvasRect& src, int width = 0, int height = 0);
+    const Runs& MakeRuns(const CellKey& key, const QImage& picture, bool alone);
+    const Runs& SharedRuns(const CellKey& key, const QImage& picture);
     const Columns& ColumnsOf(int sw, int dw);
+    // Rows of pixels at (top, left) of bits, with their opaque runs, onto dst within the clipped columns and rows.
+    void BlitRuns(const Runs& runs, const uchar* bits, qsizetype bytesPerLine, int top, int left,
+                  const CanvasRect& dst, int x0, int x1, int y0, int y1);
 
     std::unordered_map<CellKey, Runs, CellHash> m_runs;
     // The cell blitted last: terrain and roads come in long series of the same cell.
     CellKey m_lastKey;
     const Runs* m_pLastRuns = nullptr;
     std::vector<Columns> m_columns;
+    bool m_bPrescale = true;
+    CKeyedBlitter* m_pOwner = nullptr;
+    std::shared_mutex m_mutex;  // of the owner's cells while they are shared
     std::uint8_t* m_pBits = nullptr;
     qsizetype m_nStride = 0;
     int m_nWidth = 0, m_nHeight = 0;

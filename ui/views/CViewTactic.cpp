@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -178,12 +179,14 @@ void CViewTactic::Compose(CImageCanvas& canvas) {
     m_layers.BlinkFootprint(m_footprint);
     if (m_bKeyValid && key == m_key) {
         ComposeSteady(canvas);
+    } else if (m_bKeyValid && ComposeScroll(canvas, key)) {
+        m_key = key;
     } else {
         m_key = key;
-        m_layers.WalkBand(INT_MIN, INT_MAX);
         m_bKeyValid = ComposeFull(canvas);
         if (!m_bKeyValid) {
             m_layers.SetCanvas(canvas);
+            m_layers.WalkBand(INT_MIN, INT_MAX);
             m_layers.Compose();
         }
     }
@@ -263,40 +266,74 @@ CViewTacticFrameKey CViewTactic::FrameKey(const CGameModel& model, const CViewTa
     return key;
 }
 
+CViewTacticBands::Frame CViewTactic::BandFrame(const CGameModel& model, const CViewTacticSheets& sheets) {
+    CViewTacticBands::Frame frame;
+    frame.geometry = &m_geometry;
+    frame.state = &m_state;
+    frame.sheets = sheets;
+    frame.model = &model;
+    frame.font = m_font;
+    frame.kept = &m_static;
+    frame.back = &m_backBuffer;
+    frame.shown = PresentedRect();
+    frame.mover = m_layers.ResolveMoverPictures();
+    frame.texts = &m_canvas;
+    return frame;
+}
+
 bool CViewTactic::ComposeFull(CImageCanvas& canvas) {
+    (void)canvas;
     if (m_static.size() != m_backBuffer.size() || m_static.format() != m_backBuffer.format()) {
         m_static = QImage(m_backBuffer.size(), m_backBuffer.format());
         if (m_static.isNull()) return false;
     }
-    m_staticOps.Clear();
-    m_layers.SetCanvas(m_staticOps);
-    m_layers.DrawStatic();
-    m_dynamicOps.Clear();
-    m_dynamicOps.SetTextHeight(canvas.TextHeight());
-    m_layers.SetCanvas(m_dynamicOps);
-    m_layers.DrawDynamic();
-    // Band by band, each started from black (nothing of an earlier picture
-    // shows between the tiles), copied while it is still in the cache, and
-    // the overlay, the groups and the texts drawn over the copy.
-    constexpr int kBand = 48;
+    m_bands.ComposeAll(BandFrame(*m_key.model, GetSheets()));
+    return true;
+}
+
+namespace {
+
+// The shortest way from one wrapped coordinate to another.
+int Nearest(int delta, int size) {
+    const int d = CViewGeometry::Wrap(delta, size);
+    return d > size / 2 ? d - size : d;
+}
+
+}  // namespace
+
+bool CViewTactic::ComposeScroll(CImageCanvas& canvas, const CViewTacticFrameKey& key) {
+    CViewTacticFrameKey moved = key;
+    moved.left = m_key.left;
+    moved.top = m_key.top;
+    const CViewGeometry& g = m_geometry;
+    // A city's zone is drawn only on cells in view, and a view larger than
+    // the map shows cells twice: neither moves with the map.
+    if (!(moved == m_key) || m_state.m_bCiteZoneMode || g.WalkColumns() > g.MapWidth() ||
+        g.WalkRows() > g.MapHeight())
+        return false;
+    const int dx = Nearest(key.left - m_key.left, g.MapWidth());
+    const int dy = Nearest(key.top - m_key.top, g.MapHeight());
+    const int px = -dx * g.TileWidth(), py = -dy * (g.TileHeight() / 2);
     const QRect shown = PresentedRect();
-    const int width = m_static.width(), height = m_static.height();
-    m_staticCanvas.Begin(m_static);
-    for (int top = 0; top < height; top += kBand) {
-        const CanvasRect band{0, top, width, std::min(top + kBand, height)};
-        for (int y = band.top; y < band.bottom; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(m_static.scanLine(y));
-            std::fill(line, line + width, qRgb(0, 0, 0));
-        }
-        m_staticCanvas.SetClip(&band);
-        m_staticOps.Replay(m_staticCanvas, band.top, band.bottom);
-        CopyStatic(QRect(0, band.top, width, band.bottom - band.top).intersected(shown));
-        canvas.SetClip(&band);
-        m_dynamicOps.Replay(canvas, band.top, band.bottom);
-    }
-    canvas.SetClip(nullptr);
-    m_staticCanvas.SetClip(nullptr);
-    m_staticCanvas.End();
+    // Past a quarter of the view moved, composing what changed costs about what composing all does.
+    if (4 * std::abs(px) >= shown.width() || 4 * std::abs(py) >= shown.height()) return false;
+    const CViewTacticBands::Frame frame = BandFrame(*key.model, GetSheets());
+    m_bands.Shift(frame, px, py);
+
+    m_dirty.Clear();
+    const int left = shown.left(), top = shown.top(), right = shown.right() + 1, bottom = shown.bottom() + 1;
+    if (px > 0) m_dirty.Add({left, top, left + px, bottom});
+    if (px < 0) m_dirty.Add({right + px, top, right, bottom});
+    if (py > 0) m_dirty.Add({left, top, right, top + py});
+    if (py < 0) m_dirty.Add({left, bottom + py, right, bottom});
+    m_layers.SetTextMeasure(&canvas);
+    m_layers.ScrollReach(dx, dy, m_dirty);
+    m_layers.SetTextMeasure(nullptr);
+    for (const CanvasRect& rect : m_lastFootprint.Rects())
+        m_dirty.Add({rect.left + px, rect.top + py, rect.right + px, rect.bottom + py});
+    m_dirty.Add(m_footprint);
+    m_dirty.Merge();
+    m_bands.ComposeRects(frame, m_dirty.Rects());
     return true;
 }
 

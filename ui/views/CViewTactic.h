@@ -5,8 +5,10 @@
 // change are composed into a picture of their own and kept while the frame's
 // key holds; while it holds, a frame redraws only where the overlay and the
 // blinking drew in the last frame or draw in this one: the kept layers there,
-// and over them the overlay, the groups and the texts, clipped. Every change
-// of what the map shows goes through InvalidateTactic.
+// and over them the overlay, the groups and the texts, clipped. A scroll
+// moves both pictures and composes only where cells came into the walk or
+// left it; anything else recomposes both, band by band on several threads.
+// Every change of what the map shows goes through InvalidateTactic.
 
 #include <QFont>
 #include <QImage>
@@ -14,10 +16,10 @@
 #include <QTimer>
 #include <cstdint>
 
+#include "ui/views/CViewTacticBands.h"
 #include "ui/views/CViewTacticFootprint.h"
 #include "ui/views/CViewTacticFrameKey.h"
 #include "ui/views/CViewTacticLayers.h"
-#include "ui/views/CViewTacticOpList.h"
 #include "ui/views/CViewTacticSheets.h"
 #include "ui/views/CViewTacticState.h"
 #include "ui/views/CViewWnd.h"
@@ -45,6 +47,8 @@ public:
     void InvalidateTactic();
     std::uint64_t ContentGeneration() const { return m_nGeneration; }
     void SetViewFocus();
+    // Full recomposes on the band pool's threads (the default) or on this one alone.
+    void SetParallel(bool on) { m_bands.SetParallel(on); }
 
     // The sheets drawn with: those set here, else the system sheets of the
     // open game's picture registry, asked afresh for every frame.
@@ -98,6 +102,11 @@ private:
     // Composes the kept layers afresh, and the whole picture from them in
     // the back buffer; false when there is no picture for the kept layers.
     bool ComposeFull(CImageCanvas& canvas);
+    // The kept layers and the back buffer moved by a scroll to the key's
+    // top-left cell, and composed where the scroll changed them; false when
+    // the key differs otherwise or the scroll is too far for it to pay.
+    bool ComposeScroll(CImageCanvas& canvas, const CViewTacticFrameKey& key);
+    CViewTacticBands::Frame BandFrame(const CGameModel& model, const CViewTacticSheets& sheets);
     void CopyStatic(const QRect& rect);
     // Redraws the last frame's and this frame's footprints only.
     void ComposeSteady(CImageCanvas& canvas);
@@ -114,8 +123,7 @@ private:
 
     std::uint64_t m_nGeneration = 0;
     QImage m_static;  // the kept layers, the back buffer's size
-    CImageCanvas m_staticCanvas;
-    CViewTacticOpList m_staticOps, m_dynamicOps;
+    CViewTacticBands m_bands;
     CViewTacticFrameKey m_key;
     // The kept layers and the back buffer's last frame were made under m_key.
     bool m_bKeyValid = false;

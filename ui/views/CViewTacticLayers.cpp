@@ -1,5 +1,6 @@
 #include "ui/views/CViewTacticLayers.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -42,7 +43,7 @@ const CGameMapPoint* PointAt(const CGameMap& map, short x, short y) {
 void CViewTacticLayers::Begin(ICanvas& canvas, const CViewGeometry& geometry, CViewTacticState& state,
                               const CViewTacticSheets& sheets, const CGameModel& model) {
     Bind(canvas, geometry, state, sheets, model);
-    Walk(INT_MIN, INT_MAX);
+    Walk({INT_MIN, INT_MIN, INT_MAX, INT_MAX});
 }
 
 void CViewTacticLayers::Bind(ICanvas& canvas, const CViewGeometry& geometry, CViewTacticState& state,
@@ -54,10 +55,15 @@ void CViewTacticLayers::Bind(ICanvas& canvas, const CViewGeometry& geometry, CVi
     m_pModel = &model;
     m_pMap = &model.m_GameMap;
     m_walk.clear();
+    m_mover = {};
 }
 
 void CViewTacticLayers::WalkBand(int top, int bottom) {
-    Walk(top, bottom);
+    Walk({INT_MIN, top, INT_MAX, bottom});
+}
+
+void CViewTacticLayers::WalkArea(const CanvasRect& area) {
+    Walk(area);
 }
 
 void CViewTacticLayers::Compose() {
@@ -76,31 +82,112 @@ void CViewTacticLayers::DrawDynamic() {
     DrawTexts();
 }
 
-void CViewTacticLayers::Walk(int top, int bottom) {
+CViewTacticLayers::WalkCell CViewTacticLayers::MakeCell(int column, int row) const {
+    const CViewGeometry& g = *m_pGeometry;
+    const short y = static_cast<short>(CViewGeometry::Wrap(g.Top() - 1 + row, g.MapHeight()));
+    const short x = static_cast<short>(CViewGeometry::Wrap(g.Left() - 1 + column, g.MapWidth()));
+    const POINT at = g.BufferPos(column - 1, row - 1, y);
+    const CGameMapCell* cell = m_pMap->GetCell(x, y);
+    if (!cell) return {x, y, at.x, at.y, nullptr, nullptr, nullptr, nullptr, false};
+    const CListMapObject* fixed = cell->m_pListObject.get();
+    return {x,     y, at.x, at.y, cell->GetPoint(), fixed, cell->m_pListMoveObject.get(),
+            fixed ? fixed->GetOwnedCity() : nullptr, fixed && fixed->GetCityOrRoad()};
+}
+
+void CViewTacticLayers::RowReach(int* above, int* below) const {
+    const int h = m_pGeometry->TileHeight(), sh = m_pState->m_nSpriteHeight;
+    int textHeight = 0;
+    if (!m_pMeasure || !m_pMeasure->MeasureText(std::string(), nullptr, &textHeight)) {
+        // Roomy enough for the texts of every zoom.
+        *above = sh + 8;
+        *below = 2 * h + 40;
+        return;
+    }
+    int a = 0, b = 0, c = 0, d = 0;
+    NameOffset(m_pState->m_nZoomLevel, h, &a, &b);
+    LabelOffset(m_pState->m_nZoomLevel, &c, &d);
+    // The several-groups mark stands 6 pixels above the sprites; a city's zone
+    // covers the cells two rows above and below it.
+    const bool zones = m_pState->m_bCiteZoneMode != 0;
+    *above = std::max(sh - h + 6, zones ? h : 0);
+    *below = std::max({h + h / 2, zones ? 2 * h : 0, b + textHeight, d + textHeight});
+}
+
+CanvasRect CViewTacticLayers::Reach(const WalkCell& cell) const {
+    const int w = m_pGeometry->TileWidth(), h = m_pGeometry->TileHeight();
+    int above = 0, below = 0;
+    RowReach(&above, &below);
+    // Pieces reach half a tile further; a city's zone a tile to either side.
+    const bool zones = m_pState->m_bCiteZoneMode != 0;
+    int left = zones ? -w : 0;
+    int right = std::max({w + w / 2, m_pState->m_nSpriteWidth, zones ? 2 * w : 0});
+    const auto text = [&](int offset, const std::string& string) {
+        constexpr int kFar = 1 << 28;
+        int width = 0;
+        if (!m_pMeasure || !m_pMeasure->MeasureText(string, &width, nullptr)) width = kFar;
+        right = std::max(right, offset + width);
+    };
+    int a = 0, b = 0, c = 0, d = 0;
+    NameOffset(m_pState->m_nZoomLevel, h, &a, &b);
+    LabelOffset(m_pState->m_nZoomLevel, &c, &d);
+    // Only the texts the layers draw, as DrawTexts decides: every text a
+    // frame draws has been measured, so the widest of them bounds a walk.
+    if (cell.ownedCity) text(a, cell.ownedCity->m_strName);
+    if (const std::string* label = ShownLabel(cell)) text(c, *label);
+    std::uint32_t colour = 0;
+    if (const char* amount = AmountText(cell, &colour)) text(c, amount);
+    return {cell.px + left, cell.py - above, cell.px + right, cell.py + below};
+}
+
+void CViewTacticLayers::Walk(const CanvasRect& area) {
     const CViewGeometry& g = *m_pGeometry;
     const int columns = g.WalkColumns(), rows = g.WalkRows();
-    // What a cell draws lies between a sprite's height above its tile and
-    // below the pieces and texts under it.
-    const int above = m_pState->m_nSpriteHeight + 8, below = 2 * g.TileHeight() + 40;
+    const bool allColumns = area.left == INT_MIN && area.right == INT_MAX;
+    // Nothing of a cell lies left of its tile but a city's zone.
+    const int leftmost = m_pState->m_bCiteZoneMode ? g.TileWidth() : 0;
+    int above = 0, below = 0;
+    RowReach(&above, &below);
+    // How far right a cell can draw when every text it may draw has been
+    // measured (then the widest bounds them all); without that bound every
+    // cell left of the area is looked at.
+    int widest = 0, farthest = INT_MAX / 2;
+    if (!allColumns && m_pMeasure && m_pMeasure->WidestText(&widest)) {
+        const int w = g.TileWidth(), h = g.TileHeight();
+        int a = 0, b = 0, c = 0, d = 0;
+        NameOffset(m_pState->m_nZoomLevel, h, &a, &b);
+        LabelOffset(m_pState->m_nZoomLevel, &c, &d);
+        farthest = std::max({w + w / 2, m_pState->m_nSpriteWidth, 2 * w, std::max(a, c) + widest});
+    }
     m_walk.clear();
     m_walk.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r) {
         const short y = static_cast<short>(CViewGeometry::Wrap(g.Top() - 1 + r, g.MapHeight()));
         const int rowY = g.BufferPos(-1, r - 1, y).y;
-        if (rowY - above >= bottom || rowY + below <= top) continue;
+        if (rowY - above >= area.bottom || rowY + below <= area.top) continue;
         for (int c = 0; c < columns; ++c) {
-            const short x = static_cast<short>(CViewGeometry::Wrap(g.Left() - 1 + c, g.MapWidth()));
-            const POINT at = g.BufferPos(c - 1, r - 1, y);
-            const CGameMapCell* cell = m_pMap->GetCell(x, y);
-            if (!cell) {
-                m_walk.push_back({x, y, at.x, at.y, nullptr, nullptr, nullptr, nullptr, false});
-                continue;
+            if (!allColumns) {
+                const int px = g.BufferPos(c - 1, r - 1, y).x;
+                if (px - leftmost >= area.right) break;
+                if (px + farthest <= area.left) continue;
             }
-            const CListMapObject* fixed = cell->m_pListObject.get();
-            m_walk.push_back({x, y, at.x, at.y, cell->GetPoint(), fixed, cell->m_pListMoveObject.get(),
-                              fixed ? fixed->GetOwnedCity() : nullptr, fixed && fixed->GetCityOrRoad()});
+            const WalkCell cell = MakeCell(c, r);
+            if (!allColumns && Reach(cell).right <= area.left) continue;
+            m_walk.push_back(cell);
         }
     }
+}
+
+void CViewTacticLayers::ScrollReach(int dx, int dy, ICanvas& out) {
+    const CViewGeometry& g = *m_pGeometry;
+    const int columns = g.WalkColumns(), rows = g.WalkRows();
+    // Columns and rows of the walk, numbered in the new walk; the old walk is
+    // the same block moved back by (dx, dy).
+    for (int r = std::min(0, -dy); r < std::max(rows, rows - dy); ++r)
+        for (int c = std::min(0, -dx); c < std::max(columns, columns - dx); ++c) {
+            const bool walked = c >= 0 && c < columns && r >= 0 && r < rows;
+            const bool wasWalked = c >= -dx && c < columns - dx && r >= -dy && r < rows - dy;
+            if (walked != wasWalked) out.Fill(Reach(MakeCell(c, r)), 0);
+        }
 }
 
 void CViewTacticLayers::Tile(const CBitBuffer* sheet, int srcX, int srcY, int px, int py) {
@@ -339,6 +426,24 @@ void CViewTacticLayers::BlinkFootprint(ICanvas& footprint) const {
     if (s.m_pMover) cell(s.m_nMoverX, s.m_nMoverY);
 }
 
+CViewTacticLayers::MoverPictures CViewTacticLayers::ResolveMoverPictures() const {
+    MoverPictures pictures;
+    pictures.resolved = true;
+    const CViewTacticState& s = *m_pState;
+    const CGameUnit* unit = s.m_pMover;
+    // Asked only where the mover is drawn, as the drawing would ask.
+    POINT view;
+    if (!s.m_bPointMode || !s.m_bBlinkOn || s.m_bRouteMode || s.m_bCiteZoneMode || s.m_bMineralMode || !unit ||
+        s.m_nMoverX < 0 || s.m_nMoverY < 0 || !m_pGeometry->CellToView(s.m_nMoverX, s.m_nMoverY, &view))
+        return pictures;
+    const char letter = unit->m_strId.size() > 3 ? unit->m_strId[3] : 0;
+    if (letter == 'c' || letter == 'n') return pictures;
+    if (!unit->m_strEquipmentCode.empty()) pictures.equipment = GetPicture(unit->m_strEquipmentCode);
+    if (!unit->m_strArmorCode.empty()) pictures.armor = GetPicture(unit->m_strArmorCode);
+    if (!unit->m_strWeaponCode.empty()) pictures.weapon = GetPicture(unit->m_strWeaponCode);
+    return pictures;
+}
+
 void CViewTacticLayers::Mover() {
     const CViewTacticState& s = *m_pState;
     const CGameUnit* unit = s.m_pMover;
@@ -355,12 +460,13 @@ void CViewTacticLayers::Mover() {
         Sprite(m_sheets.sys9, 0, 252, at.x, at.y);
         return;
     }
+    if (!m_mover.resolved) m_mover = ResolveMoverPictures();
     if (unit->m_strEquipmentCode.empty())
         Sprite(m_sheets.sys9, 0, 216, at.x, at.y);
     else
-        Sprite(GetPicture(unit->m_strEquipmentCode), 0, 0, at.x, at.y);
-    if (!unit->m_strArmorCode.empty()) Sprite(GetPicture(unit->m_strArmorCode), 0, 0, at.x, at.y);
-    if (!unit->m_strWeaponCode.empty()) Sprite(GetPicture(unit->m_strWeaponCode), 0, 0, at.x, at.y);
+        Sprite(m_mover.equipment, 0, 0, at.x, at.y);
+    if (!unit->m_strArmorCode.empty()) Sprite(m_mover.armor, 0, 0, at.x, at.y);
+    if (!unit->m_strWeaponCode.empty()) Sprite(m_mover.weapon, 0, 0, at.x, at.y);
 }
 
 // Texts -------------------------------------------------------------------
@@ -404,55 +510,73 @@ void CViewTacticLayers::DrawTexts() {
     }
 }
 
-void CViewTacticLayers::Label(const WalkCell& cell) {
+const std::string* CViewTacticLayers::ShownLabel(const WalkCell& cell) const {
+    const CViewTacticState& s = *m_pState;
+    if (!cell.moving || s.m_bMineralMode || s.m_bCiteZoneMode || s.m_bRouteMode) return nullptr;
     const CListMapObject& list = *cell.moving;
     const CGameObject* first = list.GetFirstObject();
-    if (!first) return;
-    int c = 0, d = 0;
-    LabelOffset(m_pState->m_nZoomLevel, &c, &d);
+    if (!first) return nullptr;
     if (first->m_nKind == KIND_ARMY) {
         const auto* army = static_cast<const CGameArmy*>(first);
-        if (army->m_nBannerColour != kOwnColour) return;
-        if (!list.HasSeveralObjects() && !ArmyShown(army)) return;
-        m_pCanvas->Text(cell.px + c, cell.py + d, army->m_strLabel, kOwnColour);
-    } else if (first->m_nKind == KIND_FLEET) {
-        const auto* fleet = static_cast<const CGameFleet*>(first);
-        if (fleet->m_nBannerColour != kOwnColour) return;
-        if (!list.HasSeveralObjects() && !m_pState->m_bShowFleets) return;
-        m_pCanvas->Text(cell.px + c, cell.py + d, fleet->m_strLabel, kOwnColour);
+        if (army->m_nBannerColour != kOwnColour) return nullptr;
+        if (!list.HasSeveralObjects() && !ArmyShown(army)) return nullptr;
+        return &army->m_strLabel;
     }
+    if (first->m_nKind == KIND_FLEET) {
+        const auto* fleet = static_cast<const CGameFleet*>(first);
+        if (fleet->m_nBannerColour != kOwnColour) return nullptr;
+        if (!list.HasSeveralObjects() && !s.m_bShowFleets) return nullptr;
+        return &fleet->m_strLabel;
+    }
+    return nullptr;
 }
 
-void CViewTacticLayers::MineralAmount(const WalkCell& cell) {
+void CViewTacticLayers::Label(const WalkCell& cell) {
+    const std::string* label = ShownLabel(cell);
+    if (!label) return;
+    int c = 0, d = 0;
+    LabelOffset(m_pState->m_nZoomLevel, &c, &d);
+    m_pCanvas->Text(cell.px + c, cell.py + d, *label, kOwnColour);
+}
+
+const char* CViewTacticLayers::AmountText(const WalkCell& cell, std::uint32_t* colour) const {
     const CViewTacticState& s = *m_pState;
+    if (!s.m_bMineralMode || !Known(cell.point) || !cell.point->m_pMineral) return nullptr;
     const std::string& code = cell.point->m_pMineral->m_strResource;
     const char letter = code.size() > 1 ? code[1] : 0;
-    std::uint32_t colour = kOwnColour;
+    *colour = kOwnColour;
     bool shown = false;
     switch (letter) {
         case 'd':
-            shown = s.m_bMineralD, colour = 0x0000FF;
+            shown = s.m_bMineralD, *colour = 0x0000FF;
             break;
         case 'p':
-            shown = s.m_bMineralP, colour = 0x00FFFF;
+            shown = s.m_bMineralP, *colour = 0x00FFFF;
             break;
         case 's':
-            shown = s.m_bMineralS, colour = 0xFFFFFF;
+            shown = s.m_bMineralS, *colour = 0xFFFFFF;
             break;
         case 'w':
-            shown = s.m_bMineralW, colour = 0x00FF00;
+            shown = s.m_bMineralW, *colour = 0x00FF00;
             break;
         case 'y':
-            shown = s.m_bMineralY, colour = 0xFF0000;
+            shown = s.m_bMineralY, *colour = 0xFF0000;
             break;
         default:
             shown = s.m_cMineralFilter == '*' || s.m_cMineralFilter == letter;
             break;
     }
-    if (!shown) return;
-    int c = 0, d = 0;
-    LabelOffset(s.m_nZoomLevel, &c, &d);
+    if (!shown) return nullptr;
     // The amount is signed: a spent deposit reads below zero, not as a huge number.
     std::snprintf(m_text, sizeof m_text, "%d", static_cast<int>(cell.point->GetMineralQuantity()));
-    m_pCanvas->Text(cell.px + c, cell.py + d, m_text, colour);
+    return m_text;
+}
+
+void CViewTacticLayers::MineralAmount(const WalkCell& cell) {
+    std::uint32_t colour = 0;
+    const char* amount = AmountText(cell, &colour);
+    if (!amount) return;
+    int c = 0, d = 0;
+    LabelOffset(m_pState->m_nZoomLevel, &c, &d);
+    m_pCanvas->Text(cell.px + c, cell.py + d, amount, colour);
 }

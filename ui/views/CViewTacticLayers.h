@@ -6,10 +6,12 @@
 // the same size allocates nothing.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ui/views/CGameViewZone.h"
 #include "ui/views/CViewTacticSheets.h"
+#include "ui/views/ICanvas.h"
 
 class CGameCity;
 class CGameMap;
@@ -18,7 +20,6 @@ class CGameModel;
 class CGameObject;
 class CListMapObject;
 class CViewGeometry;
-class ICanvas;
 struct CViewTacticState;
 
 class CViewTacticLayers {
@@ -32,6 +33,26 @@ public:
     // Walks only the rows of cells that can draw between these two lines of
     // the back buffer (a part of the picture redrawn alone).
     void WalkBand(int top, int bottom);
+    // Walks only the cells that can draw inside the rectangle of the back buffer.
+    void WalkArea(const CanvasRect& area);
+    // What measures the texts, so that a walk knows how far a name reaches
+    // (null: a text may reach any distance to the right).
+    void SetTextMeasure(ICanvas* measure) { m_pMeasure = measure; }
+    // After the top-left cell moved by (dx, dy) cells: where the cells that
+    // came into the walk, and those that left it, draw (as fills of the canvas).
+    void ScrollReach(int dx, int dy, ICanvas& out);
+
+    // The pictures of the unit being unloaded, asked of the game's registry
+    // once per frame by the thread that owns it; the bands drawn on other
+    // threads are handed the answer.
+    struct MoverPictures {
+        bool resolved = false;
+        const CBitBuffer* equipment = nullptr;
+        const CBitBuffer* armor = nullptr;
+        const CBitBuffer* weapon = nullptr;
+    };
+    MoverPictures ResolveMoverPictures() const;
+    void SetMoverPictures(const MoverPictures& pictures) { m_mover = pictures; }
 
     // Another canvas for the layers drawn next; the walk is kept.
     void SetCanvas(ICanvas& canvas) { m_pCanvas = &canvas; }
@@ -69,7 +90,14 @@ private:
         bool cityOrRoad;
     };
 
-    void Walk(int top, int bottom);
+    void Walk(const CanvasRect& area);
+    WalkCell MakeCell(int column, int row) const;
+    // How far a cell's operations reach above and below its tile's top, whatever it holds.
+    void RowReach(int* above, int* below) const;
+    // Where the cell's operations draw in the back buffer.
+    CanvasRect Reach(const WalkCell& cell) const;
+    // The amount a mineral cell shows in the mineral mode, null when it shows none.
+    const char* AmountText(const WalkCell& cell, std::uint32_t* colour) const;
     void TerrainTile(const WalkCell& cell);
     void RiversAndRoads(const WalkCell& cell);
     void CityMarks(const WalkCell& cell);
@@ -77,6 +105,8 @@ private:
     void Group(const WalkCell& cell);
     void Mover();
     void Label(const WalkCell& cell);
+    // The group label the texts layer draws on the cell, null when none.
+    const std::string* ShownLabel(const WalkCell& cell) const;
     void MineralAmount(const WalkCell& cell);
 
     bool ArmyShown(const CGameObject* army) const;
@@ -92,5 +122,7 @@ private:
     const CGameMap* m_pMap = nullptr;
     std::vector<WalkCell> m_walk;
     CGameViewZone m_cityZone;
-    char m_text[16] = {};
+    ICanvas* m_pMeasure = nullptr;
+    MoverPictures m_mover;
+    mutable char m_text[16] = {};
 };

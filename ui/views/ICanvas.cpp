@@ -9,3 +9,11 @@ void ICanvas::DrawAtCell(const CViewGeometry& geometry, int x, int y, const CBit
     const POINT at = geometry.BufferPos(view.x, view.y, y);
     BltKeyed(sheet, {srcX, srcY, srcX + 48, srcY + 24}, {at.x, at.y, at.x + w, at.y + h});
 }
+
+bool ICanvas::MeasureText(const std::string&, int*, int*) {
+    return false;
+}
+
+bool ICanvas::WidestText(int*) {
+    return false;
+}

@@ -27,6 +27,10 @@ public:
     // 8-bit text with its top-left corner at (x, y), on a transparent background.
     virtual void Text(int x, int y, const std::string& text, std::uint32_t colour) = 0;
     virtual void Line(int x1, int y1, int x2, int y2, std::uint32_t colour) = 0;
+    // The size of a text as Text draws it; false when this canvas cannot tell.
+    virtual bool MeasureText(const std::string& text, int* width, int* height);
+    // The widest text measured so far; false when this canvas keeps no count.
+    virtual bool WidestText(int* width);
 
     // The 48 x 24 cell at (srcX, srcY) of a sheet onto map cell (x, y) of the
     // view, stretched to w x h; nothing when the cell is not in view.
