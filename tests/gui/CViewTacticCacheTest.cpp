@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DiamondSheet.h"
+#include "TacticViews.h"
 #include "FakeHost.h"
 #include "FrameWorld.h"
 #include "ScriptedMessages.h"
@@ -55,39 +56,22 @@ protected:
         registry->m_nMapHeight = kSize;
         EXPECT_TRUE(model.InitGameBase());
         model.InitTurnBase();
-        sys4 = DiamondSheet(480, 288, 48, 36, 40);
-        sys5 = DiamondSheet(432, 72, 72, 36, 80);
-        sys6 = DiamondSheet(192, 24, 48, 24, 120);
-        sys8 = DiamondSheet(480, 144, 48, 24, 160);
-        sys9 = DiamondSheet(480, 432, 48, 36, 200);
-        for (CViewTactic* v : {&view, &fresh}) {
-            v->resize(480, 300);
-            EXPECT_TRUE(v->InitViewTactic());
-            v->SetSheets({sys4.get(), sys5.get(), sys6.get(), sys8.get(), sys9.get()});
-        }
+        EXPECT_TRUE(InitTacticViews({&view, &fresh}, sheets));
         view.Geometry().SetCurrentCell(7, 7);
         view.CenterOnCell();
         messages.Clear();
     }
 
-    static QImage Shown(CViewTactic& v) {
-        v.ComposeFrame();
-        return v.BackBuffer().copy(v.PresentedRect());
-    }
+    static QImage Shown(CViewTactic& v) { return ShownPicture(v); }
     // What a view that composes everything afresh shows in the same state.
-    QImage Afresh() {
-        fresh.State() = view.State();
-        fresh.Geometry() = view.Geometry();
-        fresh.InvalidateTactic();
-        return Shown(fresh);
-    }
+    QImage Afresh() { return AfreshPicture(view, fresh); }
 
     CScopedRegistry registry;
     FakeHost host{*registry};
     ScriptedMessages messages;
     TempDir dir;
     CGameModel model;
-    std::unique_ptr<CBitBuffer> sys4, sys5, sys6, sys8, sys9;
+    TacticSheets sheets;
     CViewTactic view, fresh;
 };
 

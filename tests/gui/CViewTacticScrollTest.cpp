@@ -11,6 +11,7 @@
 #include <string>
 
 #include "DiamondSheet.h"
+#include "TacticViews.h"
 #include "FakeHost.h"
 #include "ScriptedMessages.h"
 #include "TempDir.h"
@@ -51,30 +52,13 @@ protected:
         picture = DiamondSheet(48, 24, 48, 24, 240);
         for (CGameBuilding* building : model.m_MapBuilding) building->m_pBitBuf = picture.get();
         for (CGameResource* resource : model.m_MapResource) resource->m_pBitBuf = picture.get();
-        sys4 = DiamondSheet(480, 288, 48, 36, 40);
-        sys5 = DiamondSheet(432, 72, 72, 36, 80);
-        sys6 = DiamondSheet(192, 24, 48, 24, 120);
-        sys8 = DiamondSheet(480, 144, 48, 24, 160);
-        sys9 = DiamondSheet(480, 432, 48, 36, 200);
-        for (CViewTactic* v : {&view, &fresh}) {
-            v->resize(480, 300);
-            EXPECT_TRUE(v->InitViewTactic());
-            v->SetSheets({sys4.get(), sys5.get(), sys6.get(), sys8.get(), sys9.get()});
-        }
+        EXPECT_TRUE(InitTacticViews({&view, &fresh}, sheets));
         messages.Clear();
     }
 
-    static QImage Shown(CViewTactic& v) {
-        v.ComposeFrame();
-        return v.BackBuffer().copy(v.PresentedRect());
-    }
+    static QImage Shown(CViewTactic& v) { return ShownPicture(v); }
     // What a view that composes everything afresh shows in the same state.
-    QImage Afresh() {
-        fresh.State() = view.State();
-        fresh.Geometry() = view.Geometry();
-        fresh.InvalidateTactic();
-        return Shown(fresh);
-    }
+    QImage Afresh() { return AfreshPicture(view, fresh); }
     void ScrollBy(int dx, int dy) {
         CViewGeometry& g = view.Geometry();
         g.SetTopLeft(g.Left() + dx, g.Top() + dy);
@@ -85,7 +69,8 @@ protected:
     ScriptedMessages messages;
     TempDir dir;
     CGameModel model;
-    std::unique_ptr<CBitBuffer> picture, sys4, sys5, sys6, sys8, sys9;
+    std::unique_ptr<CBitBuffer> picture;
+    TacticSheets sheets;
     CViewTactic view, fresh;
 };
 
