@@ -142,6 +142,13 @@ bool CReportStaging::ReadGameFile(const std::string& name, platform::Bytes& byte
 }
 
 bool CReportStaging::PutGameFile(const std::string& name, std::span<const std::uint8_t> bytes) {
+    // A file that would stay as it is is neither written, synced nor moved.
+    platform::Bytes current;
+    if (platform::ReadWholeFile(GameEntry(m_GameDir, name), current) == platform::FileStatus::Ok &&
+        std::equal(current.begin(), current.end(), bytes.begin(), bytes.end())) {
+        std::erase(m_GameFiles, name);
+        return true;
+    }
     const fs::path staged = m_Root / name;
     // The mode of the files the program writes itself.
     if (!WriteBytes(staged, bytes, true) || ::chmod(staged.c_str(), 0644) != 0) return false;

@@ -35,7 +35,8 @@ public:
     // file the game lacks reads empty. False when it cannot be read.
     bool ReadGameFile(const std::string& name, platform::Bytes& bytes) const;
     // The new version of a game-level file, put in place by Commit; a later one
-    // of the same name replaces it. Synced, since it replaces the player's data.
+    // of the same name replaces it. Synced, since it replaces the player's data;
+    // one equal to the game's own file is left out.
     bool PutGameFile(const std::string& name, std::span<const std::uint8_t> bytes);
 
     // A picture for the game's Bitmaps folder under "<name>.bmp"; a later one of

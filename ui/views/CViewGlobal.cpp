@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScreen>
 
 #include "model/CGameModel.h"
@@ -59,8 +60,10 @@ void CViewGlobal::DrawOverlay(int x, int y) {
 }
 
 void CViewGlobal::PaintRamkaBrush(QPainter& painter) const {
+    // A pen made once: one made from a colour would be allocated in every paint.
+    static const QPen kFramePen(Qt::white);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(Qt::white);
+    painter.setPen(kFramePen);
     // The outline covers the rectangle's pixels up to, not including, its right and bottom edges.
     if (!m_rcFrame.isEmpty()) painter.drawRect(m_rcFrame.adjusted(0, 0, -1, -1));
 }

@@ -456,6 +456,29 @@ TEST_F(ReportImport, LegendsAndHistoryEqualOneWritePerGovernment) {
     EXPECT_EQ(fs::file_size(gameDir / "intgvrn.dat"), (4 + 6) * 200u);  // g3 and g4 of turn 2 replaced
 }
 
+// The same report again changes no game file: each stays the file it was,
+// not written anew and moved over itself.
+TEST_F(ReportImport, GameFilesThatStayAsTheyAreAreNotReplaced) {
+    rec::Government own = Government("abc", 900);
+    own.legend = "Our own story.";
+    world.turnGovernments = {own};
+    world.governments = {Government("g1", 120), Government("g2", 130)};
+    world.governments[0].legend = "Legend of g1";
+    WritePrevious();
+    ASSERT_TRUE(Import());
+    const auto identity = [&](const char* file) {
+        struct stat status {};
+        EXPECT_EQ(::stat((gameDir / file).c_str(), &status), 0) << file;
+        return std::pair(status.st_ino, ReadBytes(gameDir / file));
+    };
+    const char* const files[] = {"legend.dat", "intgvrn.dat", "bitmaps.dat"};
+    std::vector<std::pair<ino_t, Bytes>> before;
+    for (const char* file : files) before.push_back(identity(file));
+    ASSERT_TRUE(Import());
+    EXPECT_TRUE(messages.Empty());
+    for (std::size_t i = 0; i < std::size(files); ++i) EXPECT_EQ(identity(files[i]), before[i]) << files[i];
+}
+
 // A move into the game folder that fails puts back every move made before it:
 // the turn folder and the game files go first, the pictures last.
 TEST_F(ReportImport, AFailedMoveIntoPlaceRollsBack) {
