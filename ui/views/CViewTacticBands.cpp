@@ -10,6 +10,7 @@ struct CViewTacticBands::Worker {
     CImageCanvas canvas;
     CViewTacticLayers layers;
     CViewTacticState state;
+    QFont font;
     // The frame's two pictures seen through images of this thread's own, so
     // that no two threads touch one image's bookkeeping.
     QImage kept, back;
@@ -72,7 +73,11 @@ void CViewTacticBands::Run(const Frame& frame) {
         Worker& w = *m_workers[static_cast<std::size_t>(i)];
         See(w.kept, w.keptBits, *frame.kept);
         See(w.back, w.backBits, *frame.back);
-        w.canvas.SetFont(frame.font);
+        // Set only when it changed: setting a font makes a copy of it.
+        if (!(w.font == frame.font)) {
+            w.font = frame.font;
+            w.canvas.SetFont(frame.font);
+        }
         w.canvas.ShareCachesOf(frame.texts);
     }
     m_pFrame = &frame;
