@@ -55,6 +55,12 @@ CGameOrder* COrderSystem::FindOrder(std::uint32_t code, const std::string& s1, c
     });
 }
 
+CGameOrder* COrderSystem::FindLastOrder(std::uint32_t code, const std::string& s1) const {
+    for (auto it = m_OrderList.rbegin(); it != m_OrderList.rend(); ++it)
+        if ((*it)->m_nCode == code && (*it)->m_strParam0 == s1) return it->get();
+    return nullptr;
+}
+
 CGameOrder* COrderSystem::AppendOrder(std::unique_ptr<CGameOrder> order) {
     if (order == nullptr) return nullptr;
     m_OrderList.push_back(std::move(order));

@@ -39,6 +39,8 @@ public:
     CGameOrder* FindOrder(std::uint32_t code, const std::string& s1, const std::string& s2) const;
     CGameOrder* FindOrder(std::uint32_t code, const std::string& s1, const std::string& s2,
                           const std::string& s3) const;
+    // The last matching item of the order list, the one a replay applies last.
+    CGameOrder* FindLastOrder(std::uint32_t code, const std::string& s1) const;
 
     // Appends an item the player gave to the order list and marks the order unsaved.
     CGameOrder* AppendOrder(std::unique_ptr<CGameOrder> order);

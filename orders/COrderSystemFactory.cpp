@@ -5,6 +5,18 @@
 #include <utility>
 
 #include "orders/CCommand.h"
+#include "orders/commands/CCommandArmyAddPrisoners.h"
+#include "orders/commands/CCommandArmyBattleOrder.h"
+#include "orders/commands/CCommandArmyChangeBuildingName.h"
+#include "orders/commands/CCommandArmyChangeName.h"
+#include "orders/commands/CCommandArmyOrder.h"
+#include "orders/commands/CCommandCargoRouteDelete.h"
+#include "orders/commands/CCommandCargoRouteSet.h"
+#include "orders/commands/CCommandFleetBattleOrder.h"
+#include "orders/commands/CCommandFleetChangeName.h"
+#include "orders/commands/CCommandTradeRouteAccept.h"
+#include "orders/commands/CCommandTradeRouteDelete.h"
+#include "orders/commands/CCommandTradeRouteRequest.h"
 #include "orders/commands/CCommandArmyMove.h"
 #include "orders/commands/CCommandFleetMove.h"
 #include "orders/commands/CCommandGovernmentTrainSpy.h"
@@ -96,6 +108,30 @@ std::unique_ptr<CCommand> MakeCommand(std::uint32_t code) {
             return std::make_unique<CCommandUnitUnloadCaravan>();
         case CCommandGovernmentTrainSpy::kCode:
             return std::make_unique<CCommandGovernmentTrainSpy>();
+        case CCommandArmyAddPrisoners::kCode:
+            return std::make_unique<CCommandArmyAddPrisoners>();
+        case CCommandArmyBattleOrder::kCode:
+            return std::make_unique<CCommandArmyBattleOrder>();
+        case CCommandArmyChangeBuildingName::kCode:
+            return std::make_unique<CCommandArmyChangeBuildingName>();
+        case CCommandArmyChangeName::kCode:
+            return std::make_unique<CCommandArmyChangeName>();
+        case CCommandArmyOrder::kCode:
+            return std::make_unique<CCommandArmyOrder>();
+        case CCommandCargoRouteDelete::kCode:
+            return std::make_unique<CCommandCargoRouteDelete>();
+        case CCommandCargoRouteSet::kCode:
+            return std::make_unique<CCommandCargoRouteSet>();
+        case CCommandFleetBattleOrder::kCode:
+            return std::make_unique<CCommandFleetBattleOrder>();
+        case CCommandFleetChangeName::kCode:
+            return std::make_unique<CCommandFleetChangeName>();
+        case CCommandTradeRouteAccept::kCode:
+            return std::make_unique<CCommandTradeRouteAccept>();
+        case CCommandTradeRouteDelete::kCode:
+            return std::make_unique<CCommandTradeRouteDelete>();
+        case CCommandTradeRouteRequest::kCode:
+            return std::make_unique<CCommandTradeRouteRequest>();
         default:
             return nullptr;
     }

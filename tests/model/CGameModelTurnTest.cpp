@@ -48,41 +48,6 @@ protected:
         current = nullptr;
     }
 
-    // What the player's orders made of the turn: his groups, the units, the
-    // city's goods, the path marks and the order, one line each (the order
-    // sorted, as a replay records items in the order they complete). Foreign
-    // groups lose their route numbers to the route moves of a turn read, which
-    // a replay of an order file does not repeat.
-    std::string Describe() const {
-        std::ostringstream out;
-        const std::string player = GetIDPlayer();
-        for (const CGameArmy* a : model->m_MapArmy)
-            if (a->GetOwnerId() == player)
-                out << "army " << a->m_strId << " " << a->m_nX << "," << a->m_nY << " t" << a->m_nTimeLeft
-                    << " s" << a->m_nSpeed << " r" << a->m_nRouteNumber << " '" << a->m_strLabel << "' p"
-                    << a->m_nPictureY << "\n";
-        for (const CGameFleet* f : model->m_MapFleet)
-            if (f->GetOwnerId() == player)
-                out << "fleet " << f->m_strId << " " << f->m_nX << "," << f->m_nY << " t" << f->m_nTimeLeft
-                    << " r" << f->m_nRouteNumber << " '" << f->m_strLabel << "'\n";
-        for (const CGameUnit* u : model->m_MapUnit)
-            out << "unit " << u->m_strId << " in " << u->m_strCarrierId << "\n";
-        for (const CGameCity* c : model->m_MapCity)
-            out << "city " << c->m_strId << " stone " << c->GetResourceQuantity("xa1") << " food "
-                << c->m_nFood << "\n";
-        for (int x = 0; x < model->m_GameMap.GetWidth(); ++x)
-            for (int y = 0; y < model->m_GameMap.GetHeight(); ++y)
-                if (Marks(x, y) + Marks(x, y, true) != 0)
-                    out << "marks " << x << "," << y << " A" << Marks(x, y) << " B" << Marks(x, y, true)
-                        << "\n";
-        std::vector<std::string> lines;
-        for (const auto& item : system.m_OrderList)
-            lines.push_back(COrderSystem::CreateCommand(item->m_nCode)->EncodeOrderString(item.get()));
-        std::sort(lines.begin(), lines.end());
-        for (const std::string& line : lines) out << "order " << line;
-        return out.str();
-    }
-
     CCommand* current = nullptr;
 };
 
@@ -150,15 +115,7 @@ TEST_F(GameModelTurn, OrdersGivenLiveAreTheSameAfterSavingRollingBackAndLoading)
     Move<CCommandArmyMove>(model->GetArmy("abcg6"), "N");  // onto the city: caravans unloaded
     Move<CCommandFleetMove>(model->GetFleet("abcf1"), "EE");
     ASSERT_EQ(system.m_OrderList.size(), 3u + 6u);
-    ASSERT_TRUE(system.CreateOrder(OrderPath()));
-    const std::string live = Describe();
-    messages.Clear();
-
-    ASSERT_TRUE(model->RecalculateTurn(OrderPath()));
-
-    EXPECT_EQ(Describe(), live);
-    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Order loaded."}));
-    EXPECT_TRUE(system.m_LoadedList.empty());
+    ExpectReplayKeepsTheTurn();
 }
 
 TEST_F(GameModelTurn, RollBackWithoutOrderRestoresTheTurnAndMakesTheRouteMovesAgain) {

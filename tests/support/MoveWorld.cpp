@@ -1,5 +1,16 @@
 #include "MoveWorld.h"
 
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "model/objects/CGameArmy.h"
+#include "model/objects/CGameBuilding.h"
+#include "model/objects/CGameCargoRoute.h"
+#include "model/objects/CGameCity.h"
+#include "model/objects/CGameFleet.h"
+#include "model/objects/CGameTradeRoute.h"
+#include "model/objects/CGameUnit.h"
 #include "model/map/CListMapObject.h"
 #include "model/map/MapGeometry.h"
 #include "orders/commands/CCommandGroupMove.h"
@@ -118,4 +129,56 @@ int MoveWorldTest::Marks(int x, int y, bool second) const {
     int count = 0;
     for (const CGameObject* object : *list) count += object == mark ? 1 : 0;
     return count;
+}
+
+std::string MoveWorldTest::Describe() const {
+    std::ostringstream out;
+    const std::string player = GetIDPlayer();
+    for (const CGameArmy* a : model->m_MapArmy)
+        if (a->GetOwnerId() == player)
+            out << "army " << a->m_strId << " '" << a->m_strName << "' " << a->m_nX << "," << a->m_nY << " t"
+                << a->m_nTimeLeft << " s" << a->m_nSpeed << " r" << a->m_nRouteNumber << " '" << a->m_strLabel
+                << "' p" << a->m_nPictureY << " mission " << a->m_strMission << " battle " << a->m_strBattleOrder
+                << " prisoners " << a->m_nPrisoners << (model->IsArmyOnMap(a) ? " on map" : " off map") << "\n";
+    for (const CGameFleet* f : model->m_MapFleet)
+        if (f->GetOwnerId() == player)
+            out << "fleet " << f->m_strId << " '" << f->m_strName << "' " << f->m_nX << "," << f->m_nY << " t"
+                << f->m_nTimeLeft << " r" << f->m_nRouteNumber << " '" << f->m_strLabel << "' battle "
+                << f->m_strBattleOrder << "\n";
+    for (const CGameUnit* u : model->m_MapUnit) out << "unit " << u->m_strId << " in " << u->m_strCarrierId << "\n";
+    for (const CGameCity* c : model->m_MapCity)
+        out << "city " << c->m_strId << " people " << c->m_nPopulation << " stone " << c->GetResourceQuantity("xa1")
+            << " food " << c->m_nFood << "\n";
+    for (const CGameBuilding* b : model->m_MapBuilding)
+        out << "building " << b->m_strId << " '" << b->m_strName << "' " << b->m_nX << "," << b->m_nY << "\n";
+    for (const CGameCargoRoute* r : model->m_MapCargoRoute)
+        out << "cargo route " << r->m_strId << " " << r->m_strFromCity << "->" << r->m_strToCity << " "
+            << r->m_strResource << " x" << r->m_nQuantity << " route " << r->m_nRouteNumber << "\n";
+    for (const CGameTradeRoute* r : model->m_MapTradeRoute)
+        out << "trade route " << r->m_strId << " state " << r->m_nState << " " << r->m_strCityA << " "
+            << r->m_strResourceA << " x" << r->m_nQuantityA << " route " << r->m_nRouteNumberA << " / "
+            << r->m_strCityB << " " << r->m_strResourceB << " x" << r->m_nQuantityB << " route "
+            << r->m_nRouteNumberB << "\n";
+    for (int x = 0; x < model->m_GameMap.GetWidth(); ++x)
+        for (int y = 0; y < model->m_GameMap.GetHeight(); ++y)
+            if (Marks(x, y) + Marks(x, y, true) != 0)
+                out << "marks " << x << "," << y << " A" << Marks(x, y) << " B" << Marks(x, y, true) << "\n";
+    std::vector<std::string> lines;
+    for (const auto& item : system.m_OrderList)
+        lines.push_back(COrderSystem::CreateCommand(item->m_nCode)->EncodeOrderString(item.get()));
+    std::sort(lines.begin(), lines.end());
+    for (const std::string& line : lines) out << "order " << line;
+    return out.str();
+}
+
+void MoveWorldTest::ExpectReplayKeepsTheTurn() {
+    ASSERT_TRUE(system.CreateOrder(OrderPath()));
+    const std::string live = Describe();
+    messages.Clear();
+
+    ASSERT_TRUE(model->RecalculateTurn(OrderPath()));
+
+    EXPECT_EQ(Describe(), live);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Order loaded."}));
+    EXPECT_TRUE(system.m_LoadedList.empty());
 }

@@ -45,6 +45,17 @@ protected:
     static bool Step(CCommandGroupMove& command, int x, int y, char letter);
     // How many marks A (or B) the cell's moving-object list holds.
     int Marks(int x, int y, bool second = false) const;
+    // What the player's orders made of the turn, one line per thing: his
+    // groups (place, time, route, label, picture, name, mission, battle order,
+    // prisoners, whether on the map), the units, the cities, the buildings,
+    // the cargo and trade routes, the path marks and the order (sorted, as a
+    // replay records items in the order they complete). Foreign groups lose
+    // their route numbers to the route moves of a turn read, which a replay of
+    // an order file does not repeat.
+    std::string Describe() const;
+    // Saves the order, rolls the turn back and replays the saved file: the
+    // turn must be described as before, with "Order loaded." only.
+    void ExpectReplayKeepsTheTurn();
     std::filesystem::path OrderPath() { return reg->m_strGameDir / "Order" / "Order.txt"; }
 
     CScopedRegistry reg;
