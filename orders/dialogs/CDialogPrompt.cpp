@@ -1,8 +1,10 @@
 #include "orders/dialogs/CDialogPrompt.h"
 
+#include "orders/dialogs/CDlgBattleOrder.h"
 #include "orders/dialogs/CDlgNewName.h"
 #include "orders/dialogs/CDlgSelectGroup.h"
 #include "orders/dialogs/CDlgSelectObject.h"
+#include "orders/dialogs/CDlgSelectOrder.h"
 #include "platform/MessageBox.h"
 
 bool CDialogPrompt::AskUnloadCaravans() {
@@ -36,4 +38,18 @@ CGameObject* CDialogPrompt::SelectObject(const CListChoice& list, const std::str
     dialog.m_Logic.m_strLabel = label;
     dialog.m_Logic.m_bShowInfo = showInfo;
     return dialog.DoModal() == QDialog::Accepted ? dialog.m_Logic.m_pPicked : nullptr;
+}
+
+std::optional<std::string> CDialogPrompt::AskBattleOrder(CGameObject& group) {
+    CDlgBattleOrder dialog(m_pParent);
+    dialog.m_Logic.m_pObject = &group;
+    if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
+    return dialog.m_Logic.m_strResult;
+}
+
+std::optional<std::string> CDialogPrompt::AskArmyOrder(CGameArmy& army) {
+    CDlgSelectOrder dialog(m_pParent);
+    dialog.m_Logic.m_pArmy = &army;
+    if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
+    return dialog.m_Logic.m_strResult;
 }

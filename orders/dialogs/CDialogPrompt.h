@@ -18,6 +18,8 @@ public:
     std::optional<std::string> AskNewName(const std::string& name) override;
     CGameObject* SelectObject(const CListChoice& list, const std::string& title, const std::string& label,
                               bool showInfo) override;
+    std::optional<std::string> AskBattleOrder(CGameObject& group) override;
+    std::optional<std::string> AskArmyOrder(CGameArmy& army) override;
 
 private:
     QPointer<QWidget> m_pParent;

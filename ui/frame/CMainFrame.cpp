@@ -9,7 +9,9 @@
 #include "model/CRegistry.h"
 #include "orders/CCommand.h"
 #include "orders/COrderSystem.h"
+#include "orders/commands/CCommandGovernmentTrainSpy.h"
 #include "orders/dialogs/CDialogPrompt.h"
+#include "orders/dialogs/CDlgTrainSpies.h"
 #include "platform/MessageBox.h"
 #include "ui/QtText.h"
 #include "ui/UserMessages.h"
@@ -214,6 +216,9 @@ void CMainFrame::UpdateCommandUI() {
             case Enable::WhileOrderHasItems:
                 enabled = orders && !orders->m_OrderList.empty();
                 break;
+            case Enable::ByCommand:
+                enabled = IsCommandEnabled(id);
+                break;
             case Enable::CheckMark: {
                 bool checked = false;
                 if (tactic) {
@@ -293,6 +298,9 @@ void CMainFrame::OnCommand(int id) {
         case ID_BATTLE_GROUND:
             if (CGameModel* model = TheModel()) CDlgGroundBattleSimulation(*model, this).DoModal();
             return;
+        case ID_ADVISORS_TRAINSPY:
+            OnAdvisorsTrainspy();
+            return;
         case ID_APP_EXIT:
             close();
             return;
@@ -342,6 +350,21 @@ void CMainFrame::OnCommand(int id) {
         }
     }
     platform::ShowMessage("Under Construction");
+}
+
+bool CMainFrame::IsCommandEnabled(int id) {
+    switch (id) {
+        case ID_ADVISORS_TRAINSPY:
+            return CCommandGovernmentTrainSpy().IsEnabled();
+        default:
+            return true;
+    }
+}
+
+void CMainFrame::OnAdvisorsTrainspy() {
+    if (!IsCommandEnabled(ID_ADVISORS_TRAINSPY)) return;
+    CDlgTrainSpies dialog(this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OnOrdersVieworder() {

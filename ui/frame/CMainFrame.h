@@ -65,6 +65,7 @@ public:
     void SaveOrder();
     void OnGameLoadorder();
     void OnOrdersVieworder();
+    void OnAdvisorsTrainspy();
 
     // Runs the command of a menu id as the menu would.
     void OnCommand(int id);
@@ -72,6 +73,8 @@ public:
     QAction* FindAction(int id) const;
     // Sets the entries' enabled and check states as the menus show them.
     void UpdateCommandUI();
+    // An entry enabled by the IsEnabled of the command it starts.
+    static bool IsCommandEnabled(int id);
 
     // Leaves every mode that points into the turn's objects and closes the
     // windows that show them; called before anything frees those objects.

@@ -38,7 +38,7 @@ constexpr CommandInfo kCommands[] = {
     {ID_ADVISORS_WARUNITS, "War units", Enable::Always},
     {ID_ADVISORS_CIVILUNITS, "Civil units", Enable::Always},
     {ID_ADVISORS_SHIPS, "Ships", Enable::Always},
-    {ID_ADVISORS_TRAINSPY, "Train New Spy", Enable::Always},
+    {ID_ADVISORS_TRAINSPY, "Train New Spy", Enable::ByCommand},
     {ID_ADVISORS_SPIES, "Spies", Enable::Always},
     {ID_ADVISORS_DIPLOMACY, "Diplomacy Status", Enable::Always},
     {ID_ADVISORS_DIPLOMACYMAIL, "Diplomacy Mail", Enable::Always},

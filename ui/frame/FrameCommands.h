@@ -70,7 +70,8 @@ enum CommandId : int {
 };
 
 // How an entry is enabled when its menu opens.
-enum class Enable { Always, Never, WhileUnsaved, WhileOrderHasItems, CheckMark };
+enum class Enable { Always, Never, WhileUnsaved, WhileOrderHasItems, CheckMark,
+                    ByCommand };  // the IsEnabled of the command the entry starts
 
 // One line of a menu: a submenu opens (Popup, with its text), an entry (its
 // id; text empty = the command's own), a separator, or the submenu closes.
