@@ -1,6 +1,8 @@
 #include "ui/controls/ITreeDropOrders.h"
 
+#include "model/objects/CGameArmy.h"
 #include "model/objects/CGameUnit.h"
+#include "orders/commands/CCommandArmyOrder.h"
 #include "orders/commands/CCommandUnitUnloadCaravan.h"
 #include "platform/MessageBox.h"
 
@@ -11,12 +13,20 @@ namespace {
 class CCommandDropOrders : public ITreeDropOrders {
 public:
     bool GiveOrder(CTreeObjectRules::DropAction action, CGameObject* dragged, CGameObject* /*target*/,
-                   char /*armyOrder*/) override {
+                   char armyOrder) override {
         switch (action) {
             case CTreeObjectRules::kDropUnloadCaravan: {
                 CCommandUnitUnloadCaravan command(static_cast<CGameUnit*>(dragged));
                 if (!command.IsEnabled()) return false;
                 command.StartCommand();
+                return true;
+            }
+            case CTreeObjectRules::kDropArmyToCity:
+            case CTreeObjectRules::kDropArmyToTop: {
+                CCommandArmyOrder command(static_cast<CGameArmy*>(dragged));
+                if (!command.IsEnabled()) return false;
+                command.SetOrder(std::string(1, armyOrder));
+                command.AddOrder(0);
                 return true;
             }
             case CTreeObjectRules::kDropNothing:
