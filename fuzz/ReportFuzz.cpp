@@ -7,16 +7,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <vector>
 
+#include "FuzzFolder.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/report/CReportSystem.h"
-#include "platform/MessageBox.h"
+#include "platform/FileOps.h"
 
 namespace fs = std::filesystem;
 
@@ -24,39 +22,24 @@ namespace {
 
 const char kPrefix[] = "Varnu 1.0\0GAME";  // magic with its NUL, then the game name
 
-void WriteFile(const fs::path& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) std::abort();
-    if (size) std::fwrite(data, 1, size, file);
-    std::fclose(file);
-}
-
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "report-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        platform::SetMessageHandler([](const platform::MessageRequest&) { return platform::MbAnswer::Ok; });
-        std::atexit([] {
-            std::error_code error;
-            fs::remove_all(Folder(), error);
-        });
-        return fs::path(pattern);
-    }();
-    return folder;
-}
-
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FuzzFolder("report-fuzz");
+    AnswerMessagesOk();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fs::path& exeDir = Folder();
+    const fs::path& exeDir = FuzzFolder("report-fuzz");
     const fs::path gameDir = exeDir / "GAME";
-    fs::remove_all(gameDir);
+    platform::RemoveTree(gameDir);
     fs::create_directories(gameDir / "Turn1");
     fs::create_directories(gameDir / "Bitmaps");
     std::vector<std::uint8_t> bitmaps(15, 0);
     std::copy_n("00ct", 4, bitmaps.begin());
     std::copy_n("00ct", 4, bitmaps.begin() + 6);
-    WriteFile(gameDir / "bitmaps.dat", bitmaps.data(), bitmaps.size());
+    WriteFuzzFile(gameDir / "bitmaps.dat", bitmaps);
 
     std::vector<std::uint8_t> report(data, data + size);
     if (!report.empty() && (report[0] & 1)) {
@@ -64,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::copy(kPrefix, kPrefix + sizeof kPrefix, report.begin());
     }
     const fs::path reportPath = exeDir / "input.rpt";
-    WriteFile(reportPath, report.data(), report.size());
+    WriteFuzzFile(reportPath, report);
 
     CScopedRegistry reg;
     CGameModel model;

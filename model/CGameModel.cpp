@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "model/CRegistry.h"
+#include "model/report/CReportStaging.h"
 #include "platform/AtomicFile.h"
 #include "platform/ByteCodec.h"
 #include "platform/MessageBox.h"
@@ -219,9 +220,25 @@ bool CGameModel::WriteUnitTypes() { return m_ListUnitType.WriteListUnitType(); }
 bool CGameModel::WriteShipTypes() { return m_ListShipType.WriteListShipType(); }
 
 bool CGameModel::WriteGameBase() {
+    // The files replace the old ones together, so that a process killed while
+    // they are written leaves the old game base or the new one.
+    platform::AtomicWriteBatch batch(Reg().m_strGameDir);
     bool map = m_GameMap.WriteMap(Reg().m_strGameDir);
     bool governments = m_MapGovernment.WriteGovernment();
     bool ships = WriteShipTypes();
     bool units = WriteUnitTypes();
-    return map && governments && ships && units;
+    const bool committed = batch.Commit();
+    return map && governments && ships && units && committed;
+}
+
+void CGameModel::RepairGameFolder(const std::filesystem::path& gameDir) {
+    if (gameDir.empty()) return;
+    CReportStaging::Recover(gameDir);
+    platform::RepairFolder(gameDir);
+    std::error_code error;
+    for (fs::directory_iterator it(gameDir, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().filename() == CReportStaging::kFolderName) continue;
+        std::error_code kind;
+        if (it->is_directory(kind)) platform::RepairFolder(it->path());
+    }
 }

@@ -61,8 +61,13 @@ public:
     bool WriteUnitTypes();
     bool WriteShipTypes();
     // The map with its deposits, the governments and the designs; every file
-    // is written, and the result is false when any of them failed.
+    // is written, and the result is false when any of them failed. The files
+    // written replace the old ones together.
     bool WriteGameBase();
+    // Done when a game is opened, before anything of it is read: finishes or
+    // drops what a killed import or save left in the game folder and removes
+    // the temporaries of killed writes from it and from its folders.
+    static void RepairGameFolder(const std::filesystem::path& gameDir);
     void RecalcMyCities();
     // Empties the moving-object lists of every cell except for the battles.
     void ClearMoveObjects();

@@ -2,6 +2,7 @@
 // requests: both written at once, CR LF, readable by the owner only; and the
 // reading of an order file, checked whole before the current order goes.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +63,16 @@ struct OrderLineText {
     std::uint32_t number;
     std::uint32_t code;
     std::string_view rest;
+    bool control;  // the line holds a NUL or another control byte than CR and TAB
 };
+
+// A decoder reads a field up to a NUL and would drop what follows unseen.
+bool HasControlByte(std::string_view line) {
+    return std::any_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7F;
+    });
+}
 
 // Reads the file and checks what needs no model. False with the message shown.
 bool ReadOrderLines(const std::filesystem::path& path, std::string& text, std::vector<OrderLineText>& lines,
@@ -95,7 +105,8 @@ bool ReadOrderLines(const std::filesystem::path& path, std::string& text, std::v
         }
         auto ucode = static_cast<std::uint32_t>(code);
         if (COrderSystem::CreateCommand(ucode) == nullptr) return false;
-        lines.push_back({static_cast<std::uint32_t>(i + 1), ucode, line.substr(separator + 1)});
+        lines.push_back(
+            {static_cast<std::uint32_t>(i + 1), ucode, line.substr(separator + 1), HasControlByte(line)});
     }
     return true;
 }
@@ -115,9 +126,15 @@ bool COrderSystem::CreateOrder(const std::filesystem::path& path) {
     }
     AppendLines(order, "end\n");
 
-    if (!platform::WriteFileAtomic(path, std::string_view(order), nullptr, kOwnerOnly) ||
-        !platform::WriteFileAtomic(Reg().m_strGameDir / "Order" / "settings.txt", std::string_view(settings),
-                                   nullptr, kOwnerOnly)) {
+    // One save: both files are written and synced before either replaces its
+    // old one, settings.txt last; a save killed between the two renames is
+    // finished by the next write into the Order folder or the next opening.
+    const std::filesystem::path settingsPath = Reg().m_strGameDir / "Order" / "settings.txt";
+    platform::AtomicWriteBatch save(settingsPath.parent_path());
+    const bool written =
+        platform::WriteFileAtomic(path, std::string_view(order), nullptr, kOwnerOnly) &&
+        platform::WriteFileAtomic(settingsPath, std::string_view(settings), nullptr, kOwnerOnly) && save.Commit();
+    if (!written) {
         ShowOk("COrderSystem::CreateOrder() - Error");
         return false;
     }
@@ -144,7 +161,7 @@ bool COrderSystem::ReadOrder(const std::filesystem::path& path) {
     for (const OrderLineText& line : lines) {
         std::unique_ptr<CCommand> command = CreateCommand(line.code);
         if (command == nullptr) return false;
-        std::unique_ptr<CGameOrder> item = command->DecodeOrderString(line.rest);
+        std::unique_ptr<CGameOrder> item = line.control ? nullptr : command->DecodeOrderString(line.rest);
         if (item == nullptr) {
             ShowOk("Error CCommand::DecodeOrderString(). - " + command->m_strTitle + ", line " +
                    std::to_string(line.number));

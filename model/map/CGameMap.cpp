@@ -31,10 +31,6 @@ const char* const kVisibleSizeError =
 const char* const kVisibleError = "Error CGameMap::ReadVisiblePoint().";
 const char* const kWriteError = "CGameMap::WriteMap().";
 
-bool IsValidSize(long long width, long long height) {
-    return width >= 1 && height >= 1 && width <= CGameMap::kMaxSize && height <= CGameMap::kMaxSize;
-}
-
 // The header of map.dat and visible.dat. It is refused when it is cut short,
 // when a size is out of range, or when the file holds more cell records than
 // the grid has cells.
@@ -43,7 +39,7 @@ bool ReadMapHeader(const platform::Bytes& bytes, int& width, int& height) {
     platform::ByteReader header(bytes.data(), kHeaderSize);
     std::uint32_t w = header.u32(0);
     std::uint32_t h = header.u32(4);
-    if (!IsValidSize(w, h)) return false;
+    if (!CGameMap::IsValidSize(w, h)) return false;
     std::size_t records = (bytes.size() - kHeaderSize) / kCellRecordSize;
     if (records > static_cast<std::size_t>(w) * h) return false;
     width = static_cast<int>(w);
@@ -135,6 +131,20 @@ struct CGameMap::ReadResult {
     bool partial = false;  // the file ends inside a record
 };
 
+bool CGameMap::MakeGrid(int width, int height) {
+    std::vector<CGameMapCell> cells;
+    try {
+        cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    } catch (const std::bad_alloc&) {
+        platform::ShowMessage(kAllocError);
+        return false;
+    }
+    m_Cells.swap(cells);
+    m_nWidth = width;
+    m_nHeight = height;
+    return true;
+}
+
 void CGameMap::AllocMemoryForMap() {
     const int width = Reg().m_nMapWidth;
     const int height = Reg().m_nMapHeight;
@@ -142,15 +152,7 @@ void CGameMap::AllocMemoryForMap() {
         platform::ShowMessage(kAllocError);
         return;
     }
-    try {
-        m_Cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    } catch (const std::bad_alloc&) {
-        std::vector<CGameMapCell>().swap(m_Cells);
-        platform::ShowMessage(kAllocError);
-        return;
-    }
-    m_nWidth = width;
-    m_nHeight = height;
+    MakeGrid(width, height);
 }
 
 void CGameMap::FreeMemoryForMap() {
@@ -160,10 +162,13 @@ void CGameMap::FreeMemoryForMap() {
 }
 
 void CGameMap::SetMapSize(int width, int height) {
-    FreeMemoryForMap();
+    if (!IsValidSize(width, height)) {
+        platform::ShowMessage(kAllocError);
+        return;
+    }
+    if (!MakeGrid(width, height)) return;
     Reg().m_nMapWidth = width;
     Reg().m_nMapHeight = height;
-    AllocMemoryForMap();
 }
 
 CGameMap::ReadResult CGameMap::ReadCellRecords(const platform::Bytes& bytes, bool seen) {

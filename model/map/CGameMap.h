@@ -23,6 +23,15 @@ public:
     static constexpr int kDefaultSize = 130;
     // Cells are addressed by signed 16-bit coordinates.
     static constexpr int kMaxSize = 32767;
+    // A grid of more cells than 4096 x 4096 is refused before anything is
+    // allocated: a header of a few bytes must not claim gigabytes.
+    static constexpr long long kMaxCells = 4096LL * 4096LL;
+
+    // Width and height 1 to kMaxSize, and at most kMaxCells cells in all.
+    static bool IsValidSize(long long width, long long height) {
+        return width >= 1 && height >= 1 && width <= kMaxSize && height <= kMaxSize &&
+               width * height <= kMaxCells;
+    }
 
     CGameMap() = default;
     CGameMap(const CGameMap&) = delete;
@@ -33,7 +42,9 @@ public:
     // when a grid exists or the size is out of range.
     void AllocMemoryForMap();
     void FreeMemoryForMap();
-    // Frees the grid, sets the process-wide size and makes an empty grid.
+    // Replaces the grid by an empty one of that size and sets the process-wide
+    // size. A size that is refused or cannot be allocated shows the message and
+    // changes neither the grid nor the process-wide size.
     void SetMapSize(int width, int height);
 
     // The game's map.dat and minerals.dat, then the turn's visibility.
@@ -79,6 +90,9 @@ private:
         return static_cast<std::size_t>(x) * static_cast<std::size_t>(m_nHeight) +
                static_cast<std::size_t>(y);
     }
+    // An empty grid of that size in place of the old one; false (the old one
+    // kept) when it cannot be allocated.
+    bool MakeGrid(int width, int height);
     ReadResult ReadCellRecords(const std::vector<std::uint8_t>& bytes, bool seen);
     ReadResult ReadMineralRecords(const std::vector<std::uint8_t>& bytes);
     static void AddTo(std::unique_ptr<CListMapObject>& list, CGameObject* object);

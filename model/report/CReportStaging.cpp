@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "platform/AsciiCase.h"
+#include "platform/FileOps.h"
+#include "platform/MoveJournal.h"
 #include "platform/Paths.h"
 
 namespace fs = std::filesystem;
@@ -18,28 +20,11 @@ namespace {
 const char* const kBitmapList = "bitmaps.dat";
 const char* const kBitmapFolder = "Bitmaps";
 const char* const kReplaced = "replaced";
+const char* const kJournal = "moves";
 
 constexpr std::size_t kBitmapRecordSize = 15;
 constexpr std::size_t kBitmapKeyWidth = 6;
 constexpr std::size_t kBitmapFileWidth = 9;
-
-bool Exists(const fs::path& path) {
-    std::error_code error;
-    return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
-}
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    const std::uint8_t* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // The bytes through a buffer, where the kernel cannot copy between the two files.
 bool CopyThroughBuffer(int from, int to, off_t offset, std::size_t length) {
@@ -48,18 +33,12 @@ bool CopyThroughBuffer(int from, int to, off_t offset, std::size_t length) {
         const ssize_t n = ::pread(from, buffer.data(), std::min(length, buffer.size()), offset);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0 ||
-            !WriteAll(to, std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(n))))
+            !platform::WriteAllTo(to, std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(n))))
             return false;
         offset += n;
         length -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-bool Rename(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    return !error;
 }
 
 std::string Lower(std::string text) {
@@ -77,6 +56,8 @@ CReportStaging::~CReportStaging() {
 }
 
 bool CReportStaging::Begin(std::uint32_t turn) {
+    // What a killed import left is finished or dropped before this one starts.
+    Recover(m_GameDir);
     Discard();
     const std::string turnName = "Turn" + std::to_string(turn);
     m_TurnDir = m_Root / turnName;
@@ -87,8 +68,7 @@ bool CReportStaging::Begin(std::uint32_t turn) {
 }
 
 void CReportStaging::Discard() {
-    std::error_code error;
-    fs::remove_all(m_Root, error);
+    platform::RemoveTree(m_Root);
     m_GameFiles.clear();
     m_Pictures.clear();
     m_bBitmapListLoaded = false;
@@ -103,21 +83,24 @@ void CReportStaging::Discard() {
 }
 
 bool CReportStaging::WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes, bool sync) {
+    platform::NoteFileOp();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool written = WriteAll(fd, bytes);
-    if (written && sync && ::fsync(fd) != 0) written = false;
+    bool written = platform::WriteAllTo(fd, bytes);
+    if (written && sync && !platform::SyncFile(fd)) written = false;
     return ::close(fd) == 0 && written;
 }
 
 bool CReportStaging::CopyBytes(const fs::path& path, int from, std::uint64_t offset, std::size_t length,
                                std::span<const std::uint8_t> prefix) {
+    platform::NoteFileOp();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool written = WriteAll(fd, prefix);
+    bool written = platform::WriteAllTo(fd, prefix);
     off_t at = static_cast<off_t>(offset);
     std::size_t left = length;
     while (written && left > 0) {
+        platform::NoteFileOp();
         const ssize_t n = ::copy_file_range(from, &at, fd, nullptr, left, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
@@ -240,7 +223,7 @@ bool CReportStaging::AddBitmapRecord(const std::string& name) {
     return true;
 }
 
-bool CReportStaging::PlanMoves(std::vector<Move>& moves) {
+bool CReportStaging::PlanMoves(std::vector<platform::FileMove>& moves) {
     if (m_bBitmapListChanged && !PutGameFile(kBitmapList, m_BitmapList)) return false;
     const fs::path replaced = m_Root / kReplaced;
     std::error_code error;
@@ -265,26 +248,47 @@ bool CReportStaging::PlanMoves(std::vector<Move>& moves) {
     return true;
 }
 
-void CReportStaging::Undo(const std::vector<Move>& moves, std::size_t done) {
-    while (done-- > 0) {
-        const Move& move = moves[done];
-        Rename(move.to, move.from);
-        if (Exists(move.backup)) Rename(move.backup, move.to);
-    }
-}
-
 bool CReportStaging::Commit() {
-    std::vector<Move> moves;
+    std::vector<platform::FileMove> moves;
     if (!PlanMoves(moves)) return false;
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const Move& move = moves[i];
-        const bool replaces = Exists(move.to);
-        if ((replaces && !Rename(move.to, move.backup)) || !Rename(move.from, move.to)) {
-            if (replaces && Exists(move.backup)) Rename(move.backup, move.to);
-            Undo(moves, i);
-            return false;
-        }
+    // Everything staged is on the disk before the journal says it may be moved,
+    // and the journal is before the first move.
+    const fs::path journal = m_Root / kJournal;
+    if (!platform::SyncTree(m_Root) || !platform::WriteMoveJournal(journal, m_GameDir, moves)) return false;
+    std::size_t failed = 0;
+    if (!platform::RunMoves(moves, &failed)) {
+        platform::UndoMoves(moves, failed + 1);
+        platform::RemoveTree(journal);
+        return false;
     }
+    platform::SyncFolder(m_GameDir);
+    Finish(m_Root);
     Discard();
     return true;
+}
+
+void CReportStaging::Recover(const fs::path& gameDir) {
+    const fs::path root = gameDir / kFolderName;
+    if (!platform::PathExists(root)) return;
+    std::vector<platform::FileMove> moves;
+    if (platform::ReadMoveJournal(root / kJournal, gameDir, moves)) {
+        // Roll forward: the journal was complete before the first move.
+        std::size_t failed = 0;
+        if (!platform::RunMoves(moves, &failed)) platform::UndoMoves(moves, moves.size());
+        platform::SyncFolder(gameDir);
+    }
+    // Without a journal nothing was moved yet: the staging is dropped.
+    Finish(root);
+}
+
+void CReportStaging::Finish(const fs::path& root) {
+    // The journal goes last, so that a kill before leaves it to say what was done.
+    const fs::path journal = root / kJournal;
+    std::error_code error;
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error))
+        if (it->path() != journal) entries.push_back(it->path());
+    for (const fs::path& entry : entries) platform::RemoveTree(entry);
+    platform::RemoveTree(journal);
+    platform::RemoveTree(root);
 }

@@ -5,6 +5,12 @@
 // legend.dat and intgvrn.dat. Until Commit the game's own files are only read,
 // so a failed import leaves the game folder as it was; the folder is removed
 // in every case.
+//
+// Commit is journaled: every move (with the entry it replaces put aside) is
+// written to a synced journal in the folder before the first rename, and the
+// journal is removed after the last. A process killed in between leaves the
+// folder for Recover: with a complete journal the moves are finished, without
+// one nothing had moved and the staging is dropped.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +22,7 @@
 #include <vector>
 
 #include "platform/ByteCodec.h"
+#include "platform/MoveJournal.h"
 
 class CReportStaging {
 public:
@@ -51,6 +58,9 @@ public:
     // moves made before it are undone and the result is false.
     bool Commit();
     void Discard();
+    // Finishes or drops what an import killed in the game folder left, so that
+    // the game is the old one or the new one, whole.
+    static void Recover(const std::filesystem::path& gameDir);
 
     // Writes a whole file in one piece, synced to the disk when asked.
     static bool WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
@@ -61,11 +71,6 @@ public:
                           std::size_t length, std::span<const std::uint8_t> prefix = {});
 
 private:
-    struct Move {
-        std::filesystem::path from;
-        std::filesystem::path to;
-        std::filesystem::path backup;  // where the replaced original waits; empty when there was none
-    };
 
     // The game's entry of that name, found without regard to case (the exact name when missing).
     std::filesystem::path GameEntry(const std::filesystem::path& folder, const std::string& name) const;
@@ -76,8 +81,10 @@ private:
     // exact name when missing), from that listing.
     std::filesystem::path GamePicture(const std::string& file);
     bool SameAsGamePicture(const std::string& file, std::span<const std::uint8_t> bytes);
-    bool PlanMoves(std::vector<Move>& moves);
-    void Undo(const std::vector<Move>& moves, std::size_t done);
+    // The moves into place; each replaced entry waits under "replaced".
+    bool PlanMoves(std::vector<platform::FileMove>& moves);
+    // Removes the staging folder, its journal last.
+    static void Finish(const std::filesystem::path& root);
 
     std::filesystem::path m_GameDir;
     std::filesystem::path m_Root;

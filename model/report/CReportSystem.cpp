@@ -10,6 +10,7 @@
 
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
+#include "model/map/CGameMap.h"
 #include "model/report/CReportStaging.h"
 #include "model/IGameHost.h"
 #include "platform/AsciiCase.h"
@@ -76,7 +77,7 @@ bool CReportSystem::CheckHeader(const platform::ByteReader& header) const {
     }
     const std::uint32_t width = header.u32(kMapWidthOffset);
     const std::uint32_t height = header.u32(kMapHeightOffset);
-    if (width < 1 || width > kMaxMapSize || height < 1 || height > kMaxMapSize) {
+    if (!CGameMap::IsValidSize(width, height)) {
         platform::ShowMessage(kNotReport);
         return false;
     }
@@ -84,6 +85,9 @@ bool CReportSystem::CheckHeader(const platform::ByteReader& header) const {
 }
 
 bool CReportSystem::OpenReport(const fs::path& path) {
+    // An import killed before left its staging: the game becomes whole first.
+    if (!Reg().m_strGameName.empty() && !Reg().m_strExeDir.empty())
+        CReportStaging::Recover(Reg().m_strExeDir / Reg().m_strGameName);
     std::ifstream file(path, std::ios::binary);
     if (!file) return false;
     platform::Bytes header(kHeaderSize, 0);

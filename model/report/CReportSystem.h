@@ -27,7 +27,6 @@ public:
     static constexpr std::size_t kHeaderSize = 156;
     static constexpr std::size_t kSectionCount = 26;
     static constexpr std::size_t kSectionTableOffset = 52;
-    static constexpr std::uint32_t kMaxMapSize = 32767;
 
     CReportSystem();
     ~CReportSystem();

@@ -136,6 +136,12 @@ TEST_F(OrderFile, RefusedLinesAreReportedWithTheirNumberAndSkipped) {
         "23#FOOu9#-1#0#",
         "23#FOOu9#5#-4#",  // negative quantity
         "23#FOOu9#5#0#a\rb",
+        // A control byte ends no field: the whole line is refused, not read up to it.
+        std::string("23#FOOu9#5#0#a\0garbage", 22),
+        std::string("23#FOOu9\0#5#0#a", 16),
+        "23#FOOu9#5#0#a\x01",
+        "23#FOOu9#5#0#a\x1b[2J",
+        "23#FOOu9#5#0#a\x7f",
     };
     for (const std::string& line : refused) {
         messages.Clear();

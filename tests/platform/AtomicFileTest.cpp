@@ -122,4 +122,131 @@ TEST(AtomicFileTest, CreateNeverReplaces) {
     EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"key"}));
 }
 
+void WriteText(const fs::path& path, const std::string& text) {
+    WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+TEST(AtomicFileTest, TemporariesOfAKilledWriteGoAtTheNextWriteAndNothingElseDoes) {
+    TempDir dir;
+    // Left by writes that were killed: removed.
+    const std::vector<std::string> ours = {".map.dat.tmp-Ab3dE9", ".Order7.txt.tmp-000000", ".x.tmp-zzzzzz"};
+    // Look-alikes that the program never makes: kept.
+    const std::vector<std::string> theirs = {".map.dat.tmp-Ab3d",   "map.dat.tmp-Ab3dE9", ".map.dat.tmp-Ab3dE9x",
+                                             ".map.dat.tmp-Ab3-E9", ".tmp-Ab3dE9",        ".bashrc.backup",
+                                             ".map.dat.XXXXXX"};
+    for (const std::string& name : ours) WriteText(dir / name, "half");
+    for (const std::string& name : theirs) WriteText(dir / name, "keep");
+    fs::create_directory(dir / ".dir.tmp-abcdef");  // a folder of that name is not ours
+    fs::create_symlink(dir / "target", dir / ".link.tmp-abcdef");
+    WriteText(dir / "target", "t");
+
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "map.dat", std::string_view("new")));
+
+    std::vector<std::string> expected = theirs;
+    expected.insert(expected.end(), {".dir.tmp-abcdef", ".link.tmp-abcdef", "map.dat", "target"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(dir.path()), expected);
+    for (const std::string& name : ours) EXPECT_TRUE(platform::IsTemporaryName(name)) << name;
+    for (const std::string& name : theirs) EXPECT_FALSE(platform::IsTemporaryName(name)) << name;
+}
+
+TEST(AtomicFileTest, BatchReplacesItsFilesOnlyWhenCommitted) {
+    TempDir dir;
+    WriteText(dir / "a", "old a");
+    WriteText(dir / "b", "old b");
+    {
+        platform::AtomicWriteBatch batch(dir.path());
+        ASSERT_TRUE(platform::WriteFileAtomic(dir / "a", std::string_view("new a")));
+        ASSERT_TRUE(platform::WriteFileAtomic(dir / "b", std::string_view("new b")));
+        EXPECT_EQ(Read(dir / "a"), "old a");  // a later write into the folder keeps the batch's temporaries
+        EXPECT_EQ(Names(dir.path()).size(), 4u);
+    }
+    EXPECT_EQ(Read(dir / "a"), "old a");
+    EXPECT_EQ(Read(dir / "b"), "old b");
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"a", "b"}));
+
+    platform::AtomicWriteBatch batch(dir.path());
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "a", std::string_view("first")));
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "b", std::string_view("new b")));
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "a", std::string_view("new a")));
+    ASSERT_TRUE(batch.Commit());
+    EXPECT_EQ(Read(dir / "a"), "new a");
+    EXPECT_EQ(Read(dir / "b"), "new b");
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"a", "b"}));
+    // Closed: the next write replaces at once.
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "b", std::string_view("later")));
+    EXPECT_EQ(Read(dir / "b"), "later");
+}
+
+// What a batch killed at each stage leaves, and what the repair makes of it.
+TEST(AtomicFileTest, RepairFinishesACompleteJournalAndDropsTheRest) {
+    struct Case {
+        const char* what;
+        bool journal, complete, firstRenamed;
+        const char* a;
+        const char* b;
+    } cases[] = {
+        {"killed before the journal", false, false, false, "old a", "old b"},
+        {"killed inside the journal", true, false, false, "old a", "old b"},
+        {"killed before the renames", true, true, false, "new a", "new b"},
+        {"killed between the renames", true, true, true, "new a", "new b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        WriteText(dir / "a", "old a");
+        WriteText(dir / "b", "old b");
+        WriteText(dir / ".a.tmp-AAAAAA", "new a");
+        WriteText(dir / ".b.tmp-BBBBBB", "new b");
+        if (c.firstRenamed) fs::rename(dir / ".a.tmp-AAAAAA", dir / "a");
+        const std::string journal = "moves 1\n.a.tmp-AAAAAA\ta\t\n.b.tmp-BBBBBB\tb\t\nend\n";
+        if (c.journal) WriteText(dir / ".moves", c.complete ? journal : journal.substr(0, 20));
+
+        platform::RepairFolder(dir.path());
+
+        EXPECT_EQ(Read(dir / "a"), c.a);
+        EXPECT_EQ(Read(dir / "b"), c.b);
+        EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"a", "b"}));
+    }
+}
+
+TEST(AtomicFileTest, JournalMovesNothingOutsideItsFolder) {
+    TempDir dir;
+    fs::create_directories(dir / "game");
+    WriteText(dir / "victim", "mine");
+    WriteText(dir / "game" / "x", "x");
+    WriteText(dir / "game" / ".x.tmp-AAAAAA", "temp");
+    const std::string victim = (dir / "victim").string();
+    const std::string lines[] = {
+        "x\t../victim\t\n",                                  // climbs out
+        victim + "\tx\t\n",                                  // takes a file from elsewhere
+        "x\t" + victim + "\t\n",                             // puts one elsewhere
+        (dir / "game" / ".x.tmp-AAAAAA").string() + "\t" + victim + "\t\n",  // a temporary of another file
+        "x\ty\t../victim\n",                                 // puts one aside elsewhere
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        std::vector<platform::FileMove> moves;
+        WriteText(dir / "game" / ".moves", "moves 1\n" + line + "end\n");
+        EXPECT_FALSE(platform::ReadMoveJournal(dir / "game" / ".moves", dir / "game", moves));
+    }
+    platform::RepairFolder(dir / "game");
+    EXPECT_EQ(Read(dir / "victim"), "mine");
+    EXPECT_EQ(Read(dir / "game" / "x"), "x");
+    EXPECT_EQ(Names(dir / "game"), (std::vector<std::string>{"x"}));
+}
+
+TEST(AtomicFileTest, JournalReadsBackWhatWasWritten) {
+    TempDir dir;
+    const std::vector<platform::FileMove> moves = {
+        {dir / ".import" / "Turn7", dir / "Turn7", dir / ".import" / "replaced" / "0"},
+        {dir / ".import" / "legend.dat", dir / "legend.dat", {}},
+        {"/elsewhere/.Order7.txt.tmp-abcdef", "/elsewhere/Order7.txt", {}},
+    };
+    ASSERT_TRUE(platform::WriteMoveJournal(dir / "moves", dir.path(), moves));
+    std::vector<platform::FileMove> read;
+    ASSERT_TRUE(platform::ReadMoveJournal(dir / "moves", dir.path(), read));
+    EXPECT_EQ(read, moves);
+}
+
 }  // namespace

@@ -6,6 +6,11 @@
 class TempDir {
 public:
     TempDir();
+    // In that folder instead of the system's temporary folder.
+    explicit TempDir(const std::filesystem::path& parent);
+    // A folder on a memory file system where there is one (/dev/shm), for tests
+    // that write and sync many files and need no disk for it.
+    static std::filesystem::path MemoryParent();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

@@ -110,6 +110,7 @@ void CMainFrame::RecentreOnPlayer() {
 
 bool CMainFrame::OpenGame() {
     CRegistry& reg = Reg();
+    CGameModel::RepairGameFolder(reg.m_strGameDir);
     std::unique_ptr<CGamePictures> pictures = std::make_unique<CGamePictures>();
     std::unique_ptr<CGameModel> model = std::make_unique<CGameModel>();
     // The readers find pictures and the model through the registry and the host.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,11 @@ TEST_F(GameMapTest, BadHeaderIsRefusedAndTheGridStays) {
         {"width above 32767", MapFile(32768, 5, {}).Bytes()},
         {"height above 32767", MapFile(5, 0x80000000u, {}).Bytes()},
         {"more records than cells", MapFile(2, 1, {{0, 0, "p1"}, {1, 0, "p1"}, {0, 0, "l2"}}).Bytes()},
+        {"0 x 0", MapFile(0, 0, {}).Bytes()},
+        // Each side fits, the cells in all do not; nothing may be allocated for them.
+        {"4097 x 4096", MapFile(4097, 4096, {}).Bytes()},
+        {"32767 x 32767", MapFile(32767, 32767, {}).Bytes()},
+        {"9487 x 9487 without a record", MapFile(9487, 9487, {}).Bytes()},
     };
     for (const char* file : {"map.dat", "visible.dat"}) {
         for (const Case& c : cases) {
@@ -209,10 +215,36 @@ TEST_F(GameMapTest, BadHeaderIsRefusedAndTheGridStays) {
             EXPECT_EQ(messages.Texts(),
                       std::vector<std::string>{std::string(file) == "map.dat" ? kMapSize : kVisibleSize});
             EXPECT_EQ(map.GetWidth(), 7);
+            EXPECT_EQ(map.GetHeight(), 9);
+            EXPECT_EQ(registry->m_nMapWidth, 7);
             EXPECT_EQ(registry->m_nMapHeight, 9);
             EXPECT_NE(map.GetListObject(3, 3), nullptr);
         }
     }
+}
+
+TEST_F(GameMapTest, HeadersUpToTheLargestGridAreTaken) {
+    struct Case {
+        std::uint32_t width, height;
+    } cases[] = {{1, 1}, {1, 32767}, {4096, 4096}};
+    for (const char* file : {"map.dat", "visible.dat"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(file) + ": " + std::to_string(c.width) + " x " + std::to_string(c.height));
+            map.SetMapSize(7, 9);
+            fs::remove(game / "map.dat");
+            fs::remove(turn / "visible.dat");
+            WriteBytes((std::string(file) == "map.dat" ? game : turn) / file, MapFile(c.width, c.height, {}).Bytes());
+            messages.Clear();
+
+            EXPECT_TRUE(std::string(file) == "map.dat" ? map.ReadMap(game, turn) : map.ReadVisiblePoint(turn));
+            EXPECT_TRUE(messages.Empty());
+            EXPECT_EQ(map.GetWidth(), static_cast<int>(c.width));
+            EXPECT_EQ(map.GetHeight(), static_cast<int>(c.height));
+            EXPECT_EQ(registry->m_nMapWidth, static_cast<int>(c.width));
+            EXPECT_EQ(registry->m_nMapHeight, static_cast<int>(c.height));
+        }
+    }
+    map.FreeMemoryForMap();
 }
 
 TEST_F(GameMapTest, RecordsOutsideTheGridAreSkippedWithOneMessage) {
@@ -421,6 +453,20 @@ TEST_F(GameMapTest, GridIsAllocatedOnceAndOnlyForValidSizes) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kAllocError});
     EXPECT_EQ(map.GetWidth(), 3);
     EXPECT_EQ(map.GetHeight(), 2);
+
+    // A refused size leaves the grid and the process-wide size as they were.
+    map.AddObject(1, 1, &model.m_PathMarkA);
+    for (auto [width, height] : {std::pair{4097, 4096}, std::pair{32767, 32767}, std::pair{0, 2}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        messages.Clear();
+        map.SetMapSize(width, height);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{kAllocError});
+        EXPECT_EQ(map.GetWidth(), 3);
+        EXPECT_EQ(map.GetHeight(), 2);
+        EXPECT_EQ(registry->m_nMapWidth, 3);
+        EXPECT_EQ(registry->m_nMapHeight, 2);
+        EXPECT_NE(map.GetListObject(1, 1), nullptr);
+    }
 }
 
 TEST_F(GameMapTest, CellListsComeAndGoWithTheirObjects) {

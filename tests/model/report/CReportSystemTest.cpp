@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "FolderSnapshot.h"
 #include "RecordBuilder.h"
 #include "ReportBuilder.h"
 #include "ScriptedMessages.h"
@@ -37,7 +38,7 @@ struct State {
     std::uint32_t turn;
     fs::path gameDir, turnDir;
     int width, height;
-    std::map<std::string, Bytes> files;  // every entry of the game folder; folders map to nothing
+    FolderSnapshot files;  // every entry of the game folder
     bool operator==(const State&) const = default;
 };
 
@@ -123,11 +124,7 @@ protected:
                     registry->m_strTurnDir,
                     registry->m_nMapWidth,
                     registry->m_nMapHeight,
-                    {}};
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(gameDir)) {
-            const std::string name = fs::relative(entry.path(), gameDir).string();
-            state.files[name] = entry.is_regular_file() ? ReadBytes(entry.path()) : Bytes();
-        }
+                    TakeSnapshot(gameDir)};
         return state;
     }
 
@@ -171,6 +168,10 @@ TEST_F(ReportImport, RefusesHeadersThatDoNotFitTheGame) {
         {"map width 0", [](Report& r) { r.mapWidth = 0; }, "This file isn't report!"},
         {"map width 32768", [](Report& r) { r.mapWidth = 32768; }, "This file isn't report!"},
         {"map height 0", [](Report& r) { r.mapHeight = 0; }, "This file isn't report!"},
+        {"map 4097 x 4096", [](Report& r) { r.mapWidth = 4097, r.mapHeight = 4096; }, "This file isn't report!"},
+        {"map 32767 x 32767", [](Report& r) { r.mapWidth = 32767, r.mapHeight = 32767; },
+         "This file isn't report!"},
+        {"map 9487 x 9487", [](Report& r) { r.mapWidth = 9487, r.mapHeight = 9487; }, "This file isn't report!"},
     };
     WritePrevious();
     const State before = Snapshot();
@@ -215,16 +216,16 @@ TEST_F(ReportImport, NeedsAnOpenGameWithItsFolder) {
 TEST_F(ReportImport, AcceptsGameNameInOtherCaseAndMakesTheTurnCurrent) {
     Report report;
     report.game = "game";
-    world.visible.width = 32767;
-    world.visible.height = 1;
+    world.visible.width = 4096;
+    world.visible.height = 4096;
     ASSERT_TRUE(Import(report));
     EXPECT_TRUE(messages.Empty());
     EXPECT_EQ(registry->m_nTurnNumber, 2u);
     EXPECT_EQ(registry->m_strIDPlayer, "abc");
     EXPECT_EQ(registry->m_strTurnDir, gameDir / "Turn2");
     EXPECT_EQ(registry->m_strGameDir, gameDir);
-    EXPECT_EQ(registry->m_nMapWidth, 32767);
-    EXPECT_EQ(registry->m_nMapHeight, 1);
+    EXPECT_EQ(registry->m_nMapWidth, 4096);
+    EXPECT_EQ(registry->m_nMapHeight, 4096);
     EXPECT_FALSE(fs::exists(gameDir / ".import"));
 }
 

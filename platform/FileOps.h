@@ -1,0 +1,35 @@
+#pragma once
+// The file operations that change what a folder holds, in one place: each
+// write, sync, rename and removal made by the atomic writes and the report
+// import is announced to an observer first, so that a test can stop a process
+// at any one of them.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace platform {
+
+using FileOpObserver = void (*)();
+// Null: nothing is told (the default).
+void SetFileOpObserver(FileOpObserver observer);
+// Called before each operation that changes a file or a folder.
+void NoteFileOp();
+
+// write(2) of every byte, retried on EINTR; false on a short write.
+bool WriteAllTo(int fd, std::span<const std::uint8_t> bytes);
+bool SyncFile(int fd);
+// Makes the folder's entries (a rename, a new or removed file) durable; a
+// folder that cannot be synced changes nothing.
+void SyncFolder(const std::filesystem::path& folder);
+// rename(2): replaces `to` when it is a file (or an empty folder).
+bool RenamePath(const std::filesystem::path& from, const std::filesystem::path& to);
+// Removes a file, or a folder with everything in it; true when nothing is left.
+// Symbolic links are removed, never followed.
+bool RemoveTree(const std::filesystem::path& path);
+// Syncs every file and folder below `folder` and the folder itself.
+bool SyncTree(const std::filesystem::path& folder);
+bool PathExists(const std::filesystem::path& path);
+
+}  // namespace platform
