@@ -238,7 +238,8 @@ bool CGameMap::ReadVisiblePoint(const std::filesystem::path& turnDir) {
         return false;
     }
     if (!IsAllocated() || width != m_nWidth || height != m_nHeight) SetMapSize(width, height);
-    if (!IsAllocated()) return false;
+    // A grid that could not be made in the file's size keeps the old one, which the records do not fit.
+    if (!IsAllocated() || width != m_nWidth || height != m_nHeight) return false;
 
     ReadResult cells = ReadCellRecords(bytes, true);
     if (cells.outside) platform::ShowMessage(kVisibleSizeError);
@@ -266,7 +267,7 @@ bool CGameMap::ReadMap(const std::filesystem::path& gameDir, const std::filesyst
             return false;
         }
         SetMapSize(width, height);
-        if (!IsAllocated()) return false;
+        if (!IsAllocated() || width != m_nWidth || height != m_nHeight) return false;
         ReadResult cells = ReadCellRecords(bytes, false);
         if (cells.outside) platform::ShowMessage(kMapSizeError);
         if (cells.partial) return false;
