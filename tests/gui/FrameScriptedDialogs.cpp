@@ -66,3 +66,7 @@ bool FrameScriptedDialogs::AskSaveFile(CMainFrame&, const FileRequest& request,
 void FrameScriptedDialogs::ShowAbout(CMainFrame&) {
     asked.push_back("About");
 }
+
+void FrameScriptedDialogs::ShowTurnEvents(CMainFrame&) {
+    ++turnEventsShown;
+}

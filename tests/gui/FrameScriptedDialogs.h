@@ -19,7 +19,8 @@ public:
     std::deque<std::optional<std::filesystem::path>> files;
 
     std::vector<std::string> asked;     // "NewGame", "GameBase", "Turn", "Quantity", "Open", "Save", "About"
-    std::vector<NewGame> newGameShown;  // what the New Game dialog was filled with
+    std::vector<NewGame> newGameShown;
+    int turnEventsShown = 0;  // the events dialog, which start-up and turn loads open  // what the New Game dialog was filled with
     std::vector<FileRequest> fileRequests;
 
     bool AskNewGame(CMainFrame& frame, NewGame& choice) override;
@@ -30,6 +31,7 @@ public:
     bool AskOpenFile(CMainFrame& frame, const FileRequest& request, std::filesystem::path& chosen) override;
     bool AskSaveFile(CMainFrame& frame, const FileRequest& request, std::filesystem::path& chosen) override;
     void ShowAbout(CMainFrame& frame) override;
+    void ShowTurnEvents(CMainFrame& frame) override;
 
 private:
     bool NextFile(const FileRequest& request, std::filesystem::path& chosen);

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QStringList>
 
+#include "dialogs/CDlgTurnEvents.h"
 #include "ui/ModalRun.h"
 #include "ui/QtText.h"
 #include "ui/frame/CAboutDlg.h"
@@ -90,4 +91,8 @@ bool CFrameDialogs::AskSaveFile(CMainFrame& frame, const FileRequest& request,
 void CFrameDialogs::ShowAbout(CMainFrame& frame) {
     CAboutDlg dialog(&frame);
     RunModal(dialog);
+}
+
+void CFrameDialogs::ShowTurnEvents(CMainFrame& frame) {
+    CDlgTurnEvents(frame.m_bStartupEvents, &frame).DoModal();
 }

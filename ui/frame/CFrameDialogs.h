@@ -42,4 +42,6 @@ public:
     virtual bool AskOpenFile(CMainFrame& frame, const FileRequest& request, std::filesystem::path& chosen);
     virtual bool AskSaveFile(CMainFrame& frame, const FileRequest& request, std::filesystem::path& chosen);
     virtual void ShowAbout(CMainFrame& frame);
+    // CDlgTurnEvents; "Close" stores its check box in the frame's start-up setting.
+    virtual void ShowTurnEvents(CMainFrame& frame);
 };

@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include "dialogs/AdvisorReports.h"
 #include "dialogs/CDlgGroundBattleSimulation.h"
+#include "dialogs/CDlgReportYourGovernment.h"
+#include "dialogs/CDlgTurnSummary.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "orders/CCommand.h"
@@ -151,7 +154,7 @@ void CMainFrame::ApplyStartupSettings() {
         m_pViewTactic->SetShowGrid(m_bStartupGrid != 0);
         m_pViewTactic->SetShowTip(m_bStartupTip != 0);
     }
-    // The turn-events dialog comes with the information dialogs.
+    if (m_bStartupEvents) m_pDialogs->ShowTurnEvents(*this);
 }
 
 void CMainFrame::SetMenuOf(bool full) {
@@ -295,6 +298,12 @@ void CMainFrame::OnCommand(int id) {
         case ID_ORDERS_VIEWORDER:
             OnOrdersVieworder();
             return;
+        case ID_GOVERNMENT_YOURS:
+            CDlgReportYourGovernment(this).DoModal();
+            return;
+        case ID_REPORTS_SUMMARY:
+            CDlgTurnSummary(this).DoModal();
+            return;
         case ID_BATTLE_GROUND:
             if (CGameModel* model = TheModel()) CDlgGroundBattleSimulation(*model, this).DoModal();
             return;
@@ -310,6 +319,7 @@ void CMainFrame::OnCommand(int id) {
         default:
             break;
     }
+    if (OpenAdvisorReport(id, this)) return;
     if (tactic) {
         switch (id) {
             case ID_VIEW_SMALLSIZE:

@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 
 #include "dialogs/CDlgGroundBattle.h"
+#include "dialogs/CDlgReportGovernment.h"
+#include "dialogs/CDlgReportYourGovernment.h"
+#include "model/objects/CGameGovernment.h"
 #include "model/battle/CGameBattle.h"
 #include "orders/commands/CCommandArmyMove.h"
 #include "orders/commands/CCommandFleetMove.h"
@@ -80,6 +83,15 @@ void CMainHost::EndWaitCursor() {
 }
 
 void CMainHost::ShowDetails(DetailsDialog dialog, CGameObject* object, const std::string&) {
+    if (dialog == DetailsDialog::OwnGovernmentReport) {
+        CDlgReportYourGovernment(&m_Frame).DoModal();
+        return;
+    }
+    if (dialog == DetailsDialog::ForeignGovernmentReport) {
+        if (object && object->m_nKind == KIND_GOVERNMENT)
+            CDlgReportGovernment(*static_cast<CGameGovernment*>(object), &m_Frame).DoModal();
+        return;
+    }
     if (dialog == DetailsDialog::BattleReplay) {
         if (object && object->m_nKind == KIND_BATTLE)
             CDlgGroundBattle::ShowBattle(static_cast<CGameBattle*>(object)->m_strFilePath, &m_Frame);

@@ -1,0 +1,48 @@
+#include "dialogs/AdvisorReports.h"
+
+#include <memory>
+
+#include "dialogs/CDlgReportCaravans.h"
+#include "dialogs/CDlgReportCargoRoutes.h"
+#include "dialogs/CDlgReportCities.h"
+#include "dialogs/CDlgReportCityBuilding.h"
+#include "dialogs/CDlgReportCityFortifications.h"
+#include "dialogs/CDlgReportCityMoney.h"
+#include "dialogs/CDlgReportCityResources.h"
+#include "dialogs/CDlgReportCityScienceBuildings.h"
+#include "dialogs/CDlgReportCivilUnits.h"
+#include "dialogs/CDlgReportShips.h"
+#include "dialogs/CDlgReportSpies.h"
+#include "dialogs/CDlgReportTradeRoutes.h"
+#include "dialogs/CDlgReportWarUnits.h"
+#include "ui/frame/FrameCommands.h"
+
+namespace {
+
+std::unique_ptr<CDlgSortedReport> MakeReport(int commandId, QWidget* parent) {
+    switch (commandId) {
+        case ID_ADVISORS_CITIES: return std::make_unique<CDlgReportCities>(parent);
+        case ID_ADVISORS_MONEY: return std::make_unique<CDlgReportCityMoney>(parent);
+        case ID_ADVISORS_BUILDINGS: return std::make_unique<CDlgReportCityBuilding>(parent);
+        case ID_ADVISORS_FORTIFICATIONS: return std::make_unique<CDlgReportCityFortifications>(parent);
+        case ID_ADVISORS_SCIENCEBUILDINGS: return std::make_unique<CDlgReportCityScienceBuildings>(parent);
+        case ID_ADVISORS_RESOURCES: return std::make_unique<CDlgReportCityResources>(parent);
+        case ID_ADVISORS_WARUNITS: return std::make_unique<CDlgReportWarUnits>(parent);
+        case ID_ADVISORS_CIVILUNITS: return std::make_unique<CDlgReportCivilUnits>(parent);
+        case ID_ADVISORS_SHIPS: return std::make_unique<CDlgReportShips>(parent);
+        case ID_ADVISORS_SPIES: return std::make_unique<CDlgReportSpies>(parent);
+        case ID_ADVISORS_CARAVANS: return std::make_unique<CDlgReportCaravans>(parent);
+        case ID_ADVISORS_CARGOROUTES: return std::make_unique<CDlgReportCargoRoutes>(parent);
+        case ID_ADVISORS_TRADEROUTES: return std::make_unique<CDlgReportTradeRoutes>(parent);
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+bool OpenAdvisorReport(int commandId, QWidget* parent) {
+    std::unique_ptr<CDlgSortedReport> report = MakeReport(commandId, parent);
+    if (!report) return false;
+    report->DoModal();
+    return true;
+}

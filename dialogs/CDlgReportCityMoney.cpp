@@ -1,0 +1,7 @@
+#include "dialogs/CDlgReportCityMoney.h"
+
+#include "dialogs/ReportRowBuilders.h"
+
+ReportRow CDlgReportCityMoney::MakeRow(const CGameCity& city) const {
+    return ReportRows::CityMoney(city);
+}
