@@ -20,6 +20,7 @@
 namespace {
 
 std::unique_ptr<CDlgSortedReport> MakeReport(int commandId, QWidget* parent) {
+    using namespace frame;
     switch (commandId) {
         case ID_ADVISORS_CITIES: return std::make_unique<CDlgReportCities>(parent);
         case ID_ADVISORS_MONEY: return std::make_unique<CDlgReportCityMoney>(parent);

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QHeaderView>
 #include <QPointer>
 
 #include "MoveWorld.h"
 #include "dialogs/AdvisorReports.h"
+#include "dialogs/CDlgReportGovernment.h"
+#include "dialogs/CDlgReportYourGovernment.h"
+#include "dialogs/CDlgTurnEvents.h"
+#include "model/events/CNoteFile.h"
+#include "model/objects/CGameGovernment.h"
+#include "ui/controls/CTreeEvent.h"
 #include "dialogs/CDlgReportCities.h"
 #include "dialogs/CDlgSortedReport.h"
 #include "ui/ModalRun.h"
@@ -14,6 +24,8 @@
 #include "ui/frame/FrameCommands.h"
 
 namespace {
+
+using namespace frame;
 
 class AdvisorReportsTest : public MoveWorldTest {
 protected:
@@ -100,6 +112,65 @@ TEST_F(AdvisorReportsTest, ARefreshPostedAfterClosingIsDropped) {
     }
     EXPECT_TRUE(closed.isNull());
     QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdvisorReportsTest, TheEventsDialogKeepsItsBoxOnlyOnClose) {
+    for (const bool close : {true, false}) {
+        int setting = 1;
+        CScopedModalHook hook([&](QDialog& d) {
+            auto& events = static_cast<CDlgTurnEvents&>(d);
+            EXPECT_EQ(d.windowTitle(), "  Events - Home turn 1");
+            EXPECT_EQ(events.Tree()->topLevelItemCount(), 1);
+            EXPECT_EQ(events.Tree()->topLevelItem(0)->text(0), "No events");
+            auto* box = d.findChild<QCheckBox*>("startup");
+            EXPECT_TRUE(box->isChecked());
+            box->setChecked(false);
+            if (close) events.OnOK();
+            return int(close ? QDialog::Accepted : QDialog::Rejected);
+        });
+        CDlgTurnEvents(setting).DoModal();
+        EXPECT_EQ(setting, close ? 0 : 1);
+    }
+}
+
+TEST_F(AdvisorReportsTest, GovernmentNotesAreStoredOnOkOnlyAndNeverEmptied) {
+    CGameGovernment* far = model->GetGovernment("abc");
+    ASSERT_NE(far, nullptr);
+    const CNoteFile notes(reg->m_strGameDir / "notes.dat");
+    ASSERT_TRUE(notes.WriteNote("old", "abc"));
+    struct Step {
+        const char* typed;
+        bool ok;
+        const char* stored;
+    };
+    for (const Step& step : {Step{"line one\nline two", false, "old"}, Step{"", true, "old"},
+                             Step{"line one\nline two", true, "line one\r\nline two"}}) {
+        CScopedModalHook hook([&](QDialog& d) {
+            auto& report = static_cast<CDlgReportGovernment&>(d);
+            EXPECT_EQ(d.findChild<QComboBox*>("turn")->itemText(0), "No reports");
+            d.findChild<QPlainTextEdit*>("notes")->setPlainText(step.typed);
+            if (step.ok) report.OnOK();
+            return int(step.ok ? QDialog::Accepted : QDialog::Rejected);
+        });
+        CDlgReportGovernment(*far).DoModal();
+        EXPECT_EQ(notes.ReadNote("abc"), step.stored) << step.typed;
+    }
+}
+
+TEST_F(AdvisorReportsTest, YourGovernmentWithoutSummaryShowsDashesAndItsCapital) {
+    std::filesystem::remove(reg->m_strTurnDir / "summary.dat");
+    CScopedModalHook hook([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "  Your government");
+        EXPECT_EQ(d.findChild<QLabel*>("capital")->text(), "Rome");
+        EXPECT_EQ(d.findChild<QLabel*>("population")->text(), "-");
+        EXPECT_EQ(d.findChild<CListCtrlColumns*>("spending")->columnCount(), 2);
+        return int(QDialog::Rejected);
+    });
+    CDlgReportYourGovernment().DoModal();
 }
 
 }  // namespace
