@@ -22,7 +22,10 @@ public:
 
     virtual bool IsEnabled() { return true; }
     virtual void StartCommand() {}
-    // The map point is in the command's own fields, written by the caller.
+    // A clicked map cell for the commands that take map points (stepBack:
+    // the point is to undo a step); the others keep no point.
+    virtual void SetMapPoint(std::int32_t /*x*/, std::int32_t /*y*/, bool /*stepBack*/) {}
+    // The map point is in the command's own fields, written by SetMapPoint.
     virtual bool OnMapPoint() { return true; }
     virtual void AddOrder(std::uint32_t /*argument*/) {}
     virtual bool Apply(CGameOrder* /*order*/) { return true; }

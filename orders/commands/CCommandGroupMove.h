@@ -27,13 +27,18 @@ public:
 
     bool IsEnabled() override;
     void StartCommand() override;
+    void SetMapPoint(std::int32_t x, std::int32_t y, bool stepBack) override {
+        m_nX = x;
+        m_nY = y;
+        m_bStepBack = stepBack ? 1 : 0;
+    }
     bool OnMapPoint() override;
     void AddOrder(std::uint32_t argument) override;
     bool Apply(CGameOrder* order) override;
     std::string EncodeOrderString(const CGameOrder* order) override;
     std::unique_ptr<CGameOrder> DecodeOrderString(std::string_view rest) override;
 
-    // The main frame writes the clicked cell and the step-back flag before OnMapPoint.
+    // The clicked cell and the step-back flag, set before OnMapPoint.
     std::int32_t m_nX = 0;
     std::int32_t m_nY = 0;
     std::int32_t m_bStepBack = 0;

@@ -3,16 +3,18 @@
 //
 // Messages go to the platform's default handler (stderr, the default answer);
 // a test that checks texts or answers installs ScriptedMessages. A modal
-// dialog that a test did not expect fails the test and is rejected, since
-// exec would wait for a click that never comes.
+// dialog or popup menu that a test did not expect fails the test and is
+// rejected, since exec would wait for a click that never comes.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QtGlobal>
 
 #include "ui/ModalRun.h"
+#include "ui/frame/PopupRun.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -23,6 +25,10 @@ int main(int argc, char** argv) {
         ADD_FAILURE() << "unexpected modal dialog " << dialog.metaObject()->className() << " \""
                       << dialog.windowTitle().toStdString() << "\"";
         return int(QDialog::Rejected);
+    });
+    CScopedPopupHook unexpectedPopup([](QMenu& menu, const QPoint&) -> QAction* {
+        ADD_FAILURE() << "unexpected popup menu \"" << menu.title().toStdString() << "\"";
+        return nullptr;
     });
     return RUN_ALL_TESTS();
 }

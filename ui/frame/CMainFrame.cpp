@@ -22,6 +22,7 @@
 #include "ui/frame/CGamePictures.h"
 #include "ui/frame/CMainHost.h"
 #include "ui/frame/CMainViewSink.h"
+#include "ui/frame/CObjectMenu.h"
 #include "ui/frame/FrameCommands.h"
 #include "ui/views/CViewGlobal.h"
 #include "ui/views/CViewInfo.h"
@@ -55,6 +56,7 @@ CMainFrame::CMainFrame(std::filesystem::path exeDir, std::unique_ptr<CFrameDialo
 CMainFrame::~CMainFrame() {
     WriteSettings();
     m_pCurrentCommand.reset();
+    m_pObjectMenu.reset();
     // The views go first: they may hold the turn's objects and pictures.
     delete m_pViewArea;
     m_pViewArea = nullptr;
@@ -139,6 +141,14 @@ void CMainFrame::LayoutViews() {
 bool CMainFrame::event(QEvent* event) {
     if (const CUserMessageEvent* message = AsUserMessage(event, UWM_COMMAND_ADDORDER)) {
         if (m_pCurrentCommand) m_pCurrentCommand->AddOrder(static_cast<std::uint32_t>(message->WParam()));
+        return true;
+    }
+    if (const CUserMessageEvent* message = AsUserMessage(event, UWM_COMMANDMOVESETPOINT)) {
+        OnCommandMoveSetPoint(static_cast<int>(message->WParam()), static_cast<int>(message->LParam()));
+        return true;
+    }
+    if (const CUserMessageEvent* message = AsUserMessage(event, UWM_COMMANDMOVERESETPOINT)) {
+        OnCommandMoveResetPoint(static_cast<int>(message->WParam()), static_cast<int>(message->LParam()));
         return true;
     }
     return QMainWindow::event(event);
@@ -396,6 +406,8 @@ void CMainFrame::PrepareReload() {
     m_pCurrentCommand.reset();
     m_pSelObject = nullptr;
     m_pSelSubObject = nullptr;
+    m_nSelParam = 0;
+    m_pObjectMenu.reset();
     m_pHost->CloseCityWindow();
     if (m_pViewInfo) m_pViewInfo->DestroyInfoSheet();
 }

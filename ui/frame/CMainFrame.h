@@ -10,13 +10,25 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "ui/frame/FrameCommands.h"
 #include "ui/views/CViewGlobal.h"
 #include "ui/views/CViewInfo.h"
 #include "ui/views/CViewTactic.h"
 
 class CCommand;
+class CGameArmy;
+class CGameBuilding;
+class CGameCargoRoute;
+class CGameCity;
+class CGameFleet;
+class CGameResource;
+class CGameShip;
+class CGameTradeRoute;
+class CGameUnit;
+class CObjectMenu;
 class IViewSink;
 class CFrameDialogs;
 class CGameModel;
@@ -107,8 +119,49 @@ public:
     // The popups' objects and the command being given (the popup menus fill them).
     CGameObject* m_pSelObject = nullptr;
     CGameObject* m_pSelSubObject = nullptr;
+    // The science field 1..6 of the science popup, or the resource of the resource popup.
+    std::intptr_t m_nSelParam = 0;
     QPointer<QWidget> m_pNotifyWnd;
     std::unique_ptr<CCommand> m_pCurrentCommand;
+    // The units or ships submenu of the last group popup.
+    std::unique_ptr<CObjectMenu> m_pObjectMenu;
+
+    // Object popups (CMainFramePopups.cpp): each remembers its objects, shows
+    // its menu at the screen point and starts the chosen entry.
+    void ShowArmyMenu(CGameArmy* army, int x, int y);
+    void ShowFleetMenu(CGameFleet* fleet, int x, int y);
+    void ShowUnitMenu(CGameUnit* unit, int x, int y, QWidget* notify);
+    void ShowShipMenu(CGameShip* ship, int x, int y, QWidget* notify);
+    void ShowBuildingMenu(CGameBuilding* building, int x, int y, QWidget* notify, bool openCity);
+    void ShowProductionMenu(CGameBuilding* building, int x, int y, QWidget* notify, bool openCity);
+    void ShowTypeScienceMenu(CGameBuilding* building, int x, int y, QWidget* notify, bool openCity);
+    void ShowCityMenu(CGameCity* city, int x, int y, QWidget* notify);
+    void ShowScienceMenu(CGameCity* city, int field, int x, int y, QWidget* notify);
+    void ShowResourceMenu(CGameCity* city, CGameResource* resource, int x, int y, QWidget* notify);
+    void ShowSupportMenu(CGameObject* unitOrShip, int x, int y, QWidget* notify);
+    void ShowDefencerMenu(CGameArmy* army, int x, int y, QWidget* notify);
+    // A spy unit or a spy group.
+    void ShowSecurityMenu(CGameObject* spy, int x, int y, QWidget* notify);
+    void ShowCargoRouteMenu(CGameCargoRoute* route, int x, int y, QWidget* notify);
+    void ShowTradeRouteMenu(CGameTradeRoute* route, int x, int y, QWidget* notify);
+    void ShowGovernmentMenu(CGameGovernment* government, int x, int y);
+    void ShowShipInfoMenu(CGameShip* ship, int x, int y);
+    void ShowUnitInfoMenu(CGameUnit* unit, int x, int y);
+    // Whether a popup entry may be chosen for the remembered objects.
+    bool IsPopupEnabled(int id);
+    // Starts a popup entry for the remembered objects.
+    void OnPopupCommand(int id);
+
+    // What the tactical view starts directly.
+    void StartArmyMove(CGameArmy* army);
+    void StartFleetMove(CGameFleet* fleet);
+    void ShowArmyInfo(CGameArmy* army);
+    void ShowFleetInfo(CGameFleet* fleet);
+    int OpenCity(CGameCity* city, int page, QWidget* parent);
+    void DeleteCommand();
+    // The map points of the point mode, for the current command.
+    void OnCommandMoveSetPoint(int x, int y);
+    void OnCommandMoveResetPoint(int x, int y);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -142,6 +195,17 @@ private:
     // Stores m_nLastTurn as it stands (turns imported before a failure).
     void WriteLastTurn();
     bool ReloadPrevious(const TurnState& state);
+    // Popups.
+    void ExecPopup(QMenu& menu, int x, int y);
+    void FillPopup(QMenu& menu, std::span<const frame::MenuLine> lines);
+    void FillUnitEntries(QMenu& menu, CGameObject* unit);
+    void ShowGroupMenu(CGameObject* group, bool fleet, int x, int y);
+    void ShowLinesMenu(std::span<const frame::MenuLine> lines, int x, int y, bool openCity = false);
+    // The object an entry's command is made for.
+    CGameObject* TargetOf(int id) const;
+    std::unique_ptr<CCommand> MakePopupCommand(int id);
+    bool OnSpecialPopupCommand(int id);
+    void CopyGovernmentEMail();
 
     std::unique_ptr<CFrameDialogs> m_pDialogs;
     std::unique_ptr<CMainHost> m_pHost;

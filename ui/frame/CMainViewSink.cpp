@@ -1,5 +1,6 @@
 #include "ui/frame/CMainViewSink.h"
 
+#include "model/objects/CGameUnit.h"
 #include "ui/UserMessages.h"
 #include "ui/frame/CMainFrame.h"
 
@@ -9,6 +10,14 @@ void CMainViewSink::AddObject(CGameObject* object) {
 
 void CMainViewSink::DeleteObject(CGameObject* object) {
     if (CViewInfo* info = m_Frame.GetViewInfo()) info->DeleteObject(object);
+    // Nothing keeps naming the object once the model lets it go.
+    if (m_Frame.m_pSelObject == object) m_Frame.m_pSelObject = nullptr;
+    if (m_Frame.m_pSelSubObject == object) m_Frame.m_pSelSubObject = nullptr;
+    if (CViewTactic* tactic = m_Frame.GetViewTactic()) {
+        CViewTacticState& state = tactic->State();
+        if (state.m_pSelected == object) state.m_pSelected = nullptr;
+        if (state.m_pMover == object) state.m_pMover = nullptr;
+    }
 }
 
 void CMainViewSink::ChangeName(CGameObject* object) {
@@ -24,19 +33,16 @@ void CMainViewSink::InvalidateTactic() {
 }
 
 void CMainViewSink::StartPointMode(CGameObject* group) {
-    CViewTactic* tactic = m_Frame.GetViewTactic();
-    if (tactic == nullptr) return;
-    tactic->State().m_bPointMode = 1;
-    tactic->State().m_pSelected = group;
-    tactic->InvalidateTactic();
+    SendUserMessage(m_Frame.GetViewTactic(), UWM_TACTIC_SELECTMOVER, 0, reinterpret_cast<qintptr>(group));
 }
 
 void CMainViewSink::EndPointMode() {
     CViewTactic* tactic = m_Frame.GetViewTactic();
-    if (tactic == nullptr || !tactic->State().m_bPointMode) return;
-    tactic->State().m_bPointMode = 0;
-    tactic->InvalidateTactic();
-    SendUserMessage(&m_Frame, UWM_COMMAND_ADDORDER, 0);
+    if (tactic && tactic->State().m_bPointMode) tactic->EndPointMode();
+}
+
+void CMainViewSink::SetDialogPending(bool pending) {
+    if (CViewTactic* tactic = m_Frame.GetViewTactic()) tactic->SetDialogPending(pending);
 }
 
 void CMainViewSink::SetViewFocus() {

@@ -11,6 +11,7 @@ public:
     explicit CMainViewSink(CMainFrame& frame) : m_Frame(frame) {}
 
     void AddObject(CGameObject* object) override;
+    // Also clears the popups' objects and the tactical selection naming it.
     void DeleteObject(CGameObject* object) override;
     void ChangeName(CGameObject* object) override;
     void InvalidateGroupPage() override;
@@ -19,6 +20,7 @@ public:
     void StartPointMode(CGameObject* group) override;
     // Leaves the point mode and has the main frame record the current command.
     void EndPointMode() override;
+    void SetDialogPending(bool pending) override;
     void SetViewFocus() override;
     void SetCurrentCell(int x, int y) override;
 

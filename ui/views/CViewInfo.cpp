@@ -11,29 +11,7 @@
 #include "ui/views/CInfoPropertyPageCity.h"
 #include "ui/views/CInfoPropertyPageEvent.h"
 #include "ui/views/CInfoPropertyPageGroup.h"
-
-namespace {
-
-// A message carries its object as a pointer; it is used only while the model
-// still holds that object, so a message that outlived its object does nothing.
-template <class Map>
-bool Holds(const Map& map, const CGameObject* object) {
-    return std::any_of(map.begin(), map.end(), [object](const CGameObject* held) { return held == object; });
-}
-
-bool IsLiveGroup(const CGameObject* object) {
-    const CGameModel* model = TheModel();
-    return object && model &&
-           (Holds(model->m_MapArmy, object) || Holds(model->m_MapFleet, object) ||
-            Holds(model->m_MapUnit, object) || Holds(model->m_MapShip, object));
-}
-
-bool IsLiveCity(const CGameObject* object) {
-    const CGameModel* model = TheModel();
-    return object && model && Holds(model->m_MapCity, object);
-}
-
-}  // namespace
+#include "ui/views/LiveObjects.h"
 
 CViewInfo::CViewInfo(QWidget* parent) : QWidget(parent) {
     InitViewInfo();

@@ -48,7 +48,10 @@ CViewTactic::CViewTactic(QWidget* parent) : CViewWnd(parent) {
 
 CViewTactic::~CViewTactic() {
     m_blink.stop();
-    if (m_pCiteZoneDlg) delete m_pCiteZoneDlg.data();
+    // The tool windows go with the view, the Route Advisor too.
+    delete m_pCiteZoneDlg.data();
+    delete m_pMineralDlg.data();
+    delete m_pRouteDlg.data();
 }
 
 bool CViewTactic::InitViewTactic() {
@@ -355,16 +358,6 @@ void CViewTactic::DrawOverlay(int /*x*/, int /*y*/) {
 void CViewTactic::PostCiteZonePoint() {
     if (m_state.m_bCiteZoneMode && m_pCiteZoneDlg)
         PostUserMessage(m_pCiteZoneDlg, UWM_CITEZONE_POINT, m_geometry.CellX(), m_geometry.CellY());
-}
-
-void CViewTactic::focusInEvent(QFocusEvent* event) {
-    m_blink.start();
-    CViewWnd::focusInEvent(event);
-}
-
-void CViewTactic::focusOutEvent(QFocusEvent* event) {
-    m_blink.stop();
-    CViewWnd::focusOutEvent(event);
 }
 
 void CViewTactic::OnBlink() {

@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 #include <cstdint>
@@ -23,9 +24,12 @@
 #include "ui/views/CViewTacticSheets.h"
 #include "ui/views/CViewTacticState.h"
 #include "ui/views/CViewWnd.h"
+#include "ui/views/TacticTools.h"
 
 class CGameModel;
+class CGameObject;
 class CTacticTip;
+class CUserMessageEvent;
 
 class CViewTactic : public CViewWnd {
     Q_OBJECT
@@ -87,12 +91,51 @@ public:
     // The Cite Zone window told of every cursor cell in the city-site mode.
     void SetCiteZoneWindow(QWidget* window) { m_pCiteZoneDlg = window; }
 
+    // Input and modes (CViewTacticInput.cpp). Selects what lies on the
+    // current cell (1) or nothing (0).
+    int SelectAtCell();
+    // The menu of what lies on the current cell at a screen point: 1 when a
+    // menu, a window or the choice of an object was shown.
+    int ShowMenuAtCell(const QPoint& globalPoint);
+    // Leave the point mode and have the main frame record the current
+    // command with 0 (ended) or 1 (confirmed); its answer.
+    bool EndPointMode();
+    bool ConfirmPointMode();
+    // A command's dialog is open: the focus it takes does not end the point mode.
+    void SetDialogPending(bool pending) { m_bDialogPending = pending; }
+    bool IsDialogPending() const { return m_bDialogPending; }
+    bool IsDragging() const { return m_bDragging; }
+    // The open tool window; null when none is open.
+    QWidget* ToolWindow(TacticTool tool) const;
+    // The Route Advisor opens for owner (a route chooser); for the view when
+    // owner has gone by the time the request arrives.
+    void RequestRouteAdvisor(QObject* owner);
+
 protected:
     void Compose(CImageCanvas& canvas) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Input (CViewTacticInput.cpp).
+    bool OnUserMessage(const CUserMessageEvent& message);
+    void BeginInput();
+    void LeftClick(const QPoint& point);
+    void RightClick(const QPoint& point, const QPoint& globalPoint);
+    void DragTo(const QPoint& globalPoint);
+    void HoverAt(const QPoint& point, const QPoint& globalPoint);
+    bool KeyDown(int key);
+    void StepCurrentCell(int key);
+    void CloseTool(TacticTool tool);
+    void OpenTool(TacticTool tool, QObject* owner);
+    void EnterEnemyView(CGameObject* object);
+
     void SetOption(int& option, bool on);
     void SetZoom(int level, int tileW, int tileH);
     void CreateMapFont();
@@ -119,7 +162,13 @@ private:
     QTimer m_blink;
     CTacticTip* m_pTip = nullptr;  // a Qt child of the view
     QPointer<QWidget> m_pCiteZoneDlg;
+    QPointer<QWidget> m_pMineralDlg;
+    QPointer<QWidget> m_pRouteDlg;
+    QPointer<QObject> m_pRouteOwner;  // the next Route Advisor's owner
     bool m_bTipVisible = false;
+    bool m_bDialogPending = false;
+    bool m_bDragging = false;
+    QPoint m_dragPoint;  // screen coordinates
 
     std::uint64_t m_nGeneration = 0;
     QImage m_static;  // the kept layers, the back buffer's size

@@ -1,0 +1,273 @@
+// The object popups of the main frame: their entries, separators and enabled
+// states for the remembered objects, the units submenu that acts on the unit
+// under the mouse, and the commands the chosen entries start.
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include "TacticWorld.h"
+#include "model/CGameModel.h"
+#include "model/objects/CGameArmy.h"
+#include "model/objects/CGameCity.h"
+#include "model/objects/CGameFleet.h"
+#include "model/objects/CGameGovernment.h"
+#include "model/objects/CGameShip.h"
+#include "model/objects/CGameUnit.h"
+#include "orders/IViewSink.h"
+#include "ui/frame/CMainFrame.h"
+#include "ui/frame/CObjectMenu.h"
+#include "ui/frame/FrameCommands.h"
+#include "ui/frame/PopupCommands.h"
+#include "ui/frame/PopupRun.h"
+#include "ui/views/CViewTactic.h"
+
+namespace {
+
+// One line per entry: its text, "(text)" when disabled, "-" for a separator,
+// "text >" for a submenu.
+std::vector<std::string> Describe(const QMenu& menu) {
+    std::vector<std::string> lines;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator()) {
+            lines.push_back("-");
+            continue;
+        }
+        std::string text = action->text().toStdString();
+        if (action->menu()) text += " >";
+        lines.push_back(action->isEnabled() ? text : "(" + text + ")");
+    }
+    return lines;
+}
+
+QAction* Find(const QMenu& menu, const std::string& text) {
+    for (QAction* action : menu.actions())
+        if (action->text().toStdString() == text) return action;
+    return nullptr;
+}
+
+class FramePopups : public TacticWorld {
+protected:
+    FramePopups() {
+        // An army of a recruit, a caravan, an elite and a caravan; a spy group;
+        // an army without units.
+        world.armies.push_back({.id = "abcg8", .name = "Mixed", .speed = 3, .x = 8, .y = 8});
+        world.armies.push_back({.id = "abcn1", .name = "Eyes", .speed = 3, .x = 8, .y = 10});
+        world.armies.push_back({.id = "abcg9", .name = "Empty", .speed = 3, .x = 8, .y = 12});
+        world.units.push_back({.id = "abcu8", .carrier = "abcg8", .name = "Recruits", .people = 5, .speed = 3});
+        world.units.push_back({.id = "abcc8", .carrier = "abcg8", .name = "Cart", .people = 1, .speed = 3});
+        world.units.push_back(
+            {.id = "abcu9", .carrier = "abcg8", .name = "Guards", .people = 5, .attack = 2, .speed = 3, .experience = 40});
+        world.units.push_back({.id = "abcc9", .carrier = "abcg8", .name = "Wagon", .people = 1, .speed = 3});
+        world.units.push_back({.id = "abcn2", .carrier = "abcn1", .name = "Shadow", .people = 1, .speed = 3});
+    }
+
+    // Shows a popup through show; the hook describes it and chooses the entry
+    // of that text (none: dismissed).
+    std::vector<std::string> Popup(const std::function<void()>& show, const std::string& choose = {}) {
+        std::vector<std::string> lines;
+        CScopedPopupHook hook([&](QMenu& menu, const QPoint&) -> QAction* {
+            lines = Describe(menu);
+            return choose.empty() ? nullptr : Find(menu, choose);
+        });
+        show();
+        return lines;
+    }
+
+    CGameModel& Model() { return *frame->GetGameModel(); }
+};
+
+TEST_F(FramePopups, AnArmysPopupListsItsEntriesAndItsUnitsInCollectionOrder) {
+    Open();
+    CGameArmy* army = Model().GetArmy("abcg8");
+    QMenu* units = nullptr;
+    std::vector<std::string> lines;
+    {
+        CScopedPopupHook hook([&](QMenu& menu, const QPoint&) -> QAction* {
+            lines = Describe(menu);
+            units = menu.actions().back()->menu();
+            return nullptr;
+        });
+        frame->ShowArmyMenu(army, 10, 10);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Move Army", "(Send Army)", "-", "Set Army Order", "Set Battle Order",
+                                               "Training Experience", "Change Name", "-", "Add Prisoners in City",
+                                               "Change Building Name", "-", "(Enemy View)", "Army Info", "-",
+                                               "Units of Army >"}));
+    EXPECT_EQ(frame->m_pSelObject, army);
+    EXPECT_EQ(frame->m_pNotifyWnd, nullptr);
+    EXPECT_EQ(frame->m_pSelSubObject, Model().GetUnit("abcu8")) << "the first unit";
+
+    ASSERT_NE(units, nullptr);
+    ASSERT_EQ(units, frame->m_pObjectMenu.get()) << "the submenu stays until the next group popup";
+    EXPECT_EQ(Describe(*units), (std::vector<std::string>{"Recruits >", "Cart >", "Guards >", "Wagon >"}));
+    const QList<QAction*> entries = units->actions();
+    std::vector<int> icons;
+    for (const QAction* entry : entries) icons.push_back(CObjectMenu::IconIndex(CObjectMenu::ObjectOf(entry)));
+    EXPECT_EQ(icons, (std::vector<int>{0, 6, 4, 6}));
+    EXPECT_FALSE(entries[0]->icon().isNull());
+
+    // Hovering the second entry makes its caravan the unit the entries act
+    // on; its submenu holds the caravan's entries, the third the land unit's.
+    emit units->hovered(entries[1]);
+    EXPECT_EQ(frame->m_pSelSubObject, Model().GetUnit("abcc8"));
+    QMenu* caravan = entries[1]->menu();
+    emit caravan->aboutToShow();
+    EXPECT_EQ(Describe(*caravan),
+              (std::vector<std::string>{"Join Army", "Break Army", "-", "Load Ship", "(Unload Caravan)", "-",
+                                        "Set Sell Price", "Buy Goods from this Caravan", "-", "Change Name", "-",
+                                        "Disband", "-", "Unit Info"}))
+        << "a caravan away from a city has nothing to unload";
+    QMenu* land = entries[2]->menu();
+    emit land->aboutToShow();
+    EXPECT_EQ(frame->m_pSelSubObject, Model().GetUnit("abcu9"));
+    EXPECT_EQ(Describe(*land), (std::vector<std::string>{"Join Army", "Break Army", "-", "Load Ship", "Add to City",
+                                                         "-", "Establish City", "Build", "-", "Change Name",
+                                                         "Support City", "Upgrade", "-", "Disband", "-",
+                                                         "Unit Info"}));
+
+    // An army without units: an empty submenu, the secondary object as it was.
+    lines = Popup([&] { frame->ShowArmyMenu(Model().GetArmy("abcg9"), 0, 0); });
+    EXPECT_EQ(lines.back(), "Units of Army >");
+    EXPECT_TRUE(frame->m_pObjectMenu->isEmpty());
+    EXPECT_EQ(frame->m_pSelSubObject, Model().GetUnit("abcu9"));
+}
+
+TEST_F(FramePopups, ASpyGroupReadsSetSpyMissionAndOnlyForeignArmiesHaveAnEnemyView) {
+    Open();
+    std::vector<std::string> spy = Popup([&] { frame->ShowArmyMenu(Model().GetArmy("abcn1"), 0, 0); });
+    EXPECT_EQ(spy[3], "Set Spy Mission");
+    EXPECT_EQ(spy[11], "(Enemy View)");
+    std::vector<std::string> foreign = Popup([&] { frame->ShowArmyMenu(Model().GetArmy("xyzg2"), 0, 0); });
+    EXPECT_EQ(foreign[3], "Set Army Order");
+    EXPECT_EQ(foreign[11], "Enemy View");
+    EXPECT_EQ(foreign[0], "(Move Army)") << "a foreign army does not move for the player";
+
+    // The enemy view reaches the tactical map with the army.
+    MessageRecorder tactic(view);
+    Popup([&] { frame->ShowArmyMenu(Model().GetArmy("xyzg2"), 0, 0); }, "Enemy View");
+    Deliver();
+    EXPECT_TRUE(view->State().m_bEnemyView);
+    EXPECT_EQ(view->State().m_pSelected, Model().GetArmy("xyzg2"));
+}
+
+TEST_F(FramePopups, AFleetAndAShipShowTheirEntriesWithRepairNeverEnabled) {
+    Open();
+    std::vector<std::string> fleet = Popup([&] { frame->ShowFleetMenu(Model().GetFleet("abcf1"), 0, 0); });
+    EXPECT_EQ(fleet, (std::vector<std::string>{"Move Fleet", "(Send Fleet)", "-", "Set Battle Order",
+                                               "Training Experience", "Change Name", "-", "Enemy View", "Fleet Info",
+                                               "-", "Ships of Fleet >"}));
+    EXPECT_EQ(frame->m_pSelSubObject, Model().GetShip("abcs1"));
+    EXPECT_EQ(Describe(*frame->m_pObjectMenu), std::vector<std::string>{"Boat >"});
+
+    std::vector<std::string> ship = Popup([&] { frame->ShowShipMenu(Model().GetShip("abcs1"), 0, 0, nullptr); });
+    EXPECT_EQ(ship, (std::vector<std::string>{"Join Fleet", "Break Fleet", "-", "(Repair/Upgrade Ship)",
+                                              "Support City", "Change Name", "-", "Disband", "-", "Ship Info"}));
+    Popup([&] { frame->ShowFleetMenu(Model().GetFleet("abcf1"), 0, 0); }, "Enemy View");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under construction"});
+}
+
+TEST_F(FramePopups, TheResourcePopupsShowTheirEntries) {
+    Open();
+    CGameCity* city = Model().GetCity("abc1");
+    CGameUnit* unit = Model().GetUnit("abcu1");
+    CGameArmy* army = Model().GetArmy("abcg1");
+    CGameShip* ship = Model().GetShip("abcs1");
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"support", [&] { frame->ShowSupportMenu(unit, 0, 0, nullptr); },
+         {"Support city", "-", "Disband", "-", "Info"}},
+        {"city", [&] { frame->ShowCityMenu(city, 0, 0, nullptr); },
+         {"Open city", "-", "Rename city", "Remove city"}},
+        {"science field 3", [&] { frame->ShowScienceMenu(city, 3, 0, 0, nullptr); }, {"Set research"}},
+        {"science field 0", [&] { frame->ShowScienceMenu(city, 0, 0, 0, nullptr); }, {"(Set research)"}},
+        {"science field 7", [&] { frame->ShowScienceMenu(city, 7, 0, 0, nullptr); }, {"(Set research)"}},
+        {"resource", [&] { frame->ShowResourceMenu(city, nullptr, 0, 0, nullptr); },
+         {"Keep resources", "-", "Info"}},
+        {"defencer", [&] { frame->ShowDefencerMenu(army, 0, 0, nullptr); }, {"Set order", "-", "Info"}},
+        {"security", [&] { frame->ShowSecurityMenu(Model().GetArmy("abcn1"), 0, 0, nullptr); },
+         {"Set spy order", "-", "Disband", "-", "Info"}},
+        {"cargo route", [&] { frame->ShowCargoRouteMenu(nullptr, 0, 0, nullptr); }, {}},
+        {"government", [&] { frame->ShowGovernmentMenu(Model().GetGovernment("abc"), 0, 0); }, {"Copy"}},
+        {"ship info", [&] { frame->ShowShipInfoMenu(ship, 0, 0); }, {"Ship info"}},
+        {"unit info", [&] { frame->ShowUnitInfoMenu(unit, 0, 0); }, {"Unit info"}},
+        {"spy unit", [&] { frame->ShowUnitMenu(Model().GetUnit("abcn2"), 0, 0, nullptr); },
+         {"Load Ship", "-", "Change Name", "-", "Disband", "-", "Unit Info"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Popup(c.show), c.lines);
+    }
+    EXPECT_EQ(frame->m_pSelSubObject, Model().GetUnit("abcn2"));
+}
+
+TEST_F(FramePopups, ChoosingAnEntryReplacesTheWaitingMoveAndUnbuiltEntriesSayUnderConstruction) {
+    Open();
+    std::vector<std::string> calls;
+    frame->m_pCurrentCommand = std::make_unique<RecordingCommand>(calls);
+    Popup([&] { frame->ShowArmyMenu(Model().GetArmy("abcg1"), 0, 0); }, "Move Army");
+    ASSERT_NE(frame->m_pCurrentCommand, nullptr);
+    EXPECT_EQ(frame->m_pCurrentCommand->m_nCode, 2u);
+    EXPECT_TRUE(view->State().m_bPointMode);
+    view->EndPointMode();
+
+    Popup([&] { frame->ShowArmyMenu(Model().GetArmy("abcg1"), 0, 0); }, "Set Battle Order");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under Construction"});
+    EXPECT_EQ(frame->m_pCurrentCommand->m_nCode, 2u) << "an entry not there yet leaves the command";
+}
+
+TEST_F(FramePopups, OpenCityShowsThePageOfTheBuildingsTypeLetter) {
+    const std::pair<const char*, int> cases[] = {{"d1", 0}, {"m2", 0}, {"s1", 1}, {"n1", 3}, {"p4", 3},
+                                                 {"f1", 4}, {"j2", 4}, {"x1", 2}, {"v1", 2}, {"", 2}};
+    for (const auto& [type, page] : cases) EXPECT_EQ(frame::CityPageOf(type), page) << type;
+}
+
+TEST_F(FramePopups, CopyPutsTheGovernmentsAddressOnTheClipboardAndNothingElseDoes) {
+    Open();
+    CGameGovernment* government = Model().GetGovernment("abc");
+    ASSERT_NE(government, nullptr);
+    QGuiApplication::clipboard()->setText("before");
+    government->m_strEMail = "";
+    Popup([&] { frame->ShowGovernmentMenu(government, 0, 0); }, "Copy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    government->m_strEMail = "ruler@example.org";
+    Popup([&] { frame->ShowGovernmentMenu(government, 0, 0); }, "Copy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ruler@example.org");
+    frame->m_pSelSubObject = Model().GetCity("abc1");
+    QGuiApplication::clipboard()->setText("before");
+    frame->OnPopupCommand(frame::ID_GOVERNMENT_COPY);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+TEST_F(FramePopups, EntriesWithoutAHandlerAreShownDisabledInTheFullMenu) {
+    Open();
+    frame->ChangeMenu();
+    frame->UpdateCommandUI();
+    for (const int id : {frame::ID_GOVERNMENT_RESIGN, frame::ID_ADVISORS_SCIENCE, frame::ID_BATTLE_SEA}) {
+        QAction* action = frame->FindAction(id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_FALSE(action->isEnabled()) << id;
+    }
+    frame->m_pSelSubObject = Model().GetShip("abcs1");
+    EXPECT_FALSE(frame->IsPopupEnabled(frame::ID_SHIP_REPAIR));
+}
+
+TEST_F(FramePopups, ADeletedObjectLeavesThePopupsAndTheMap) {
+    Open();
+    CGameArmy* army = Model().GetArmy("abcg8");
+    Popup([&] { frame->ShowArmyMenu(army, 0, 0); });
+    view->State().m_pSelected = army;
+    ViewSink().DeleteObject(army);
+    EXPECT_EQ(frame->m_pSelObject, nullptr);
+    EXPECT_EQ(view->State().m_pSelected, nullptr);
+    EXPECT_EQ(frame->m_pSelSubObject, Model().GetUnit("abcu8")) << "its units stay";
+}
+
+}  // namespace
