@@ -13,6 +13,7 @@ namespace {
 struct AddressCase {
     QString typed;
     bool accepted;
+    const char* message = "Your Address can't hold '#' or characters outside Windows-1252.";
 };
 
 class CDlgSetAddressCheck : public ::testing::TestWithParam<AddressCase> {};
@@ -25,14 +26,13 @@ TEST_P(CDlgSetAddressCheck, AddressMustFitIntoAnOrderLine) {
         EXPECT_TRUE(messages.Empty());
         EXPECT_EQ(GetParam().typed.toStdString(), address);
     } else {
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{
-                                        "Your Address can't hold '#' or characters outside Windows-1252."});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{GetParam().message});
         EXPECT_EQ(address, "old");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CDlgSetAddressCheck,
-                         ::testing::Values(AddressCase{"player@example.org", true}, AddressCase{"", true},
+                         ::testing::Values(AddressCase{"player@example.org", true}, AddressCase{"", false, "Your Address can't be empty."},
                                            AddressCase{"a#b@example.org", false},
                                            AddressCase{"a@b\nc", false},
                                            AddressCase{QString::fromUtf8("\xD0\x96@example.org"), false}));

@@ -225,12 +225,12 @@ TEST_F(TacticInput, AClickOnAnOwnReadyArmyStartsItsMoveAndOnAForeignOneItsInform
     Deliver();
     view->Geometry().SetTopLeft(0, 0);
     Click(12, 12);
-    EXPECT_EQ(prompt.Questions(), std::vector<std::string>{"Select Object"});
+    EXPECT_EQ(prompt->Questions(), std::vector<std::string>{"Select Object"});
     EXPECT_EQ(view->State().m_pSelected, nullptr);
     EXPECT_EQ(frame->m_pCurrentCommand, nullptr);
     const CListMapObject* moving = model.m_GameMap.GetListMoveObject(12, 12);
     const int foreign = (*moving->begin())->GetOwnerId() == "xyz" ? 0 : 1;
-    prompt.Choose(foreign);
+    prompt->Choose(foreign);
     Click(12, 12);
     EXPECT_EQ(view->State().m_pSelected, model.GetArmy("xyzg2"));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under Construction"}) << "its information";

@@ -58,6 +58,7 @@ TacticWorld::TacticWorld() {
 void TacticWorld::Open() {
     WriteWorld();
     frame = OpenFrame();
+    prompt = std::make_unique<ScriptedPrompt>();
     view = frame->GetViewTactic();
     ASSERT_NE(view, nullptr);
     frame->resize(1000, 700);

@@ -57,7 +57,8 @@ protected:
     // Any posted messages are delivered.
     static void Deliver();
 
-    ScriptedPrompt prompt;
     std::unique_ptr<CMainFrame> frame;
     CViewTactic* view = nullptr;
+    // Over the frame's own prompt while the frame is open.
+    std::unique_ptr<ScriptedPrompt> prompt;
 };

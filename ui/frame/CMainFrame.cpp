@@ -2,6 +2,8 @@
 #include "ui/frame/CMainFrame.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenuBar>
 
 #include "dialogs/AdvisorReports.h"
@@ -27,6 +29,7 @@
 #include "ui/views/CViewGlobal.h"
 #include "ui/views/CViewInfo.h"
 #include "ui/views/CViewTactic.h"
+#include "ui/views/TacticTools.h"
 
 using namespace frame;
 
@@ -97,6 +100,13 @@ std::uint32_t CMainFrame::GetTurnNumber() const {
 bool CMainFrame::InitFrame() {
     SetMenuOf(false);
     setWindowTitle(ToQString("Teloni Varnu Pbem - " + GetGameName()));
+    // Where no window manager maximises the window it still opens at a
+    // usable size: three quarters of the screen, centred.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize size(area.width() * 3 / 4, area.height() * 3 / 4);
+        setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    }
     showMaximized();
     return true;
 }
@@ -232,6 +242,12 @@ void CMainFrame::UpdateCommandUI() {
             case Enable::ByCommand:
                 enabled = IsCommandEnabled(id);
                 break;
+            case Enable::WithGovernment:
+                enabled = PlayerGovernment() != nullptr;
+                break;
+            case Enable::WithWebSite:
+                enabled = !WebSite().empty();
+                break;
             case Enable::CheckMark: {
                 bool checked = false;
                 if (tactic) {
@@ -326,20 +342,49 @@ void CMainFrame::OnCommand(int id) {
         case ID_APP_ABOUT:
             m_pDialogs->ShowAbout(*this);
             return;
+        case ID_GAME_SETTINGS:
+            OnGameSettings();
+            return;
+        case ID_ADVISORS_CREATEMAP:
+            OnAdvisorsCreateMap();
+            return;
+        case ID_ADVISORS_OPENMAP:
+            OnAdvisorsOpenMap();
+            return;
+        case ID_ADVISORS_NEWCITY:
+            OnCartographer(static_cast<int>(TacticTool::CiteZone));
+            return;
+        case ID_ADVISORS_MINERAL:
+            OnCartographer(static_cast<int>(TacticTool::MineralAdvisor));
+            return;
+        case ID_ADVISORS_ROUTE:
+            OnCartographer(static_cast<int>(TacticTool::RouteAdvisor));
+            return;
+        case ID_LEXARIUM_RULES:
+            OnLexariumRules();
+            return;
+        case ID_LEXARIUM_WEBSITE:
+            OnLexariumWebSite();
+            return;
         default:
             break;
     }
+    if (command && command->enable == Enable::WithGovernment && !PlayerGovernment()) return;
     if (OpenAdvisorReport(id, this)) return;
     if (tactic) {
         switch (id) {
+            // The overview's frame of the visible area follows the tile size.
             case ID_VIEW_SMALLSIZE:
                 tactic->SetSmallSize();
+                if (m_pViewGlobal) m_pViewGlobal->update();
                 return;
             case ID_VIEW_NORMALSIZE:
                 tactic->SetNormalSize();
+                if (m_pViewGlobal) m_pViewGlobal->update();
                 return;
             case ID_VIEW_LARGESIZE:
                 tactic->SetLargeSize();
+                if (m_pViewGlobal) m_pViewGlobal->update();
                 return;
             case ID_VIEW_WARARMIES:
                 tactic->SetShowWarArmies(!tactic->GetShowWarArmies());

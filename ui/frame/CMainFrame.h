@@ -42,6 +42,7 @@ class ICommandPrompt;
 class COrderSystem;
 class QAction;
 class QMenu;
+class QUrl;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -152,6 +153,15 @@ public:
     // Starts a popup entry for the remembered objects.
     void OnPopupCommand(int id);
 
+    // The other menu actions (CMainFrameActions.cpp).
+    void OnGameSettings();
+    void OnAdvisorsCreateMap();
+    void OnAdvisorsOpenMap();
+    void OnLexariumRules();
+    void OnLexariumWebSite();
+    // Numbers the map pictures of one run.
+    static std::uint32_t s_nMapCounter;
+
     // What the tactical view starts directly.
     void StartArmyMove(CGameArmy* army);
     void StartFleetMove(CGameFleet* fleet);
@@ -206,6 +216,12 @@ private:
     std::unique_ptr<CCommand> MakePopupCommand(int id);
     bool OnSpecialPopupCommand(int id);
     void CopyGovernmentEMail();
+    // Menu actions.
+    std::filesystem::path MapFolder() const;
+    void OnCartographer(int tool);
+    // The game's web-site address: key WebSite of [Settings]; "" when none.
+    std::string WebSite() const;
+    void OpenDocument(const std::string& target, const QUrl& url);
 
     std::unique_ptr<CFrameDialogs> m_pDialogs;
     std::unique_ptr<CMainHost> m_pHost;

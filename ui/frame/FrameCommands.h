@@ -70,8 +70,10 @@ enum CommandId : int {
 };
 
 // How an entry is enabled when its menu opens.
-enum class Enable { Always, Never, WhileUnsaved, WhileOrderHasItems, CheckMark,
-                    ByCommand };  // the IsEnabled of the command the entry starts
+// ByCommand: the IsEnabled of the command the entry starts; WithGovernment:
+// while the model holds the player's government; WithWebSite: while the
+// settings name a web site.
+enum class Enable { Always, Never, WhileUnsaved, WhileOrderHasItems, CheckMark, ByCommand, WithGovernment, WithWebSite };
 
 // One line of a menu: a submenu opens (Popup, with its text), an entry (its
 // id; text empty = the command's own), a separator, or the submenu closes.

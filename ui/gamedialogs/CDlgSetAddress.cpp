@@ -32,6 +32,11 @@ int CDlgSetAddress::DoModal() {
 }
 
 bool CDlgSetAddress::CheckAddress(const QString& address, std::string& address8) {
+    if (address.isEmpty()) {
+        platform::ShowMessage("Your Address can't be empty.", "  Set Address", platform::MbButtons::Ok,
+                              platform::MbIcon::Warning);
+        return false;
+    }
     std::string typed;
     if (!FromQString(address, typed) ||
         !orders::IsValidField(typed, std::numeric_limits<std::size_t>::max())) {
