@@ -1,15 +1,15 @@
 #pragma once
-// "  Select object": the objects of one map cell as a tree (the city with the
-// armies defending it, then each army with its units and each fleet with its
-// ships, expanded). A right click on an item picks its object and closes the
-// dialog with OK; a left click only moves the selection; Esc cancels.
+// "  Select object": the objects of one map cell in the object tree (the city
+// with the armies defending it, then each army with its units and each fleet
+// with its ships, expanded). A right click on an item picks its object and
+// closes the dialog with OK; a left click only moves the selection; drops in
+// the tree give their orders at once; Esc cancels.
 
 #include <QDialog>
 
 class CGameObject;
 class CListMapObject;
-class QTreeWidget;
-class QTreeWidgetItem;
+class CTreeObject;
 
 class CDlgSelectGroupTree : public QDialog {
     Q_OBJECT
@@ -25,18 +25,13 @@ public:
 
     // Fills the tree and runs the dialog modally.
     int DoModal();
-    QTreeWidget* Tree() const { return m_pTree; }
-    static CGameObject* ObjectOf(const QTreeWidgetItem* item);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    CTreeObject* Tree() const { return m_pTree; }
 
 private:
     void OnInitDialog();
-    QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, CGameObject* object);
-    void AddGroup(CGameObject* group);
+    void OnRightClick(const QPoint& pos);
 
-    QTreeWidget* m_pTree = nullptr;
+    CTreeObject* m_pTree = nullptr;
     const CListMapObject* m_pList = nullptr;
     CGameObject* m_pObject = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QPointer>
@@ -17,6 +18,8 @@
 #include "orders/IViewSink.h"
 #include "ui/UserMessages.h"
 #include "ui/frame/CMainFrame.h"
+#include "ui/ModalRun.h"
+#include "ui/controls/CTreeObject.h"
 #include "ui/frame/PopupRun.h"
 #include "ui/views/CTacticTip.h"
 #include "ui/views/CViewTactic.h"
@@ -361,6 +364,41 @@ TEST_F(TacticInput, ARightClickOnOneArmyShowsItsMenuAndTheOverviewPositionsTheVi
 
     SendUserMessage(view, UWM_TACTIC_SETTOPLEFT, 4, 6);
     EXPECT_EQ(Cell(view->Geometry().Left(), view->Geometry().Top()), "4,6");
+}
+
+TEST_F(TacticInput, ACrowdedCellOffersItsObjectsInATreeAndARightClickPicksOne) {
+    Open();
+    CGameModel& model = *frame->GetGameModel();
+    std::vector<std::string> shown;
+    CScopedPopupHook popup([&shown](QMenu& menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu.actions()) shown.push_back(action->text().toStdString());
+        return nullptr;
+    });
+    int asked = 0;
+    CScopedModalHook pick([&](QDialog& dialog) {
+        ++asked;
+        EXPECT_EQ(dialog.windowTitle(), "  Select object");
+        dialog.show();
+        auto* tree = dialog.findChild<CTreeObject*>();
+        EXPECT_NE(tree, nullptr);
+        if (!tree) return int(QDialog::Rejected);
+        QWidget* viewport = tree->viewport();
+        // Empty space below the items: nothing happens.
+        QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, QPoint(4, viewport->height() - 2));
+        EXPECT_EQ(dialog.result(), 0);
+        QTreeWidgetItem* unit = tree->FindItem(model.GetUnit("abcu7"));
+        EXPECT_NE(unit, nullptr);
+        if (!unit) return int(QDialog::Rejected);
+        tree->scrollToItem(unit);
+        QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, tree->visualItemRect(unit).center());
+        return dialog.result();
+    });
+    Click(12, 12, Qt::RightButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(frame->m_pSelSubObject, model.GetUnit("abcu7"));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "Join Army") << "the picked unit's own popup";
+    EXPECT_FALSE(view->IsDragging());
 }
 
 }  // namespace

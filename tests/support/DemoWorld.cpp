@@ -455,6 +455,25 @@ const std::vector<ArmyPlan>& Armies() {
                      0,
                      {Soldier("telu11", "Guards", 300)},
                      "tel1"});
+        // A recruit, an elite and a caravan: the units submenu shows three experience icons.
+        a.push_back({"telg8",
+                     "Mixed company",
+                     {{{16, 34}, {16, 34}, {16, 34}}},
+                     "s",
+                     "b",
+                     0,
+                     {Soldier("telu13", "Recruits", 120, 0), Soldier("telu14", "Elite guards", 80, 40),
+                      Caravan("telc15", "xg1", 10)},
+                     "tel1"});
+        // Caravans resting in the capital beside its guard: a right click there offers the cell's tree.
+        a.push_back({"telg9",
+                     "Market caravans",
+                     {{{14, 32}, {14, 32}, {14, 32}}},
+                     "s",
+                     "b",
+                     0,
+                     {Caravan("telc16", "xg1", 10), Caravan("telc17", "xg1", 10)},
+                     "tel1"});
         a.push_back({"varg1",
                      "Varnu Pikes",
                      {{{26, 30}, {28, 36}, {28, 44}}},

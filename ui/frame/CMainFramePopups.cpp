@@ -94,8 +94,8 @@ void CMainFrame::ShowGroupMenu(CGameObject* group, bool fleet, int x, int y) {
         fleet ? "Ships of Fleet" : "Units of Army", [this](CGameObject* object) { m_pSelSubObject = object; },
         [this](QMenu& menu, CGameObject* object) { FillUnitEntries(menu, object); }, this);
     bool first = true;
-    if (const CGameModel* model = GetGameModel()) {
-        const std::string& id = group->GetId();
+    if (const CGameModel* model = TheModel()) {
+        const std::string id = group->GetId();
         const auto append = [&](CGameObject* member) {
             m_pObjectMenu->AppendObject(member);
             if (first) m_pSelSubObject = member;
@@ -251,7 +251,7 @@ CGameObject* CMainFrame::TargetOf(int id) const {
     const PopupCommand* command = FindPopupCommand(id);
     if (!command) return nullptr;
     if (id == ID_ARMY_ORDER && IsKind(m_pSelObject, KIND_UNIT)) {
-        const CGameModel* model = GetGameModel();
+        const CGameModel* model = TheModel();
         return model ? model->GetArmy(static_cast<CGameUnit*>(m_pSelObject)->m_strCarrierId) : nullptr;
     }
     switch (command->target) {
@@ -284,6 +284,8 @@ bool CMainFrame::IsPopupEnabled(int id) {
     }
     if (id == ID_ARMY_ENEMYVIEW) return IsKind(m_pSelObject, KIND_ARMY) && m_pSelObject->GetOwnerId() != GetIDPlayer();
     if (id == ID_SCIENCE_SETRESEARCH && (m_nSelParam < 1 || m_nSelParam > 6)) return false;
+    // The security popup's spy group is disbanded through its units.
+    if (id == ID_SUPPORT_DISBAND && IsKind(m_pSelSubObject, KIND_ARMY)) return false;
     // A command that is not there yet answers "Under Construction" when chosen.
     if (!command->make) return true;
     const std::unique_ptr<CCommand> test = MakePopupCommand(id);
@@ -308,7 +310,7 @@ bool CMainFrame::OnSpecialPopupCommand(int id) {
         case ID_BUILDING_OPENCITY: {
             if (!IsKind(m_pSelObject, KIND_BUILDING)) return true;
             const auto* building = static_cast<CGameBuilding*>(m_pSelObject);
-            const CGameModel* model = GetGameModel();
+            const CGameModel* model = TheModel();
             if (CGameCity* city = model ? model->GetCity(building->m_strCityId) : nullptr)
                 OpenCity(city, CityPageOf(building->m_strType), m_pNotifyWnd);
             return true;

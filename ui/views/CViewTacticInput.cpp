@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "dialogs/CDlgGroundBattle.h"
 #include "model/CGameModel.h"
+#include "model/battle/CGameBattle.h"
 #include "model/CRegistry.h"
 #include "model/objects/CGameArmy.h"
 #include "model/objects/CGameCity.h"
@@ -120,8 +122,7 @@ int CViewTactic::SelectAtCell() {
                 return 1;
             }
             case KIND_BATTLE:
-                // The battle replay comes with the battle windows.
-                UnderConstruction();
+                CDlgGroundBattle::ShowBattle(static_cast<CGameBattle*>(selected)->m_strFilePath, this);
                 return 1;
             default:
                 return 0;
