@@ -12,6 +12,8 @@
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/FrameCommands.h"
 #include "ui/views/CViewTactic.h"
+#include "ui/views/TacticTools.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -90,13 +92,28 @@ TEST_F(FrameActions, APageTheDesktopCannotOpenIsNamedInTheMessage) {
                                                           "Can't open https://teloni.example.org/."}));
 }
 
-TEST_F(FrameActions, MapToolsWithoutTheirWindowsAndUnbuiltEntriesSayUnderConstruction) {
+TEST_F(FrameActions, MapToolsOpenOnTheTacticalMapAndUnbuiltEntriesSayUnderConstruction) {
     WriteWorld();
     std::unique_ptr<CMainFrame> frame = OpenFrame();
-    for (const int id : {frame::ID_ADVISORS_NEWCITY, frame::ID_GAME_REPORTSETTINGS, frame::ID_GOVERNMENT_BANNER})
-        frame->OnCommand(id);
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>(3, "Under Construction"));
-    EXPECT_FALSE(frame->GetViewTactic()->State().m_bCiteZoneMode);
+    frame->OnCommand(frame::ID_ADVISORS_NEWCITY);
+    QCoreApplication::sendPostedEvents();
+    CViewTactic& view = *frame->GetViewTactic();
+    EXPECT_TRUE(view.State().m_bCiteZoneMode);
+    ASSERT_NE(view.ToolWindow(TacticTool::CiteZone), nullptr);
+    EXPECT_NE(view.ToolWindow(TacticTool::MineralAdvisor), nullptr);
+    // The window's own close ends the mode once.
+    view.ToolWindow(TacticTool::CiteZone)->close();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(view.State().m_bCiteZoneMode);
+    EXPECT_EQ(view.ToolWindow(TacticTool::CiteZone), nullptr);
+
+    frame->OnCommand(frame::ID_ADVISORS_ROUTE);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(view.State().m_bRouteMode);
+    ASSERT_NE(view.ToolWindow(TacticTool::RouteAdvisor), nullptr);
+
+    for (const int id : {frame::ID_GAME_REPORTSETTINGS, frame::ID_GOVERNMENT_BANNER}) frame->OnCommand(id);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "Under Construction"));
 }
 
 }  // namespace

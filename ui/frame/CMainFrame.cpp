@@ -30,6 +30,9 @@
 #include "ui/views/CViewInfo.h"
 #include "ui/views/CViewTactic.h"
 #include "ui/views/TacticTools.h"
+#include "ui/tools/CDlgCiteZone.h"
+#include "ui/tools/CDlgMineralAdvisor.h"
+#include "ui/tools/CDlgRouteAdvisor.h"
 
 using namespace frame;
 
@@ -58,6 +61,8 @@ CMainFrame::CMainFrame(std::filesystem::path exeDir, std::unique_ptr<CFrameDialo
 
 CMainFrame::~CMainFrame() {
     WriteSettings();
+    for (const TacticTool tool : {TacticTool::CiteZone, TacticTool::MineralAdvisor, TacticTool::RouteAdvisor})
+        SetTacticToolMaker(tool, nullptr);
     m_pCurrentCommand.reset();
     m_pObjectMenu.reset();
     // The views go first: they may hold the turn's objects and pictures.
@@ -119,6 +124,7 @@ bool CMainFrame::CreateViews() {
     m_pViewGlobal->SetViewTactic(m_pViewTactic);
     m_pViewInfo = new CViewInfo(m_pViewArea);
     m_pViewInfo->setWindowTitle("Info");
+    RegisterToolWindows();
     GiveViewsPictures();
     LayoutViews();
 
@@ -136,6 +142,22 @@ bool CMainFrame::CreateViews() {
     m_pViewTactic->show();
     m_pViewTactic->SetViewFocus();
     return true;
+}
+
+void CMainFrame::RegisterToolWindows() {
+    // The tool windows stand over the main window and open at once.
+    const auto open = [this](CToolWindow* window) -> QWidget* {
+        window->Create();
+        return window;
+    };
+    SetTacticToolMaker(TacticTool::CiteZone, [this, open](CViewTactic& view, QObject*) {
+        return open(new CDlgCiteZone(&view, view.Geometry().CellX(), view.Geometry().CellY(), this));
+    });
+    SetTacticToolMaker(TacticTool::MineralAdvisor,
+                       [this, open](CViewTactic& view, QObject*) { return open(new CDlgMineralAdvisor(&view, this)); });
+    SetTacticToolMaker(TacticTool::RouteAdvisor, [this, open](CViewTactic& view, QObject* owner) {
+        return open(new CDlgRouteAdvisor(&view, owner, this));
+    });
 }
 
 void CMainFrame::LayoutViews() {

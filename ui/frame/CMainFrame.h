@@ -189,6 +189,8 @@ private:
     TurnState SaveTurnState() const;
     void RestoreTurnState(const TurnState& state);
     void LayoutViews();
+    // The map tool windows the tactical view opens in its modes.
+    void RegisterToolWindows();
     void SetMenuOf(bool full);
     // Reads pictures, game base and turn base of the registry's game into a
     // new model; on success it replaces the open one, else the open one stays.
