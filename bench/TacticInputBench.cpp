@@ -81,7 +81,11 @@ void Key(CViewTactic& view, Qt::Key key) {
 void BM_PointModeKey(benchmark::State& state) {
     Fixture& f = TheFixture();
     CViewTacticState& s = f.view.State();
-    s.m_pSelected = f.model.m_MapArmy.begin() != f.model.m_MapArmy.end() ? *f.model.m_MapArmy.begin() : nullptr;
+    // A group near the middle, so that its blinking and the cursor are in view.
+    for (int d = 0; d < 64 && !s.m_pSelected; ++d)
+        if (const CListMapObject* list = f.model.m_GameMap.GetListMoveObject(256 + d, 256))
+            s.m_pSelected = list->GetFirstObject();
+    if (!s.m_pSelected) state.SkipWithError("no group near the middle");
     s.m_bPointMode = 1;
     f.view.ComposeFrame();
     const int before = f.view.Geometry().CellX();

@@ -93,8 +93,9 @@ TEST_F(FramePopups, AnArmysPopupListsItsEntriesAndItsUnitsInCollectionOrder) {
         frame->ShowArmyMenu(army, 10, 10);
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"Move Army", "(Send Army)", "-", "Set Army Order", "Set Battle Order",
-                                               "Training Experience", "Change Name", "-", "Add Prisoners in City",
-                                               "Change Building Name", "-", "(Enemy View)", "Army Info", "-",
+                                               "Training Experience", "Change Name", "-",
+                                               "(Add Prisoners in City)",
+                                               "(Change Building Name)", "-", "(Enemy View)", "Army Info", "-",
                                                "Units of Army >"}));
     EXPECT_EQ(frame->m_pSelObject, army);
     EXPECT_EQ(frame->m_pNotifyWnd, nullptr);
@@ -141,7 +142,7 @@ TEST_F(FramePopups, ASpyGroupReadsSetSpyMissionAndOnlyForeignArmiesHaveAnEnemyVi
     EXPECT_EQ(spy[3], "Set Spy Mission");
     EXPECT_EQ(spy[11], "(Enemy View)");
     std::vector<std::string> foreign = Popup([&] { frame->ShowArmyMenu(Model().GetArmy("xyzg2"), 0, 0); });
-    EXPECT_EQ(foreign[3], "Set Army Order");
+    EXPECT_EQ(foreign[3], "(Set Army Order)") << "a foreign army takes no orders of the player";
     EXPECT_EQ(foreign[11], "Enemy View");
     EXPECT_EQ(foreign[0], "(Move Army)") << "a foreign army does not move for the player";
 
@@ -220,7 +221,7 @@ TEST_F(FramePopups, ChoosingAnEntryReplacesTheWaitingMoveAndUnbuiltEntriesSayUnd
     EXPECT_TRUE(view->State().m_bPointMode);
     view->EndPointMode();
 
-    Popup([&] { frame->ShowArmyMenu(Model().GetArmy("abcg1"), 0, 0); }, "Set Battle Order");
+    Popup([&] { frame->ShowArmyMenu(Model().GetArmy("abcg1"), 0, 0); }, "Training Experience");
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under Construction"});
     EXPECT_EQ(frame->m_pCurrentCommand->m_nCode, 2u) << "an entry not there yet leaves the command";
 }

@@ -7,8 +7,19 @@
 #include "model/objects/CGameFleet.h"
 #include "model/objects/CGameUnit.h"
 #include "orders/CCommand.h"
+#include "model/objects/CGameCargoRoute.h"
+#include "model/objects/CGameTradeRoute.h"
+#include "orders/commands/CCommandArmyAddPrisoners.h"
+#include "orders/commands/CCommandArmyBattleOrder.h"
+#include "orders/commands/CCommandArmyChangeBuildingName.h"
+#include "orders/commands/CCommandArmyChangeName.h"
+#include "orders/commands/CCommandArmyOrder.h"
 #include "orders/commands/CCommandArmySend.h"
+#include "orders/commands/CCommandCargoRouteDelete.h"
+#include "orders/commands/CCommandFleetBattleOrder.h"
+#include "orders/commands/CCommandFleetChangeName.h"
 #include "orders/commands/CCommandFleetSend.h"
+#include "orders/commands/CCommandTradeRouteDelete.h"
 #include "orders/commands/CCommandUnitUnloadCaravan.h"
 
 namespace frame {
@@ -28,11 +39,26 @@ constexpr CommandMaker ForFleet = For<TCommand, CGameFleet, KIND_FLEET>;
 template <class TCommand>
 constexpr CommandMaker ForUnit = For<TCommand, CGameUnit, KIND_UNIT>;
 
+// The route deletions take the route's id.
+std::unique_ptr<CCommand> StopCargoRoute(CGameObject* object, std::intptr_t /*param*/) {
+    if (object == nullptr || object->m_nKind != KIND_CARGO_ROUTE) return nullptr;
+    auto command = std::make_unique<CCommandCargoRouteDelete>();
+    command->SetCargoRouteId(static_cast<CGameCargoRoute*>(object)->m_strId);
+    return command;
+}
+
+std::unique_ptr<CCommand> StopTradeRoute(CGameObject* object, std::intptr_t /*param*/) {
+    if (object == nullptr || object->m_nKind != KIND_TRADE_ROUTE) return nullptr;
+    auto command = std::make_unique<CCommandTradeRouteDelete>();
+    command->SetTradeRouteId(static_cast<CGameTradeRoute*>(object)->m_strId);
+    return command;
+}
+
 using T = PopupTarget;
 using E = PopupEnable;
 
 constexpr PopupCommand kPopupCommands[] = {
-    {ID_ARMY_CHANGEBUILDINGNAME, "Change Building Name", T::Sel, E::Test, nullptr},
+    {ID_ARMY_CHANGEBUILDINGNAME, "Change Building Name", T::Sel, E::Test, ForArmy<CCommandArmyChangeBuildingName>},
     {ID_CARAVAN_SETPRICE, "Set Sell Price", T::Sub, E::Test, nullptr},
     {ID_CARAVAN_BUY, "Buy Goods from this Caravan", T::Sub, E::Test, nullptr},
     {ID_ARMY_SEND, "Send Army", T::Sel, E::Test, ForArmy<CCommandArmySend>},
@@ -41,8 +67,8 @@ constexpr PopupCommand kPopupCommands[] = {
     {ID_FLEET_TRAINING, "Training Experience", T::Sel, E::Test, nullptr},
     {ID_BUILDING_OPENCITY, "Open city", T::Sel, E::Always, nullptr},
     {ID_ARMY_MOVE, "Move Army", T::Sel, E::Test, ForArmy<CCommandArmyMove>},
-    {ID_ARMY_BATTLEORDER, "Set Battle Order", T::Sel, E::Test, nullptr},
-    {ID_ARMY_CHANGENAME, "Change Name", T::Sel, E::Test, nullptr},
+    {ID_ARMY_BATTLEORDER, "Set Battle Order", T::Sel, E::Test, ForArmy<CCommandArmyBattleOrder>},
+    {ID_ARMY_CHANGENAME, "Change Name", T::Sel, E::Test, ForArmy<CCommandArmyChangeName>},
     {ID_UNIT_CHANGENAME, "Change Name", T::Sub, E::Test, nullptr},
     {ID_UNIT_BREAKARMY, "Break Army", T::Sub, E::Test, nullptr},
     {ID_UNIT_JOINARMY, "Join Army", T::Sub, E::Test, nullptr},
@@ -58,8 +84,8 @@ constexpr PopupCommand kPopupCommands[] = {
     // The maker chooses the command by the science field.
     {ID_SCIENCE_SETRESEARCH, "Set research", T::Sel, E::Test, nullptr},
     {ID_FLEET_MOVE, "Move Fleet", T::Sel, E::Test, ForFleet<CCommandFleetMove>},
-    {ID_FLEET_BATTLEORDER, "Set Battle Order", T::Sel, E::Test, nullptr},
-    {ID_FLEET_CHANGENAME, "Change Name", T::Sel, E::Test, nullptr},
+    {ID_FLEET_BATTLEORDER, "Set Battle Order", T::Sel, E::Test, ForFleet<CCommandFleetBattleOrder>},
+    {ID_FLEET_CHANGENAME, "Change Name", T::Sel, E::Test, ForFleet<CCommandFleetChangeName>},
     {ID_SHIP_JOINFLEET, "Join Fleet", T::Sub, E::Test, nullptr},
     {ID_SHIP_BREAKFLEET, "Break Fleet", T::Sub, E::Test, nullptr},
     {ID_SHIP_REPAIR, "Repair/Upgrade Ship", T::None, E::Never, nullptr},
@@ -89,11 +115,11 @@ constexpr PopupCommand kPopupCommands[] = {
     {ID_ARMY_ENEMYVIEW, "Enemy View", T::Sel, E::Test, nullptr},
     {ID_FLEET_ENEMYVIEW, "Enemy View", T::None, E::Always, nullptr},
     // Made for the army of a unit (the frame finds it).
-    {ID_ARMY_ORDER, "Set Army Order", T::Sel, E::Test, nullptr},
-    {ID_ARMY_ADDPRISONERS, "Add Prisoners in City", T::Sel, E::Test, nullptr},
+    {ID_ARMY_ORDER, "Set Army Order", T::Sel, E::Test, ForArmy<CCommandArmyOrder>},
+    {ID_ARMY_ADDPRISONERS, "Add Prisoners in City", T::Sel, E::Test, ForArmy<CCommandArmyAddPrisoners>},
     {ID_GOVERNMENT_COPY, "Copy", T::Sub, E::Always, nullptr},
-    {ID_TRADEROUTE_STOP, "Stop trade route", T::Sub, E::Always, nullptr},
-    {ID_CARGOROUTE_STOP, "Stop cargo route", T::Sub, E::Always, nullptr},
+    {ID_TRADEROUTE_STOP, "Stop trade route", T::Sub, E::Always, StopTradeRoute},
+    {ID_CARGOROUTE_STOP, "Stop cargo route", T::Sub, E::Always, StopCargoRoute},
     {ID_CITY_RENAME, "Rename city", T::Sel, E::Test, nullptr},
     {ID_CITY_REMOVE, "Remove city", T::Sel, E::Test, nullptr},
     {ID_CITY_OPEN, "Open city", T::Sel, E::Always, nullptr},

@@ -1,7 +1,11 @@
 #include "ui/views/CTacticTipLines.h"
 
+#include <algorithm>
+#include <bitset>
 #include <cstdarg>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "model/objects/CGameArmy.h"
 #include "model/objects/CGameBuilding.h"
@@ -9,6 +13,8 @@
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameFleet.h"
 #include "model/objects/CGameGovernment.h"
+#include "model/objects/CGameShip.h"
+#include "model/objects/CGameUnit.h"
 #include "model/CGameModel.h"
 #include "model/objects/CGameSurfaceType.h"
 #include "model/map/CListMapObject.h"
@@ -39,6 +45,65 @@ const CGameGovernment* Government(const std::string& ownerId) {
     return model ? model->GetGovernment(ownerId) : nullptr;
 }
 
+// The carriers of one cell, for sums over their members in one walk of a
+// collection: a filter of each id's length and last two letters turns away
+// nearly every other member before any id is compared.
+class CarrierSet {
+public:
+    void Add(const std::string& id) {
+        m_Ids.push_back(id);
+        m_Filter.set(Key(id));
+    }
+    bool Holds(const std::string& id) const {
+        return m_Filter.test(Key(id)) && std::find(m_Ids.begin(), m_Ids.end(), id) != m_Ids.end();
+    }
+    std::size_t Size() const { return m_Ids.size(); }
+    const std::vector<std::string_view>& Ids() const { return m_Ids; }
+
+private:
+    static std::size_t Key(std::string_view id) {
+        const std::size_t n = id.size();
+        const auto last = n > 0 ? static_cast<unsigned char>(id[n - 1]) : 0u;
+        const auto before = n > 1 ? static_cast<unsigned char>(id[n - 2]) : 0u;
+        return (n * 131u + last * 31u + before) & 4095u;
+    }
+
+    std::vector<std::string_view> m_Ids;
+    std::bitset<4096> m_Filter;
+};
+
+// A few carriers are summed one by one; more in one walk of the collection.
+constexpr std::size_t kWalkFrom = 3;
+
+void SumArmies(const CGameModel& model, const CarrierSet& armies, int& people, int& cargo) {
+    people = cargo = 0;
+    if (armies.Size() < kWalkFrom) {
+        for (const std::string_view id : armies.Ids()) {
+            int p = 0, c = 0;
+            model.GetArmyPeopleAndCargo(std::string(id), p, c);
+            people += p;
+            cargo += c;
+        }
+        return;
+    }
+    for (const CGameUnit* unit : model.m_MapUnit)
+        if (armies.Holds(unit->m_strCarrierId)) (unit->IsCaravan() ? cargo : people) += unit->m_nPeople;
+}
+
+void SumFleets(const CGameModel& model, const CarrierSet& fleets, int& crew) {
+    crew = 0;
+    if (fleets.Size() < kWalkFrom) {
+        for (const std::string_view id : fleets.Ids()) {
+            int c = 0;
+            model.GetFleetCrew(std::string(id), c);
+            crew += c;
+        }
+        return;
+    }
+    for (const CGameShip* ship : model.m_MapShip)
+        if (fleets.Holds(ship->m_strFleetId)) crew += ship->m_nCrew;
+}
+
 std::string InfoTurn(bool current, int turn) {
     return current ? std::string() : Format("-info %d turn", turn);
 }
@@ -55,6 +120,7 @@ CTacticTipLines::GroupTexts CTacticTipLines::MakeGroupTexts(const CListMapObject
     const CGameArmy* spy = nullptr;
     const CGameFleet* fleet = nullptr;
     const CGameObject* battle = nullptr;
+    CarrierSet armyIds, fleetIds;
     for (const CGameObject* object : *moving) {
         switch (object->m_nKind) {
             case KIND_ARMY: {
@@ -63,19 +129,14 @@ CTacticTipLines::GroupTexts CTacticTipLines::MakeGroupTexts(const CListMapObject
                     spy = ++spies == 1 ? group : nullptr;
                 } else {
                     army = ++armies == 1 ? group : nullptr;
-                    int p = 0, c = 0;
-                    model->GetArmyPeopleAndCargo(group->m_strId, p, c);
-                    people += p;
-                    cargo += c;
+                    armyIds.Add(group->m_strId);
                 }
                 break;
             }
             case KIND_FLEET: {
                 const auto* group = static_cast<const CGameFleet*>(object);
                 fleet = ++fleets == 1 ? group : nullptr;
-                int c = 0;
-                model->GetFleetCrew(group->m_strId, c);
-                crew += c;
+                fleetIds.Add(group->m_strId);
                 break;
             }
             case KIND_BATTLE:
@@ -85,6 +146,9 @@ CTacticTipLines::GroupTexts CTacticTipLines::MakeGroupTexts(const CListMapObject
                 break;
         }
     }
+
+    SumArmies(*model, armyIds, people, cargo);
+    SumFleets(*model, fleetIds, crew);
 
     if (battles == 1) texts.battles = battle->GetName();
     if (battles > 1) texts.battles = Format("%d Battles", battles);
