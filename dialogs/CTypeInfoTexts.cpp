@@ -31,11 +31,6 @@ const CGameResource* FindResource(const std::string& code) {
     return model && !code.empty() ? model->GetResource(code) : nullptr;
 }
 
-std::string ResourceName(const std::string& code) {
-    const CGameResource* resource = FindResource(code);
-    return resource ? resource->GetName() : std::string();
-}
-
 int BuildingState(const std::string& code) {
     const CGameModel* model = Reg().m_pGameModel;
     return model ? model->m_MapScience.GetBuildingScienceState(code) : -1;

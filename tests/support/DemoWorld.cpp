@@ -131,17 +131,17 @@ struct SurfacePlan {
 };
 
 const SurfacePlan kSurfaces[] = {
-    {"s0", "Sea", -1, 1, 0, 60, 40, 0, 20, "Open water: ships sail it, armies cannot."},
-    {"p1", "Plains", 2, -1, 0, 100, 100, 100, 100, "Open grassy plains, easy to cross."},
-    {"g2", "Grassland", 2, -1, 0, 130, 100, 80, 100, "Rich meadows that feed many."},
-    {"f3", "Forest", 4, -1, 2, 60, 80, 130, 100, "Dense woods with timber and game."},
-    {"h4", "Hills", 5, -1, 3, 70, 90, 140, 100, "Rolling hills, good for mines and forts."},
-    {"m5", "Mountains", 8, -1, 5, 20, 60, 160, 100, "High peaks; slow going, rich in ore."},
-    {"d6", "Desert", 4, -1, 1, 20, 120, 60, 100, "Dry sands crossed by caravans."},
-    {"w7", "Swamp", 6, -1, 1, 50, 40, 40, 80, "Wet marshes, hard on armies."},
-    {"t8", "Tundra", 3, -1, 0, 40, 60, 60, 80, "Cold open land near the poles."},
-    {"j9", "Jungle", 6, -1, 2, 90, 60, 70, 90, "Hot, wet forest of the south."},
-    {"ia", "Ice", 9, -1, 0, 0, 20, 10, 60, "Eternal ice."},
+    {"+0", "Sea", -1, 1, 0, 60, 40, 0, 20, "Open water: ships sail it, armies cannot."},
+    {"+1", "Plains", 2, -1, 0, 100, 100, 100, 100, "Open grassy plains, easy to cross."},
+    {"+2", "Grassland", 2, -1, 0, 130, 100, 80, 100, "Rich meadows that feed many."},
+    {"+3", "Forest", 4, -1, 2, 60, 80, 130, 100, "Dense woods with timber and game."},
+    {"+4", "Hills", 5, -1, 3, 70, 90, 140, 100, "Rolling hills, good for mines and forts."},
+    {"+5", "Mountains", 8, -1, 5, 20, 60, 160, 100, "High peaks; slow going, rich in ore."},
+    {"+6", "Desert", 4, -1, 1, 20, 120, 60, 100, "Dry sands crossed by caravans."},
+    {"+7", "Swamp", 6, -1, 1, 50, 40, 40, 80, "Wet marshes, hard on armies."},
+    {"+8", "Tundra", 3, -1, 0, 40, 60, 60, 80, "Cold open land near the poles."},
+    {"+9", "Jungle", 6, -1, 2, 90, 60, 70, 90, "Hot, wet forest of the south."},
+    {"+a", "Ice", 9, -1, 0, 0, 20, 10, 60, "Eternal ice."},
 };
 
 // A river cell keeps its terrain's second letter behind a minus sign.
@@ -170,6 +170,8 @@ const TypePlan kBuildingTypes[] = {
     {"ys", "Lighthouse", 20, 1, 1, 200, 30, "A light that guides ships along the coast."},
     {"r1", "Road", 0, 0, 1, 50, 10, "A paved road: armies march faster on it."},
     {"b1", "Bridge", 0, 0, 1, 150, 30, "A bridge across a river or a strait."},
+    {"h1", "Irrigation", 0, 0, 10, 120, 20, "Ditches that bring water to the fields: more food."},
+    {"q1", "Great Library", 50, 8, 0, 3000, 400, "A wonder of the world: scholars and scrolls from every land."},
 };
 
 struct ResourcePlan {
@@ -219,7 +221,7 @@ const SciencePlan kSciences[] = {
     {"sm1", "Bronze working", 200, "fw", {"w1", "a1", ""}, 1, 0, "Casting blades and plates."},
     {"si1", "Mining", 200, "gm", {"xd1", "xp1", "xs1"}, 1, 0, "Shafts, pumps and props."},
     {"si2", "Engineering", 250, "r1", {"z1", "", ""}, 1, 0, "Roads that last a hundred years."},
-    {"sv1", "Sailing", 250, "ys", {"v2", "v1", ""}, 1, 0, "Sails, keels and the stars."},
+    {"sv1", "Sailing", 250, "ys", {"v2", "v1", "xw1"}, 1, 0, "Sails, keels and the stars."},
     {"sm2", "Horse riding", 300, "wk", {"e1", "w2", ""}, 1, 0, "Saddles, bridles and the bow."},
     {"sn2", "Forestry", 200, "", {"xw1", "", ""}, 0, 120, "Woods cut and planted again."},
     {"si3", "Bridge building", 400, "b1", {"", "", ""}, 0, 400, "Arches of stone over water."},
@@ -235,7 +237,7 @@ struct Terrain {
     std::string& At(const Cell& c) { return code[c.x * kH + c.y]; }
     const std::string& At(const Cell& c) const { return code[c.x * kH + c.y]; }
     double Height(const Cell& c) const { return height[c.x * kH + c.y]; }
-    bool Land(const Cell& c) const { return At(c) != "s0"; }
+    bool Land(const Cell& c) const { return At(c) != "+0"; }
 };
 
 template <class F>
@@ -259,31 +261,31 @@ Terrain MakeTerrain() {
         const double latitude = std::abs(c.y - kH / 2) / double(kH / 2);
         std::string code;
         if (land <= 0.25)
-            code = "s0";
+            code = "+0";
         else if (latitude > 0.9)
-            code = "ia";
+            code = "+a";
         else if (latitude > 0.78)
-            code = "t8";
+            code = "+8";
         else if (height > 1.05)
-            code = "m5";
+            code = "+5";
         else if (height > 0.85)
-            code = "h4";
+            code = "+4";
         else if (latitude < 0.22)
-            code = moisture > 0.6 ? "j9" : moisture < 0.4 ? "d6" : "p1";
+            code = moisture > 0.6 ? "+9" : moisture < 0.4 ? "+6" : "+1";
         else if (moisture > 0.66)
-            code = height < 0.5 ? "w7" : "f3";
+            code = height < 0.5 ? "+7" : "+3";
         else if (moisture > 0.5)
-            code = "f3";
+            code = "+3";
         else if (moisture > 0.34)
-            code = "g2";
+            code = "+2";
         else
-            code = "p1";
+            code = "+1";
         t.At(c) = code;
         t.height[c.x * kH + c.y] = land <= 0.25 ? land - 1 : height;
     });
     for (const CityPlan& city : kCities) {
         std::string& code = t.At(city.at);
-        if (code == "m5" || code == "ia" || code == "w7" || code == "s0") code = "g2";
+        if (code == "+5" || code == "+a" || code == "+7" || code == "+0") code = "+2";
     }
     return t;
 }
@@ -651,6 +653,9 @@ private:
                                        .costOfBuild = t.costOfBuild,
                                        .description = t.description,
                                        .picture = Paint(DemoPicture::Kind::BuildingType, t.code)});
+            // The wonder's food, money, production and science bonuses; the wall needs stone.
+            if (t.code[0] == 'q') w.buildingTypes.back().further = {20, 0, 10, 50};
+            if (t.code[0] == 'f') w.buildingTypes.back().buildResource = "xs1", w.buildingTypes.back().buildResourceQuantity = 30;
         }
         for (const ResourcePlan& r : kResources) {
             w.baseResources.push_back({.code = r.code, .name = r.name});
@@ -668,6 +673,8 @@ private:
                                    .supportCost = r.support,
                                    .description = r.description,
                                    .picture = Paint(DemoPicture::Kind::Resource, r.code)});
+            // Hulls are built of timber.
+            if (r.code[0] == 'v') w.resources.back().componentCode = "xw1", w.resources.back().componentQuantity = 40;
         }
         for (const SciencePlan& s : kSciences) {
             // Research finishes as the turns go by.

@@ -358,6 +358,12 @@ void CMainFrame::OnCommand(int id) {
         case ID_ADVISORS_TRAINSPY:
             OnAdvisorsTrainspy();
             return;
+        case ID_LEXARIUM_PLANET:
+            OnLexariumPlanet();
+            return;
+        case ID_LEXARIUM_CIVILIZATION:
+            OnLexariumCivilization();
+            return;
         case ID_APP_EXIT:
             close();
             return;

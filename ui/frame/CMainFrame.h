@@ -80,6 +80,13 @@ public:
     void OnOrdersVieworder();
     void OnAdvisorsTrainspy();
 
+    // The information dialogs of a group, shown modally.
+    void ShowArmyInfo(CGameArmy* army);
+    void ShowFleetInfo(CGameFleet* fleet);
+    // The two encyclopedia dialogs of the Lexarium menu.
+    void OnLexariumPlanet();
+    void OnLexariumCivilization();
+
     // Runs the command of a menu id as the menu would.
     void OnCommand(int id);
     // The menu entry of an id in the menu bar; null when the current menu has none.

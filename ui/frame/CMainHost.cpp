@@ -7,6 +7,8 @@
 #include "dialogs/CDlgReportGovernment.h"
 #include "dialogs/CDlgReportYourGovernment.h"
 #include "model/objects/CGameGovernment.h"
+#include "dialogs/CTypeInfoTexts.h"
+#include "dialogs/TypeInfoDialogs.h"
 #include "model/battle/CGameBattle.h"
 #include "orders/commands/CCommandArmyMove.h"
 #include "orders/commands/CCommandFleetMove.h"
@@ -82,20 +84,26 @@ void CMainHost::EndWaitCursor() {
     if (qGuiApp) QGuiApplication::restoreOverrideCursor();
 }
 
-void CMainHost::ShowDetails(DetailsDialog dialog, CGameObject* object, const std::string&) {
-    if (dialog == DetailsDialog::OwnGovernmentReport) {
-        CDlgReportYourGovernment(&m_Frame).DoModal();
-        return;
+void CMainHost::ShowDetails(DetailsDialog dialog, CGameObject* object, const std::string& captionPrefix) {
+    InfoDialogKind type = InfoDialogKind::None;
+    switch (dialog) {
+        case DetailsDialog::OwnGovernmentReport:
+            CDlgReportYourGovernment(&m_Frame).DoModal();
+            return;
+        case DetailsDialog::ForeignGovernmentReport:
+            if (object && object->m_nKind == KIND_GOVERNMENT)
+                CDlgReportGovernment(*static_cast<CGameGovernment*>(object), &m_Frame).DoModal();
+            return;
+        case DetailsDialog::BattleReplay:
+            if (object && object->m_nKind == KIND_BATTLE)
+                CDlgGroundBattle::ShowBattle(static_cast<CGameBattle*>(object)->m_strFilePath, &m_Frame);
+            return;
+        case DetailsDialog::NonCityBuildingType: type = InfoDialogKind::NonCityBuilding; break;
+        case DetailsDialog::CityBuildingType: type = InfoDialogKind::Building; break;
+        case DetailsDialog::ShipHull: type = InfoDialogKind::ShipHull; break;
+        case DetailsDialog::Resource: type = InfoDialogKind::Resource; break;
+        case DetailsDialog::Science: type = InfoDialogKind::Science; break;
+        default: platform::ShowMessage("Under Construction"); return;
     }
-    if (dialog == DetailsDialog::ForeignGovernmentReport) {
-        if (object && object->m_nKind == KIND_GOVERNMENT)
-            CDlgReportGovernment(*static_cast<CGameGovernment*>(object), &m_Frame).DoModal();
-        return;
-    }
-    if (dialog == DetailsDialog::BattleReplay) {
-        if (object && object->m_nKind == KIND_BATTLE)
-            CDlgGroundBattle::ShowBattle(static_cast<CGameBattle*>(object)->m_strFilePath, &m_Frame);
-        return;
-    }
-    platform::ShowMessage("Under Construction");
+    RunTypeInfoDialog({type, captionPrefix, object}, &m_Frame);
 }

@@ -1,0 +1,14 @@
+#include "dialogs/CDlgInfoMineral.h"
+
+#include "dialogs/CTypeInfoTexts.h"
+#include "model/CGameModel.h"
+
+CDlgInfoMineral::CDlgInfoMineral(QWidget* parent) : CDlgInfoType(parent, 230, 130) {
+    AddTypeFrame();
+    AddColumn({"Name", "Productivity", "Type"}, 68, 10, 50, 120, 100);
+    AddDescription(7, 64, 216, 60);
+}
+
+void CDlgInfoMineral::OnInitDialog() {
+    ShowSheet(CTypeInfoTexts::Mineral(dynamic_cast<const CGameResource*>(m_pType), m_strPrefix));
+}
