@@ -172,8 +172,6 @@ public:
     // What the tactical view starts directly.
     void StartArmyMove(CGameArmy* army);
     void StartFleetMove(CGameFleet* fleet);
-    void ShowArmyInfo(CGameArmy* army);
-    void ShowFleetInfo(CGameFleet* fleet);
     int OpenCity(CGameCity* city, int page, QWidget* parent);
     void DeleteCommand();
     // The map points of the point mode, for the current command.

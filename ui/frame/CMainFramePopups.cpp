@@ -417,14 +417,6 @@ void CMainFrame::StartFleetMove(CGameFleet* fleet) {
     if (m_pCurrentCommand->IsEnabled()) m_pCurrentCommand->StartCommand();
 }
 
-void CMainFrame::ShowArmyInfo(CGameArmy* /*army*/) {
-    UnderConstruction();  // the army information comes with the information dialogs
-}
-
-void CMainFrame::ShowFleetInfo(CGameFleet* /*fleet*/) {
-    UnderConstruction();  // the fleet information comes with the information dialogs
-}
-
 int CMainFrame::OpenCity(CGameCity* /*city*/, int /*page*/, QWidget* /*parent*/) {
     UnderConstruction();  // the city window
     return 0;
