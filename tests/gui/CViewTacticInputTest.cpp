@@ -173,8 +173,15 @@ TEST_F(TacticInput, ModifierKeysAreNoKeysAndILooksAtTheSelectedGroup) {
     Key(Qt::Key_Shift);
     Key(Qt::Key_Control);
     EXPECT_TRUE(mode.calls.empty());
-    Key(Qt::Key_I);
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under Construction"});
+    std::vector<QString> shown;
+    {
+        CScopedModalHook hook([&](QDialog& d) {
+            shown.push_back(d.windowTitle());
+            return int(QDialog::Rejected);
+        });
+        Key(Qt::Key_I);
+    }
+    EXPECT_EQ(shown, std::vector<QString>{"  Army Info"});
     EXPECT_EQ(mode.calls.size(), 2u) << "another key sends the current cell";
 }
 
@@ -234,9 +241,16 @@ TEST_F(TacticInput, AClickOnAnOwnReadyArmyStartsItsMoveAndOnAForeignOneItsInform
     const CListMapObject* moving = model.m_GameMap.GetListMoveObject(12, 12);
     const int foreign = (*moving->begin())->GetOwnerId() == "xyz" ? 0 : 1;
     prompt->Choose(foreign);
-    Click(12, 12);
+    std::vector<QString> shown;
+    {
+        CScopedModalHook hook([&](QDialog& d) {
+            shown.push_back(d.windowTitle());
+            return int(QDialog::Rejected);
+        });
+        Click(12, 12);
+    }
     EXPECT_EQ(view->State().m_pSelected, model.GetArmy("xyzg2"));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under Construction"}) << "its information";
+    EXPECT_EQ(shown, std::vector<QString>{"  Army Info"}) << "its information";
 
     // An own city alone on its cell is selected for the information view.
     Click(10, 4);
