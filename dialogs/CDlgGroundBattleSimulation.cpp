@@ -1,6 +1,7 @@
 #include "dialogs/CDlgGroundBattleSimulation.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include "ui/ModalRun.h"
 #include "ui/QtText.h"
 #include "ui/controls/CListCtrlColumns.h"
+#include "ui/frame/CMainFrame.h"
 #include "ui/gamedialogs/CClampSpinBox.h"
 #include "ui/pictures/CBitBuffer.h"
 #include "ui/pictures/CScreenBitmap.h"
@@ -141,7 +143,9 @@ QWidget* CDlgGroundBattleSimulation::MakeSide(Side side, const char* title) {
     });
     w.m_pUnits->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w.m_pUnits, &QWidget::customContextMenuRequested, this, [this, side] {
-        if (m_Sides[side].m_pUnits->GetFocusedItem() >= 0) platform::ShowMessage("Under Construction");
+        CMainFrame* frame = Reg().m_pMainFrame;
+        CGameUnit* unit = m_Form.UnitOfRow(side, m_Sides[side].m_pUnits->GetFocusedItem());
+        if (frame && unit) frame->ShowUnitInfoMenu(unit, QCursor::pos().x(), QCursor::pos().y());
     });
     connect(add, &QPushButton::clicked, this, [this, side] { OnAddUnit(side); });
     return box;

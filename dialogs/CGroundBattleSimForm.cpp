@@ -108,6 +108,14 @@ std::vector<CGameUnit*> CGroundBattleSimForm::ChosenUnits(Side side) const {
     return chosen;
 }
 
+CGameUnit* CGroundBattleSimForm::UnitOfRow(Side side, int row) const {
+    const auto& rows = m_Sides[side].m_Units;
+    if (row < 0 || row >= int(rows.size())) return nullptr;
+    for (CGameUnit* unit : Candidates(side))
+        if (unit->m_strId == rows[row].m_strUnitId) return unit;
+    return nullptr;
+}
+
 void CGroundBattleSimForm::FillUnitList(Side side) {
     SideState& s = m_Sides[side];
     const std::vector<CGameUnit*> candidates = Candidates(side);

@@ -84,6 +84,8 @@ public:
     const SideState& State(Side side) const { return m_Sides[side]; }
     // The units of a defined army, in candidate-list order.
     std::vector<CGameUnit*> ChosenUnits(Side side) const;
+    // The unit shown in a row of the side's list; null for no such row.
+    CGameUnit* UnitOfRow(Side side, int row) const;
 
 private:
     std::vector<CGameUnit*> Candidates(Side side) const;

@@ -9,6 +9,11 @@
 #include <QMenu>
 
 #include "TacticWorld.h"
+#include "dialogs/AdvisorReports.h"
+#include "dialogs/CDlgGroundBattleSimulation.h"
+#include "dialogs/CDlgSortedReport.h"
+#include "ui/ModalRun.h"
+#include "ui/controls/CListCtrlColumns.h"
 #include "model/CGameModel.h"
 #include "model/objects/CGameArmy.h"
 #include "model/objects/CGameCity.h"
@@ -224,6 +229,65 @@ TEST_F(FramePopups, ChoosingAnEntryReplacesTheWaitingMoveAndUnbuiltEntriesSayUnd
     Popup([&] { frame->ShowArmyMenu(Model().GetArmy("abcg1"), 0, 0); }, "Training Experience");
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under Construction"});
     EXPECT_EQ(frame->m_pCurrentCommand->m_nCode, 2u) << "an entry not there yet leaves the command";
+}
+
+TEST_F(FramePopups, AReportsRightClickOpensTheRowsPopupWithTheReportToRefresh) {
+    Open();
+    struct Case {
+        int report;
+        const char* first;
+        const char* last;
+    };
+    const Case cases[] = {
+        {frame::ID_ADVISORS_CITIES, "Open city", "Remove city"},
+        {frame::ID_ADVISORS_WARUNITS, "Join Army", "Unit Info"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        std::vector<std::string> lines;
+        QWidget* notified = nullptr;
+        CScopedModalHook modal([&](QDialog& d) {
+            auto& report = static_cast<CDlgSortedReport&>(d);
+            report.List()->setCurrentItem(report.List()->topLevelItem(0));
+            CScopedPopupHook popup([&](QMenu& menu, const QPoint&) -> QAction* {
+                lines = Describe(menu);
+                notified = frame->m_pNotifyWnd;
+                EXPECT_EQ(notified, &d);
+                return nullptr;
+            });
+            report.OnRclickList();
+            return int(QDialog::Rejected);
+        });
+        OpenAdvisorReport(c.report, frame.get());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), c.first);
+        EXPECT_EQ(lines.back(), c.last);
+        EXPECT_NE(notified, nullptr);
+    }
+    EXPECT_TRUE(messages.Empty()) << "no stand-in message";
+}
+
+TEST_F(FramePopups, TheSimulationsUnitListOffersTheFocusedUnitsInformation) {
+    Open();
+    std::vector<std::string> lines;
+    CScopedModalHook modal([&](QDialog& d) {
+        auto* units = d.findChild<CListCtrlColumns*>("yourUnits");
+        EXPECT_NE(units, nullptr);
+        if (!units) return int(QDialog::Rejected);
+        CScopedPopupHook popup([&](QMenu& menu, const QPoint&) -> QAction* {
+            lines = Describe(menu);
+            return nullptr;
+        });
+        units->setCurrentItem(nullptr);
+        emit units->customContextMenuRequested(QPoint(1, 1));
+        EXPECT_TRUE(lines.empty()) << "no focused row, no popup";
+        units->setCurrentItem(units->topLevelItem(0));
+        emit units->customContextMenuRequested(QPoint(1, 1));
+        return int(QDialog::Rejected);
+    });
+    CDlgGroundBattleSimulation(Model()).DoModal();
+    EXPECT_EQ(lines, std::vector<std::string>{"Unit info"});
+    EXPECT_NE(frame->m_pSelSubObject, nullptr);
 }
 
 TEST_F(FramePopups, OpenCityShowsThePageOfTheBuildingsTypeLetter) {
