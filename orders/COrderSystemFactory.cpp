@@ -21,6 +21,12 @@
 #include "orders/commands/CCommandFleetMove.h"
 #include "orders/commands/CCommandGovernmentTrainSpy.h"
 #include "orders/commands/CCommandUnitUnloadCaravan.h"
+#include "orders/commands/CCommandCitySetBuyRequest.h"
+#include "orders/commands/CCommandCitySetTrade.h"
+#include "orders/commands/CCommandGovernmentMoneyCaravan.h"
+#include "orders/commands/CCommandGovernmentSetDiplomacy.h"
+#include "orders/commands/CCommandGovernmentSetLeaderName.h"
+#include "orders/commands/CCommandGovernmentSetNationName.h"
 #include "orders/COrderSystem.h"
 #include "platform/MessageBox.h"
 
@@ -132,6 +138,18 @@ std::unique_ptr<CCommand> MakeCommand(std::uint32_t code) {
             return std::make_unique<CCommandTradeRouteDelete>();
         case CCommandTradeRouteRequest::kCode:
             return std::make_unique<CCommandTradeRouteRequest>();
+        case CCommandCitySetTrade::kCode:
+            return std::make_unique<CCommandCitySetTrade>();
+        case CCommandCitySetBuyRequest::kCode:
+            return std::make_unique<CCommandCitySetBuyRequest>();
+        case CCommandGovernmentSetDiplomacy::kCode:
+            return std::make_unique<CCommandGovernmentSetDiplomacy>();
+        case CCommandGovernmentSetNationName::kCode:
+            return std::make_unique<CCommandGovernmentSetNationName>();
+        case CCommandGovernmentSetLeaderName::kCode:
+            return std::make_unique<CCommandGovernmentSetLeaderName>();
+        case CCommandGovernmentMoneyCaravan::kCode:
+            return std::make_unique<CCommandGovernmentMoneyCaravan>();
         default:
             return nullptr;
     }

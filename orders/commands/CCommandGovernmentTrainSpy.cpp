@@ -49,7 +49,7 @@ bool CCommandGovernmentTrainSpy::Apply(CGameOrder* order) {
     CGameModel* model = TheModel();
     if (model == nullptr || order == nullptr) return false;
     CGameCity* city = model->GetCity(order->m_strParam0);
-    if (city == nullptr || model->GetUnit(order->m_strParam1) != nullptr ||
+    if (city == nullptr || city->GetOwnerId() != GetIDPlayer() || model->GetUnit(order->m_strParam1) != nullptr ||
         model->GetArmy(order->m_strParam2) != nullptr)
         return false;
     CGameGovernment* government = PlayerGovernment();
