@@ -3,24 +3,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 
 #include "model/CRegistry.h"
+#include "orders/dialogs/MoneyIcon.h"
 #include "model/objects/CGameCity.h"
 #include "ui/DialogUnits.h"
 #include "ui/ModalRun.h"
 #include "ui/QtText.h"
 #include "ui/gamedialogs/CLimitValidator.h"
-#include "ui/pictures/CBitBuffer.h"
-#include "ui/pictures/CScreenBitmap.h"
-
-namespace {
-
-// The money icon: a cell of the first system sheet.
-const QRect kMoneyIcon(14, 0, 14, 14);
-
-}  // namespace
 
 CDlgTrainSpies::CDlgTrainSpies(QWidget* parent) : QDialog(parent) {
     setWindowTitle(CDlgTrainSpiesLogic::kCaption);
@@ -103,9 +94,5 @@ void CDlgTrainSpies::OnTrain() {
 
 void CDlgTrainSpies::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    const CScreenBitmap* pictures = Reg().m_pScreenBitmap;
-    if (pictures == nullptr || pictures->m_pSys1 == nullptr) return;
-    QPainter painter(this);
-    for (const QPoint& point : m_IconPoints)
-        painter.drawImage(QRect(point, kMoneyIcon.size()), pictures->m_pSys1->KeyedImage(), kMoneyIcon);
+    PaintMoneyIcons(*this, m_IconPoints);
 }

@@ -17,6 +17,13 @@
 #include "orders/commands/CCommandGovernmentTrainSpy.h"
 #include "orders/dialogs/CDialogPrompt.h"
 #include "orders/dialogs/CDlgTrainSpies.h"
+#include "orders/commands/CCommandGovernmentMoneyCaravan.h"
+#include "orders/commands/CCommandGovernmentSetLeaderName.h"
+#include "orders/commands/CCommandGovernmentSetNationName.h"
+#include "orders/dialogs/CDlgBuyResources.h"
+#include "orders/dialogs/CDlgDiplomacy.h"
+#include "orders/dialogs/CDlgDiplomacyMail.h"
+#include "orders/dialogs/CDlgTreasureCaravan.h"
 #include "platform/MessageBox.h"
 #include "ui/QtText.h"
 #include "ui/UserMessages.h"
@@ -398,6 +405,7 @@ void CMainFrame::OnCommand(int id) {
             break;
     }
     if (command && command->enable == Enable::WithGovernment && !PlayerGovernment()) return;
+    if (OnGovernmentCommand(id)) return;
     if (OpenAdvisorReport(id, this)) return;
     if (tactic) {
         switch (id) {
@@ -449,9 +457,44 @@ bool CMainFrame::IsCommandEnabled(int id) {
     switch (id) {
         case ID_ADVISORS_TRAINSPY:
             return CCommandGovernmentTrainSpy().IsEnabled();
+        case ID_ADVISORS_MONEYCARAVAN:
+            return CCommandGovernmentMoneyCaravan().IsEnabled();
         default:
             return true;
     }
+}
+
+bool CMainFrame::OnGovernmentCommand(int id) {
+    switch (id) {
+        case ID_GOVERNMENT_NATIONNAME:
+            CCommandGovernmentSetNationName().StartCommand();
+            SetTitleOfTurn();
+            return true;
+        case ID_GOVERNMENT_LEADERNAME:
+            CCommandGovernmentSetLeaderName().StartCommand();
+            return true;
+        case ID_ADVISORS_DIPLOMACY:
+            CDlgDiplomacy(this).DoModal();
+            return true;
+        case ID_ADVISORS_DIPLOMACYMAIL:
+            CDlgDiplomacyMail(this).DoModal();
+            return true;
+        case ID_ADVISORS_BUYGOODS:
+            OpenBuyResources(nullptr);
+            return true;
+        case ID_ADVISORS_MONEYCARAVAN:
+            if (IsCommandEnabled(ID_ADVISORS_MONEYCARAVAN)) CDlgTreasureCaravan(this).DoModal();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CMainFrame::OpenBuyResources(CGameCity* seller) {
+    CDlgBuyResources dialog(this);
+    dialog.m_Logic.m_pSeller = seller;
+    dialog.m_Logic.m_pBuyer = PlayerGovernment();
+    dialog.DoModal();
 }
 
 void CMainFrame::OnAdvisorsTrainspy() {

@@ -79,6 +79,10 @@ public:
     void OnGameLoadorder();
     void OnOrdersVieworder();
     void OnAdvisorsTrainspy();
+    // The government's names, diplomacy, trade and treasure entries; false for any other id.
+    bool OnGovernmentCommand(int id);
+    // The market for the player's government, with a seller city named or not.
+    void OpenBuyResources(CGameCity* seller);
 
     // The information dialogs of a group, shown modally.
     void ShowArmyInfo(CGameArmy* army);

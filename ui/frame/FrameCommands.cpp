@@ -42,7 +42,7 @@ constexpr CommandInfo kCommands[] = {
     {ID_ADVISORS_SPIES, "Spies", Enable::Always},
     {ID_ADVISORS_DIPLOMACY, "Diplomacy Status", Enable::Always},
     {ID_ADVISORS_DIPLOMACYMAIL, "Diplomacy Mail", Enable::Always},
-    {ID_ADVISORS_MONEYCARAVAN, "Government Money Caravan", Enable::Always},
+    {ID_ADVISORS_MONEYCARAVAN, "Government Money Caravan", Enable::ByCommand},
     {ID_ADVISORS_BUYGOODS, "Buy Goods in Cities", Enable::WithGovernment},
     {ID_ADVISORS_CARAVANS, "Caravans", Enable::Always},
     {ID_ADVISORS_CARGOROUTES, "Cargo routes", Enable::Always},

@@ -183,7 +183,7 @@ int CViewTactic::ShowMenuAtCell(const QPoint& globalPoint) {
             if (IsOwn(*target))
                 frame->OpenCity(target, 0, this);
             else if (model->GetRelation(target->GetOwnerId()) != "4")
-                UnderConstruction();  // buying in a foreign city comes with the trade dialogs
+                frame->OpenBuyResources(target);
             break;
         }
         default:
