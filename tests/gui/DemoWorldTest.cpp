@@ -27,6 +27,8 @@
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/report/CReportSystem.h"
+#include "model/objects/CGameCity.h"
+#include "orders/CDlgBuyResourcesLogic.h"
 #include "platform/IniProfile.h"
 #include "ui/frame/CMainFrame.h"
 
@@ -243,6 +245,27 @@ TEST_F(DemoWorldFrame, TheProgramOpensTurnOneAndLoadsBothReports) {
     EXPECT_EQ(Reg().m_nTurnNumber, kDemoLastTurn);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Teloni   DEMO turn 3  -  Telonia");
     EXPECT_EQ(Ini("DEMO", "LastTurn"), "3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DemoWorldTest, ANeighbourAtPeaceSellsOnTheMarket) {
+    OpenGame();
+    model.RecalcMyCities();
+    CDlgBuyResourcesLogic market;
+    market.Fill();
+    std::set<std::string> peaceful;
+    for (const auto& entry : market.m_Sellers) {
+        const auto* city = static_cast<const CGameCity*>(entry.object);
+        if (city && model.GetRelation(city->GetOwnerId()) == "3") peaceful.insert(city->m_strId);
+    }
+    std::string cities;
+    for (const CGameCity* city : model.m_MapCity)
+        cities += city->m_strId + ":" + model.GetRelation(city->GetOwnerId()) + ":" +
+                  std::to_string(city->m_ListCityTrade.GetCount()) + " ";
+    EXPECT_FALSE(peaceful.empty()) << cities;
 }
 
 }  // namespace

@@ -109,6 +109,8 @@ const CityPlan kCities[] = {
     {"orm2", "Ilsby", {60, 40}, 7000},     {"orm3", "Farstrand", {34, 110}, 4000},
     {"kha1", "Karakhan", {46, 78}, 20000}, {"kha2", "Ordu", {52, 90}, 11000},
     {"kha3", "Sarai", {40, 94}, 9000},     {"***1", "Old Vessa", {18, 68}, 0},
+    // A trading post of Orm among the player's cities, where he can buy.
+    {"orm4", "Brask", {22, 40}, 3000},
 };
 
 // The land masses: centres and radii in distance units.
@@ -861,7 +863,12 @@ private:
                                            .stock = static_cast<std::int16_t>(20 + 10 * (res[1] == 'g'))});
         }
         w.cityTrades = {{.city = "tel1", .resource = "xg1", .quantity = 10, .price = 1.5f},
-                        {.city = "tel2", .resource = "xd1", .quantity = 5, .price = 3.25f}};
+                        {.city = "tel2", .resource = "xd1", .quantity = 5, .price = 3.25f},
+                        // The market of the neutral and allied neighbours.
+                        {.city = "orm1", .resource = "xw1", .quantity = 40, .price = 2.75f},
+                        {.city = "orm1", .resource = "ppppp", .quantity = 300, .price = 0.8f},
+                        {.city = "orm4", .resource = "xd1", .quantity = 25, .price = 4.1f},
+                        {.city = "var2", .resource = "xg1", .quantity = 60, .price = 1.2f}};
     }
 
     // What the player's cities and groups see this turn, and what he has seen before.
