@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QUrl>
 
 #include "CityWorld.h"
@@ -25,6 +26,8 @@
 #include "ui/controls/CUpDown.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/FrameCommands.h"
+#include "ui/frame/PopupRun.h"
+#include "ui/views/CViewTactic.h"
 #include "ui/pictures/CBitBuffer.h"
 #include "ui/pictures/CScreenBitmap.h"
 
@@ -190,6 +193,40 @@ TEST_F(GovernmentMenus, MoneyCaravansAreMadeWhileTheDialogStaysOpenAndZeroCloses
     frame->GetGameModel()->GetGovernment("abc")->m_strCapitalId = "abc9";
     frame->UpdateCommandUI();
     EXPECT_FALSE(frame->FindAction(frame::ID_ADVISORS_MONEYCARAVAN)->isEnabled());
+}
+
+TEST_F(GovernmentMenus, AForeignCityAtPeaceOpensTheMarketWithItAsSellerAndAnEnemyCityNothing) {
+    CViewTactic* view = frame->GetViewTactic();
+    ASSERT_NE(view, nullptr);
+    QStringList shown;
+    CScopedModalHook hook([&](QDialog& running) -> int {
+        auto* sellers = running.findChild<QComboBox*>("sellers");
+        shown << running.windowTitle() + "|" + (sellers ? sellers->currentText() : QString());
+        return QDialog::Rejected;
+    });
+    for (const auto& [x, y] : {std::pair{12, 10}, std::pair{12, 2}}) {
+        view->Geometry().SetCurrentCell(x, y);
+        view->ShowMenuAtCell(QPoint(0, 0));
+    }
+    EXPECT_EQ(shown, QStringList{"  Buy Resources|Carthage"});
+}
+
+TEST_F(GovernmentMenus, ARightClickOnAnAddressOffersTheNationsPopup) {
+    QStringList shown;
+    CScopedPopupHook popup([&shown](QMenu& menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu.actions()) shown << action->text();
+        return nullptr;
+    });
+    CScopedModalHook hook([&](QDialog& running) -> int {
+        auto* list = running.findChild<CListCtrlColumns*>("list");
+        if (!list) return -1;
+        list->setCurrentItem(list->topLevelItem(0));
+        static_cast<CDlgDiplomacyMail&>(running).OnRightClick(QPoint(5, 5));
+        return QDialog::Rejected;
+    });
+    frame->OnCommand(frame::ID_ADVISORS_DIPLOMACYMAIL);
+    EXPECT_EQ(shown, QStringList{"Copy"});
+    EXPECT_EQ(frame->m_pSelSubObject, frame->GetGameModel()->GetGovernment("xyz"));
 }
 
 // The money icon's cell painted green on red in a sheet of the test's own.
