@@ -22,6 +22,20 @@ void CCommand::RecordUpdatedOrder(CGameOrder* order) {
     Apply(order);
 }
 
+CGameOrder* CCommand::RecordReusedOrder(const std::string& id, const std::function<void(CGameOrder&)>& fill) {
+    COrderSystem* system = OrderSystem();
+    if (system == nullptr) return nullptr;
+    if (CGameOrder* earlier = system->FindOrder(m_nCode, id)) {
+        fill(*earlier);
+        RecordUpdatedOrder(earlier);
+        return earlier;
+    }
+    auto item = std::make_unique<CGameOrder>(m_nCode);
+    item->m_strParam0 = id;
+    fill(*item);
+    return RecordOrder(std::move(item));
+}
+
 COrderSystem* CCommand::OrderSystem() {
     return TheOrderSystem();
 }

@@ -4,6 +4,7 @@
 // model, and converts the item to and from one line of the order file.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ protected:
     // An earlier item refreshed in place: the order becomes unsaved and the
     // item is applied again.
     void RecordUpdatedOrder(CGameOrder* order);
+    // The settings and renames of one object: the first item of the code for
+    // the object (these items carry no time stamp) takes the new values, else
+    // a new item with the object's id does; either is applied.
+    CGameOrder* RecordReusedOrder(const std::string& id, const std::function<void(CGameOrder&)>& fill);
 
     static COrderSystem* OrderSystem();
     static ICommandPrompt& Prompt();

@@ -21,8 +21,20 @@
 #include "orders/commands/CCommandFleetMove.h"
 #include "orders/commands/CCommandGovernmentTrainSpy.h"
 #include "orders/commands/CCommandUnitUnloadCaravan.h"
+#include "orders/commands/CCommandBuildingChangeName.h"
+#include "orders/commands/CCommandBuildingChangePeople.h"
+#include "orders/commands/CCommandBuildingDestroy.h"
+#include "orders/commands/CCommandBuildingSetProduction.h"
+#include "orders/commands/CCommandBuildingSetScience.h"
+#include "orders/commands/CCommandCityChangeName.h"
+#include "orders/commands/CCommandCityDestroyResource.h"
+#include "orders/commands/CCommandCityEatFood.h"
+#include "orders/commands/CCommandCityRemove.h"
 #include "orders/commands/CCommandCitySetBuyRequest.h"
+#include "orders/commands/CCommandCitySetResearch.h"
 #include "orders/commands/CCommandCitySetTrade.h"
+#include "orders/commands/CCommandCityStartBuild.h"
+#include "orders/commands/CCommandCityTax.h"
 #include "orders/commands/CCommandGovernmentMoneyCaravan.h"
 #include "orders/commands/CCommandGovernmentSetDiplomacy.h"
 #include "orders/commands/CCommandGovernmentSetLeaderName.h"
@@ -150,6 +162,30 @@ std::unique_ptr<CCommand> MakeCommand(std::uint32_t code) {
             return std::make_unique<CCommandGovernmentSetLeaderName>();
         case CCommandGovernmentMoneyCaravan::kCode:
             return std::make_unique<CCommandGovernmentMoneyCaravan>();
+        case CCommandBuildingChangeName::kCode:
+            return std::make_unique<CCommandBuildingChangeName>();
+        case CCommandBuildingChangePeople::kCode:
+            return std::make_unique<CCommandBuildingChangePeople>();
+        case CCommandBuildingDestroy::kCode:
+            return std::make_unique<CCommandBuildingDestroy>();
+        case CCommandBuildingSetProduction::kCode:
+            return std::make_unique<CCommandBuildingSetProduction>();
+        case CCommandBuildingSetScience::kCode:
+            return std::make_unique<CCommandBuildingSetScience>();
+        case CCommandCityChangeName::kCode:
+            return std::make_unique<CCommandCityChangeName>();
+        case CCommandCityDestroyResource::kCode:
+            return std::make_unique<CCommandCityDestroyResource>();
+        case CCommandCityEatFood::kCode:
+            return std::make_unique<CCommandCityEatFood>();
+        case CCommandCityRemove::kCode:
+            return std::make_unique<CCommandCityRemove>();
+        case CCommandCitySetResearch::kCode:
+            return std::make_unique<CCommandCitySetResearch>();
+        case CCommandCityStartBuild::kCode:
+            return std::make_unique<CCommandCityStartBuild>();
+        case CCommandCityTax::kCode:
+            return std::make_unique<CCommandCityTax>();
         default:
             return nullptr;
     }

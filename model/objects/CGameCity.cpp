@@ -167,6 +167,13 @@ std::string CGameCity::GetResearch(char branch) const {
     return index < 0 ? std::string() : m_strResearch[index];
 }
 
+bool CGameCity::SetResearch(char branch, const std::string& scienceId) {
+    int index = BranchIndex(kResearchBranches, branch);
+    if (index < 0) return false;
+    m_strResearch[index] = scienceId;
+    return true;
+}
+
 std::int16_t CGameCity::GetBranchScience(char branch) const {
     int index = BranchIndex(kScienceBranches, branch);
     return index < 0 ? 0 : m_nBranchScience[index];

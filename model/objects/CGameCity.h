@@ -43,6 +43,8 @@ public:
 
     // The science researched in a branch 'n', 's', 'e', 'i', 'm' or 'v'; "" for any other letter.
     std::string GetResearch(char branch) const;
+    // Sets the science researched in a branch; false (nothing set) for any other letter.
+    bool SetResearch(char branch, const std::string& scienceId);
     // The research points of the turn in a branch; 0 for any other letter.
     std::int16_t GetBranchScience(char branch) const;
     void AddBranchScience(char branch, std::int32_t points);
