@@ -50,6 +50,8 @@ bool CCommandCityRemove::Apply(CGameOrder* order) {
     }
     m_pCity = city;
     AddArmyToInfoView(army);
+    // The colonists live on the capital's food and money from now on.
+    model->RecalcCity(model->GetCity(government->m_strCapitalId));
     model->RecalcGovernment(government);
     return true;
 }

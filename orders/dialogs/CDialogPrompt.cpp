@@ -1,6 +1,9 @@
 #include "orders/dialogs/CDialogPrompt.h"
 
 #include "orders/dialogs/CDlgBattleOrder.h"
+#include "orders/dialogs/CDlgChangePeople.h"
+#include "orders/dialogs/CDlgQuantity.h"
+#include "orders/dialogs/CDlgSelectScienceType.h"
 #include "orders/dialogs/CDlgNewName.h"
 #include "orders/dialogs/CDlgSelectGroup.h"
 #include "orders/dialogs/CDlgSelectObject.h"
@@ -52,4 +55,31 @@ std::optional<std::string> CDialogPrompt::AskArmyOrder(CGameArmy& army) {
     dialog.m_Logic.m_pArmy = &army;
     if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
     return dialog.m_Logic.m_strResult;
+}
+
+std::optional<std::string> CDialogPrompt::AskScienceType() {
+    CDlgSelectScienceType dialog(m_pParent);
+    if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
+    return dialog.m_Logic.m_strResult;
+}
+
+std::optional<std::int32_t> CDialogPrompt::AskChangePeople(const std::string& caption, std::int32_t people,
+                                                           std::int32_t freeInCity, std::int32_t maximum) {
+    CDlgChangePeople dialog(m_pParent);
+    dialog.m_Logic.m_strCaption = caption;
+    dialog.m_Logic.m_nPeople = people;
+    dialog.m_Logic.m_nFreeInCity = freeInCity;
+    dialog.m_Logic.m_nMaximum = maximum;
+    if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
+    return dialog.m_Logic.m_nPeople;
+}
+
+std::optional<std::int32_t> CDialogPrompt::AskQuantity(const std::string& caption, std::int32_t quantity,
+                                                       std::int32_t maximum) {
+    CDlgQuantity dialog(m_pParent);
+    dialog.m_Logic.m_strCaption = caption;
+    dialog.m_Logic.m_nQuantity = quantity;
+    dialog.m_Logic.m_nMaximum = maximum;
+    if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
+    return dialog.m_Logic.m_nQuantity;
 }

@@ -20,6 +20,11 @@ public:
                               bool showInfo) override;
     std::optional<std::string> AskBattleOrder(CGameObject& group) override;
     std::optional<std::string> AskArmyOrder(CGameArmy& army) override;
+    std::optional<std::string> AskScienceType() override;
+    std::optional<std::int32_t> AskChangePeople(const std::string& caption, std::int32_t people,
+                                                std::int32_t freeInCity, std::int32_t maximum) override;
+    std::optional<std::int32_t> AskQuantity(const std::string& caption, std::int32_t quantity,
+                                            std::int32_t maximum) override;
 
 private:
     QPointer<QWidget> m_pParent;

@@ -1,10 +1,10 @@
 #include "ui/frame/CFrameDialogs.h"
 
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QStringList>
 
 #include "dialogs/CDlgTurnEvents.h"
+#include "orders/dialogs/CDlgQuantity.h"
 #include "ui/ModalRun.h"
 #include "ui/QtText.h"
 #include "ui/frame/CAboutDlg.h"
@@ -15,19 +15,6 @@
 #include "ui/gamedialogs/CDlgSelectTurn.h"
 
 namespace {
-
-bool AskNumber(CMainFrame& frame, const QString& caption, const QString& label, int value, int minimum,
-               int maximum, int& result) {
-    QInputDialog dialog(&frame);
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(label);
-    dialog.setInputMode(QInputDialog::IntInput);
-    dialog.setIntRange(minimum, maximum);
-    dialog.setIntValue(value);
-    if (RunModal(dialog) != QDialog::Accepted) return false;
-    result = dialog.intValue();
-    return true;
-}
 
 bool AskFile(CMainFrame& frame, const CFrameDialogs::FileRequest& request, QFileDialog::AcceptMode mode,
              std::filesystem::path& chosen) {
@@ -75,7 +62,13 @@ bool CFrameDialogs::AskTurn(CMainFrame& frame, std::uint32_t& turn) {
 
 bool CFrameDialogs::AskQuantity(CMainFrame& frame, const std::string& caption, int value, int maximum,
                                 int& result) {
-    return AskNumber(frame, ToQString(caption), QString(), value, 0, maximum, result);
+    CDlgQuantity dialog(&frame);
+    dialog.m_Logic.m_strCaption = caption;
+    dialog.m_Logic.m_nQuantity = value;
+    dialog.m_Logic.m_nMaximum = maximum;
+    if (dialog.DoModal() != QDialog::Accepted) return false;
+    result = dialog.m_Logic.m_nQuantity;
+    return true;
 }
 
 bool CFrameDialogs::AskOpenFile(CMainFrame& frame, const FileRequest& request,

@@ -365,6 +365,16 @@ bool CMainFrame::OnSpecialPopupCommand(int id) {
             m_pCurrentCommand = MakePopupCommand(id);
             if (m_pCurrentCommand && platform::AskYesNo("Remove city?")) m_pCurrentCommand->StartCommand();
             return true;
+        case ID_BUILDING_DESTROY: {
+            const std::string id = m_pSelObject ? m_pSelObject->GetId() : std::string();
+            DeleteCommand();
+            m_pCurrentCommand = MakePopupCommand(id.empty() ? 0 : ID_BUILDING_DESTROY);
+            if (m_pCurrentCommand) m_pCurrentCommand->StartCommand();
+            // A destroyed building is gone from the model.
+            const CGameModel* model = TheModel();
+            if (!model || !model->GetBuilding(id)) m_pSelObject = nullptr;
+            return true;
+        }
         case ID_CARGOROUTE_STOP:
         case ID_TRADEROUTE_STOP:
             // The maker sets the route's id into the command.

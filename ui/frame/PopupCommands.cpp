@@ -21,6 +21,21 @@
 #include "orders/commands/CCommandFleetSend.h"
 #include "orders/commands/CCommandTradeRouteDelete.h"
 #include "orders/commands/CCommandUnitUnloadCaravan.h"
+#include "model/objects/CGameBuilding.h"
+#include "model/objects/CGameCity.h"
+#include "orders/commands/CCommandBuildingChangeName.h"
+#include "orders/commands/CCommandBuildingChangePeople.h"
+#include "orders/commands/CCommandBuildingDestroy.h"
+#include "orders/commands/CCommandBuildingSetProduction.h"
+#include "orders/commands/CCommandBuildingSetScience.h"
+#include "orders/commands/CCommandCityChangeName.h"
+#include "orders/commands/CCommandCityRemove.h"
+#include "orders/commands/CCommandCitySetEconomicScience.h"
+#include "orders/commands/CCommandCitySetEngineeringScience.h"
+#include "orders/commands/CCommandCitySetMilitaryScience.h"
+#include "orders/commands/CCommandCitySetNaturalScience.h"
+#include "orders/commands/CCommandCitySetNavyScience.h"
+#include "orders/commands/CCommandCitySetSocialScience.h"
 
 namespace frame {
 namespace {
@@ -38,6 +53,32 @@ template <class TCommand>
 constexpr CommandMaker ForFleet = For<TCommand, CGameFleet, KIND_FLEET>;
 template <class TCommand>
 constexpr CommandMaker ForUnit = For<TCommand, CGameUnit, KIND_UNIT>;
+template <class TCommand>
+constexpr CommandMaker ForBuilding = For<TCommand, CGameBuilding, KIND_BUILDING>;
+template <class TCommand>
+constexpr CommandMaker ForCity = For<TCommand, CGameCity, KIND_CITY>;
+
+// The science field 1..6 of the popup chooses the branch's launcher.
+std::unique_ptr<CCommand> SetResearch(CGameObject* object, std::intptr_t field) {
+    if (object == nullptr || object->m_nKind != KIND_CITY) return nullptr;
+    auto* city = static_cast<CGameCity*>(object);
+    switch (field) {
+        case 1:
+            return std::make_unique<CCommandCitySetNaturalScience>(city);
+        case 2:
+            return std::make_unique<CCommandCitySetSocialScience>(city);
+        case 3:
+            return std::make_unique<CCommandCitySetEconomicScience>(city);
+        case 4:
+            return std::make_unique<CCommandCitySetEngineeringScience>(city);
+        case 5:
+            return std::make_unique<CCommandCitySetMilitaryScience>(city);
+        case 6:
+            return std::make_unique<CCommandCitySetNavyScience>(city);
+        default:
+            return nullptr;
+    }
+}
 
 // The route deletions take the route's id.
 std::unique_ptr<CCommand> StopCargoRoute(CGameObject* object, std::intptr_t /*param*/) {
@@ -77,12 +118,12 @@ constexpr PopupCommand kPopupCommands[] = {
     {ID_UNIT_DISBAND, "Disband", T::Sub, E::Test, nullptr},
     {ID_UNIT_SUPPORTCITY, "Support City", T::Sub, E::Test, nullptr},
     {ID_UNIT_UPGRADE, "Upgrade", T::Sub, E::Test, nullptr},
-    {ID_BUILDING_CHANGENAME, "Change name", T::Sel, E::Test, nullptr},
-    {ID_BUILDING_DESTROY, "Destroy", T::Sel, E::Test, nullptr},
-    {ID_BUILDING_SETPRODUCTION, "Set production", T::Sel, E::Test, nullptr},
-    {ID_BUILDING_CHANGEPEOPLE, "Change people", T::Sel, E::Test, nullptr},
+    {ID_BUILDING_CHANGENAME, "Change name", T::Sel, E::Test, ForBuilding<CCommandBuildingChangeName>},
+    {ID_BUILDING_DESTROY, "Destroy", T::Sel, E::Test, ForBuilding<CCommandBuildingDestroy>},
+    {ID_BUILDING_SETPRODUCTION, "Set production", T::Sel, E::Test, ForBuilding<CCommandBuildingSetProduction>},
+    {ID_BUILDING_CHANGEPEOPLE, "Change people", T::Sel, E::Test, ForBuilding<CCommandBuildingChangePeople>},
     // The maker chooses the command by the science field.
-    {ID_SCIENCE_SETRESEARCH, "Set research", T::Sel, E::Test, nullptr},
+    {ID_SCIENCE_SETRESEARCH, "Set research", T::Sel, E::Test, SetResearch},
     {ID_FLEET_MOVE, "Move Fleet", T::Sel, E::Test, ForFleet<CCommandFleetMove>},
     {ID_FLEET_BATTLEORDER, "Set Battle Order", T::Sel, E::Test, ForFleet<CCommandFleetBattleOrder>},
     {ID_FLEET_CHANGENAME, "Change Name", T::Sel, E::Test, ForFleet<CCommandFleetChangeName>},
@@ -92,7 +133,7 @@ constexpr PopupCommand kPopupCommands[] = {
     {ID_SHIP_SUPPORTCITY, "Support City", T::Sub, E::Test, nullptr},
     {ID_SHIP_CHANGENAME, "Change Name", T::Sub, E::Test, nullptr},
     {ID_SHIP_DISBAND, "Disband", T::Sub, E::Test, nullptr},
-    {ID_BUILDING_SETHULL, "Set hull production", T::Sel, E::Test, nullptr},
+    {ID_BUILDING_SETHULL, "Set hull production", T::Sel, E::Test, ForBuilding<CCommandBuildingSetProduction>},
     {ID_UNIT_LOADSHIP, "Load Ship", T::Sub, E::Test, nullptr},
     {ID_UNIT_UNLOADSHIP, "Unload Ship", T::Sub, E::Test, nullptr},
     {ID_UNIT_UNLOADCARAVAN, "Unload Caravan", T::Sub, E::Test, ForUnit<CCommandUnitUnloadCaravan>},
@@ -108,7 +149,7 @@ constexpr PopupCommand kPopupCommands[] = {
     {ID_BUILDING_INFO_WONDERS, "Building info", T::Sel, E::Always, nullptr},
     {ID_BUILDING_INFO, "Building info", T::Sel, E::Always, nullptr},
     {ID_BUILDING_INFO_HULL, "Building info", T::Sel, E::Always, nullptr},
-    {ID_BUILDING_SETSCIENCE, "Set type science", T::Sel, E::Test, nullptr},
+    {ID_BUILDING_SETSCIENCE, "Set type science", T::Sel, E::Test, ForBuilding<CCommandBuildingSetScience>},
     {ID_SUPPORT_INFO, "Info", T::Sub, E::Always, nullptr},
     {ID_RESOURCE_INFO, "Info", T::Sel, E::Always, nullptr},
     // Enabled for a foreign army only (the frame decides).
@@ -120,8 +161,8 @@ constexpr PopupCommand kPopupCommands[] = {
     {ID_GOVERNMENT_COPY, "Copy", T::Sub, E::Always, nullptr},
     {ID_TRADEROUTE_STOP, "Stop trade route", T::Sub, E::Always, StopTradeRoute},
     {ID_CARGOROUTE_STOP, "Stop cargo route", T::Sub, E::Always, StopCargoRoute},
-    {ID_CITY_RENAME, "Rename city", T::Sel, E::Test, nullptr},
-    {ID_CITY_REMOVE, "Remove city", T::Sel, E::Test, nullptr},
+    {ID_CITY_RENAME, "Rename city", T::Sel, E::Test, ForCity<CCommandCityChangeName>},
+    {ID_CITY_REMOVE, "Remove city", T::Sel, E::Test, ForCity<CCommandCityRemove>},
     {ID_CITY_OPEN, "Open city", T::Sel, E::Always, nullptr},
 };
 

@@ -1,0 +1,60 @@
+#include "orders/dialogs/CDlgChangePeople.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "orders/dialogs/CDlgQuantity.h"
+#include "ui/ModalRun.h"
+#include "ui/QtText.h"
+#include "ui/controls/CUpDown.h"
+#include "ui/gamedialogs/DialogButtons.h"
+
+CDlgChangePeople::CDlgChangePeople(QWidget* parent) : QDialog(parent) {
+    m_pFree = new QLabel(this);
+    m_pFree->setObjectName("free");
+    m_pFree->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pSpin = MakeNumberSpin(this, "people");
+    connect(m_pSpin, &CUpDown::Edited, this, [this](const QString& text) {
+        m_Logic.OnEdited(text.toStdString());
+        WriteControls();
+    });
+    connect(m_pSpin, &CUpDown::Stepped, this, [this](int pos) {
+        m_Logic.OnStepped(pos);
+        WriteControls();
+    });
+    auto* free = new QHBoxLayout;
+    free->addWidget(new QLabel(CDlgChangePeopleLogic::kFreeLabel, this));
+    free->addWidget(m_pFree, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(free);
+    layout->addWidget(m_pSpin);
+    layout->addLayout(MakeButtonRow(
+        this, "OK", "ok", [this] { OnOK(); }, ButtonRowAlign::Centre));
+}
+
+int CDlgChangePeople::DoModal() {
+    OnInitDialog();
+    return RunModal(*this);
+}
+
+void CDlgChangePeople::OnInitDialog() {
+    const QString caption = ToQString(m_Logic.m_strCaption);
+    setWindowTitle(caption);
+    setMinimumWidth(CaptionWidth(*this, caption, 112));
+    m_Logic.OnInitDialog();
+    m_pSpin->SetRange(0, m_Logic.High());
+    WriteControls();
+    m_pSpin->setFocus();
+}
+
+void CDlgChangePeople::WriteControls() {
+    m_pSpin->SetPos(m_Logic.m_nPeople);
+    m_pSpin->SetText(QString::fromStdString(m_Logic.EditText()));
+    m_pFree->setText(QString::fromStdString(m_Logic.FreeText()));
+}
+
+void CDlgChangePeople::OnOK() {
+    m_Logic.OnEdited(m_pSpin->Text().toStdString());
+    accept();
+}
