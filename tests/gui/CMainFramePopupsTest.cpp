@@ -191,8 +191,9 @@ TEST_F(FramePopups, TheResourcePopupsShowTheirEntries) {
         {"support", [&] { frame->ShowSupportMenu(unit, 0, 0, nullptr); },
          {"Support city", "-", "Disband", "-", "Info"}},
         {"city", [&] { frame->ShowCityMenu(city, 0, 0, nullptr); },
-         {"Open city", "-", "Rename city", "Remove city"}},
-        {"science field 3", [&] { frame->ShowScienceMenu(city, 3, 0, 0, nullptr); }, {"Set research"}},
+         {"Open city", "-", "Rename city", "(Remove city)"}},  // a city of more than 100 people
+        // No economic science left to research.
+        {"science field 3", [&] { frame->ShowScienceMenu(city, 3, 0, 0, nullptr); }, {"(Set research)"}},
         {"science field 0", [&] { frame->ShowScienceMenu(city, 0, 0, 0, nullptr); }, {"(Set research)"}},
         {"science field 7", [&] { frame->ShowScienceMenu(city, 7, 0, 0, nullptr); }, {"(Set research)"}},
         {"resource", [&] { frame->ShowResourceMenu(city, nullptr, 0, 0, nullptr); },
