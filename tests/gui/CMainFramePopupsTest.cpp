@@ -240,7 +240,7 @@ TEST_F(FramePopups, AReportsRightClickOpensTheRowsPopupWithTheReportToRefresh) {
         const char* last;
     };
     const Case cases[] = {
-        {frame::ID_ADVISORS_CITIES, "Open city", "Remove city"},
+        {frame::ID_ADVISORS_CITIES, "Open city", "(Remove city)"},  // too many people to remove
         {frame::ID_ADVISORS_WARUNITS, "Join Army", "Unit Info"},
     };
     for (const Case& c : cases) {
