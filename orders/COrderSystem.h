@@ -50,6 +50,9 @@ public:
     // Writes the order file at path and settings.txt in the game's Order folder.
     // True only when both were written; only then is the order marked saved.
     bool CreateOrder(const std::filesystem::path& path);
+    // The same files; markSaved false leaves the saved flag alone, for a
+    // working copy that must not make an unsaved order look saved.
+    bool CreateOrder(const std::filesystem::path& path, bool markSaved);
     // Reads and checks the whole file, then replaces the order with it and
     // replays it. False, with the order untouched, when the file is refused.
     bool ReadOrder(const std::filesystem::path& path);

@@ -35,10 +35,13 @@
 #include "orders/commands/CCommandCitySetTrade.h"
 #include "orders/commands/CCommandCityStartBuild.h"
 #include "orders/commands/CCommandCityTax.h"
+#include "orders/commands/CCommandGetOldReport.h"
 #include "orders/commands/CCommandGovernmentMoneyCaravan.h"
 #include "orders/commands/CCommandGovernmentSetDiplomacy.h"
 #include "orders/commands/CCommandGovernmentSetLeaderName.h"
 #include "orders/commands/CCommandGovernmentSetNationName.h"
+#include "orders/commands/CCommandSetNewEMail.h"
+#include "orders/commands/CCommandSetNewPassword.h"
 #include "orders/COrderSystem.h"
 #include "platform/MessageBox.h"
 
@@ -186,6 +189,12 @@ std::unique_ptr<CCommand> MakeCommand(std::uint32_t code) {
             return std::make_unique<CCommandCityStartBuild>();
         case CCommandCityTax::kCode:
             return std::make_unique<CCommandCityTax>();
+        case CCommandSetNewEMail::kCode:
+            return std::make_unique<CCommandSetNewEMail>();
+        case CCommandSetNewPassword::kCode:
+            return std::make_unique<CCommandSetNewPassword>();
+        case CCommandGetOldReport::kCode:
+            return std::make_unique<CCommandGetOldReport>();
         default:
             return nullptr;
     }

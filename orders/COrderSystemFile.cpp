@@ -114,6 +114,10 @@ bool ReadOrderLines(const std::filesystem::path& path, std::string& text, std::v
 }  // namespace
 
 bool COrderSystem::CreateOrder(const std::filesystem::path& path) {
+    return CreateOrder(path, true);
+}
+
+bool COrderSystem::CreateOrder(const std::filesystem::path& path, bool markSaved) {
     std::string order;
     std::string settings;
     AppendLines(order, PasswordLine() + "\n" + std::to_string(Reg().m_nTurnNumber) + "\nbegin\n");
@@ -138,7 +142,7 @@ bool COrderSystem::CreateOrder(const std::filesystem::path& path) {
         ShowOk("COrderSystem::CreateOrder() - Error");
         return false;
     }
-    m_bSaved = true;
+    if (markSaved) m_bSaved = true;
     return true;
 }
 
