@@ -70,3 +70,12 @@ void FrameScriptedDialogs::ShowAbout(CMainFrame&) {
 void FrameScriptedDialogs::ShowTurnEvents(CMainFrame&) {
     ++turnEventsShown;
 }
+
+bool FrameScriptedDialogs::AskAddress(CMainFrame&, std::string& address) {
+    asked.push_back("Address");
+    addressShown.push_back(address);
+    const std::optional<std::string> answer = Next(addresses);
+    if (!answer) return false;
+    address = *answer;
+    return true;
+}

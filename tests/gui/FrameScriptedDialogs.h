@@ -17,6 +17,8 @@ public:
     std::deque<std::optional<std::uint32_t>> turns;
     std::deque<std::optional<int>> quantities;
     std::deque<std::optional<std::filesystem::path>> files;
+    std::deque<std::optional<std::string>> addresses;
+    std::vector<std::string> addressShown;  // what the address dialog was filled with
 
     std::vector<std::string> asked;     // "NewGame", "GameBase", "Turn", "Quantity", "Open", "Save", "About"
     std::vector<NewGame> newGameShown;
@@ -32,6 +34,7 @@ public:
     bool AskSaveFile(CMainFrame& frame, const FileRequest& request, std::filesystem::path& chosen) override;
     void ShowAbout(CMainFrame& frame) override;
     void ShowTurnEvents(CMainFrame& frame) override;
+    bool AskAddress(CMainFrame& frame, std::string& address) override;
 
 private:
     bool NextFile(const FileRequest& request, std::filesystem::path& chosen);

@@ -131,7 +131,22 @@ int MoveWorldTest::Marks(int x, int y, bool second) const {
     return count;
 }
 
-std::string MoveWorldTest::Describe() const {
+namespace {
+
+int MarksOn(const CGameModel& model, int x, int y, bool second = false) {
+    const CListMapObject* list = model.m_GameMap.GetListMoveObject(x, y);
+    if (list == nullptr) return 0;
+    const CGameObject* mark = second ? &model.m_PathMarkB : &model.m_PathMarkA;
+    int count = 0;
+    for (const CGameObject* object : *list) count += object == mark ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+std::string DescribeTurn(const CGameModel& turn, const COrderSystem& order) {
+    const CGameModel* model = &turn;
+    const COrderSystem& system = order;
     std::ostringstream out;
     const std::string player = GetIDPlayer();
     for (const CGameArmy* a : model->m_MapArmy)
@@ -161,14 +176,18 @@ std::string MoveWorldTest::Describe() const {
             << r->m_nRouteNumberB << "\n";
     for (int x = 0; x < model->m_GameMap.GetWidth(); ++x)
         for (int y = 0; y < model->m_GameMap.GetHeight(); ++y)
-            if (Marks(x, y) + Marks(x, y, true) != 0)
-                out << "marks " << x << "," << y << " A" << Marks(x, y) << " B" << Marks(x, y, true) << "\n";
+            if (MarksOn(turn, x, y) + MarksOn(turn, x, y, true) != 0)
+                out << "marks " << x << "," << y << " A" << MarksOn(turn, x, y) << " B" << MarksOn(turn, x, y, true) << "\n";
     std::vector<std::string> lines;
     for (const auto& item : system.m_OrderList)
         lines.push_back(COrderSystem::CreateCommand(item->m_nCode)->EncodeOrderString(item.get()));
     std::sort(lines.begin(), lines.end());
     for (const std::string& line : lines) out << "order " << line;
     return out.str();
+}
+
+std::string MoveWorldTest::Describe() const {
+    return DescribeTurn(*model, system);
 }
 
 void MoveWorldTest::ExpectReplayKeepsTheTurn() {

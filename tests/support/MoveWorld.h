@@ -30,6 +30,8 @@
 class CCommandGroupMove;
 
 World MoveWorld();
+// What the player's orders made of the turn, as MoveWorldTest::Describe gives it.
+std::string DescribeTurn(const CGameModel& model, const COrderSystem& system);
 
 class MoveWorldTest : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "ui/gamedialogs/CDlgGameBaseWarning.h"
 #include "ui/gamedialogs/CDlgNewGame.h"
 #include "ui/gamedialogs/CDlgSelectTurn.h"
+#include "ui/gamedialogs/CDlgSetAddress.h"
 
 namespace {
 
@@ -88,4 +89,12 @@ void CFrameDialogs::ShowAbout(CMainFrame& frame) {
 
 void CFrameDialogs::ShowTurnEvents(CMainFrame& frame) {
     CDlgTurnEvents(frame.m_bStartupEvents, &frame).DoModal();
+}
+
+bool CFrameDialogs::AskAddress(CMainFrame& frame, std::string& address) {
+    CDlgSetAddress dialog(&frame);
+    dialog.m_strAddress = address;
+    if (dialog.DoModal() != QDialog::Accepted) return false;
+    address = dialog.m_strAddress;
+    return true;
 }

@@ -44,4 +44,6 @@ public:
     virtual void ShowAbout(CMainFrame& frame);
     // CDlgTurnEvents; "Close" stores its check box in the frame's start-up setting.
     virtual void ShowTurnEvents(CMainFrame& frame);
+    // CDlgSetAddress filled with address; true on OK with the typed one.
+    virtual bool AskAddress(CMainFrame& frame, std::string& address);
 };

@@ -16,6 +16,7 @@
 #include "orders/COrderSystem.h"
 #include "orders/commands/CCommandGovernmentTrainSpy.h"
 #include "orders/dialogs/CDialogPrompt.h"
+#include "orders/dialogs/CDlgOrder.h"
 #include "orders/dialogs/CDlgTrainSpies.h"
 #include "orders/commands/CCommandGovernmentMoneyCaravan.h"
 #include "orders/commands/CCommandGovernmentSetLeaderName.h"
@@ -353,6 +354,12 @@ void CMainFrame::OnCommand(int id) {
         case ID_ORDERS_VIEWORDER:
             OnOrdersVieworder();
             return;
+        case ID_GAME_CHANGEEMAIL:
+            OnGameChangeemail();
+            return;
+        case ID_GAME_RECEIVEOLDTURN:
+            OnGameReceiveoldturn();
+            return;
         case ID_GOVERNMENT_YOURS:
             CDlgReportYourGovernment(this).DoModal();
             return;
@@ -504,8 +511,8 @@ void CMainFrame::OnAdvisorsTrainspy() {
 }
 
 void CMainFrame::OnOrdersVieworder() {
-    // The order dialog comes with the order windows.
-    platform::ShowMessage("Under Construction");
+    if (!m_pOrderSystem || m_pOrderSystem->m_OrderList.empty()) return;
+    CDlgOrder(*this).DoModal();
 }
 
 void CMainFrame::PrepareReload() {

@@ -78,6 +78,9 @@ public:
     void SaveOrder();
     void OnGameLoadorder();
     void OnOrdersVieworder();
+    // The account requests of Game > Report Settings (CMainFrameAccount.cpp).
+    void OnGameChangeemail();
+    void OnGameReceiveoldturn();
     void OnAdvisorsTrainspy();
     // The government's names, diplomacy, trade and treasure entries; false for any other id.
     bool OnGovernmentCommand(int id);
