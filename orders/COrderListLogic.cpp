@@ -100,7 +100,8 @@ COrderListLogic::Result COrderListLogic::RecalculateAndQuit() {
     for (const auto& item : m_System.m_OrderList)
         if (IsAccountRequest(item->m_nCode)) requests.push_back(std::make_unique<CGameOrder>(*item));
     m_Rows.clear();
-    m_Host.Recalculate(true);
+    // A turn that was not rolled back still holds the requests.
+    if (!m_Host.Recalculate(true)) requests.clear();
     for (auto& request : requests) {
         CGameOrder* item = m_System.AppendOrder(std::move(request));
         if (std::unique_ptr<CCommand> command = COrderSystem::CreateCommand(item->m_nCode)) command->Apply(item);

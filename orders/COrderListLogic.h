@@ -18,8 +18,9 @@ public:
     // Writes the working copy of the order without marking it saved; false
     // after the writer's message.
     virtual bool WriteWorkingCopy() = 0;
-    // Rolls the turn back and replays the working copy (withFile) or no order.
-    virtual void Recalculate(bool withFile) = 0;
+    // Rolls the turn back and replays the working copy (withFile) or no order;
+    // false when the turn was left as it was.
+    virtual bool Recalculate(bool withFile) = 0;
     // The frame's Save Order.
     virtual void SaveOrder() = 0;
     // The rows and enabled states have changed.

@@ -72,14 +72,15 @@ bool CDlgOrder::WriteWorkingCopy() {
     return system != nullptr && system->CreateOrder(WorkingCopy(), false);
 }
 
-void CDlgOrder::Recalculate(bool withFile) {
+bool CDlgOrder::Recalculate(bool withFile) {
     CGameModel* model = m_Frame.GetGameModel();
-    if (model == nullptr) return;
+    if (model == nullptr) return false;
     // The list's rows point into the order the reload frees.
     m_pList->DeleteAllItems();
     m_Frame.PrepareReload();
-    model->RecalculateTurn(withFile ? WorkingCopy() : std::filesystem::path());
+    const bool recalculated = model->RecalculateTurn(withFile ? WorkingCopy() : std::filesystem::path());
     if (CViewInfo* info = m_Frame.GetViewInfo()) info->InitViewInfo();
+    return recalculated;
 }
 
 void CDlgOrder::SaveOrder() {

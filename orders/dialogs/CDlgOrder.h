@@ -21,7 +21,7 @@ public:
     void reject() override;
 
     bool WriteWorkingCopy() override;
-    void Recalculate(bool withFile) override;
+    bool Recalculate(bool withFile) override;
     void SaveOrder() override;
     void Refill() override;
 

@@ -27,9 +27,10 @@ protected:
         calls.push_back("write");
         return system.CreateOrder(OrderPath(), false);
     }
-    void Recalculate(bool withFile) override {
+    bool Recalculate(bool withFile) override {
         calls.push_back(withFile ? "recalculate file" : "recalculate");
-        model->RecalculateTurn(withFile ? OrderPath() : std::filesystem::path());
+        if (refuseRecalculation) return false;
+        return model->RecalculateTurn(withFile ? OrderPath() : std::filesystem::path());
     }
     void SaveOrder() override {
         calls.push_back("save");
@@ -60,6 +61,7 @@ protected:
     COrderListLogic logic{system, *this};
     std::vector<std::string> calls;
     int refills = 0;
+    bool refuseRecalculation = false;  // the turn stays as it is
 };
 
 TEST_F(OrderList, CellsShowTheItemsFields) {
@@ -228,6 +230,17 @@ TEST_F(OrderList, AWorkingCopyThatCannotBeWrittenIsNeverReplayed) {
     EXPECT_EQ(calls.back(), "write");
     EXPECT_EQ(Name("abcg1"), "Alpha");
     EXPECT_EQ(system.m_OrderList.size(), 1u);
+}
+
+TEST_F(OrderList, ARecalculationThatLeavesTheTurnKeepsTheRequestsOnce) {
+    auto email = std::make_unique<CGameOrder>(101);
+    email->m_strParam0 = "new@example.org";
+    system.AppendOrder(std::move(email));
+    Rename("abcg1", "Alpha");
+    logic.Open();
+    refuseRecalculation = true;
+    EXPECT_EQ(logic.RecalculateAndQuit(), COrderListLogic::Result::Accept);
+    EXPECT_EQ(FirstCells(), (std::vector<std::string>{"Set New e-Mail ", "Army Change Name Alpha"}));
 }
 
 }  // namespace
