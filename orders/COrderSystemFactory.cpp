@@ -42,6 +42,19 @@
 #include "orders/commands/CCommandGovernmentSetNationName.h"
 #include "orders/commands/CCommandSetNewEMail.h"
 #include "orders/commands/CCommandSetNewPassword.h"
+#include "orders/commands/CCommandShipBreakFleet.h"
+#include "orders/commands/CCommandShipChangeName.h"
+#include "orders/commands/CCommandShipCreate.h"
+#include "orders/commands/CCommandShipDisband.h"
+#include "orders/commands/CCommandShipJoinFleet.h"
+#include "orders/commands/CCommandShipSupportCity.h"
+#include "orders/commands/CCommandUnitBuyCaravan.h"
+#include "orders/commands/CCommandUnitCreate.h"
+#include "orders/commands/CCommandUnitCreateCaravan.h"
+#include "orders/commands/CCommandUnitJoinArmy.h"
+#include "orders/commands/CCommandUnitLoadShip.h"
+#include "orders/commands/CCommandUnitSetCaravanPrice.h"
+#include "orders/commands/CCommandUnitUnloadShip.h"
 #include "orders/COrderSystem.h"
 #include "platform/MessageBox.h"
 
@@ -195,6 +208,32 @@ std::unique_ptr<CCommand> MakeCommand(std::uint32_t code) {
             return std::make_unique<CCommandSetNewPassword>();
         case CCommandGetOldReport::kCode:
             return std::make_unique<CCommandGetOldReport>();
+        case CCommandShipBreakFleet::kCode:
+            return std::make_unique<CCommandShipBreakFleet>();
+        case CCommandShipJoinFleet::kCode:
+            return std::make_unique<CCommandShipJoinFleet>();
+        case CCommandShipChangeName::kCode:
+            return std::make_unique<CCommandShipChangeName>();
+        case CCommandShipDisband::kCode:
+            return std::make_unique<CCommandShipDisband>();
+        case CCommandShipSupportCity::kCode:
+            return std::make_unique<CCommandShipSupportCity>();
+        case CCommandShipCreate::kCode:
+            return std::make_unique<CCommandShipCreate>();
+        case CCommandUnitCreate::kCode:
+            return std::make_unique<CCommandUnitCreate>();
+        case CCommandUnitCreateCaravan::kCode:
+            return std::make_unique<CCommandUnitCreateCaravan>();
+        case CCommandUnitBuyCaravan::kCode:
+            return std::make_unique<CCommandUnitBuyCaravan>();
+        case CCommandUnitJoinArmy::kCode:
+            return std::make_unique<CCommandUnitJoinArmy>();
+        case CCommandUnitLoadShip::kCode:
+            return std::make_unique<CCommandUnitLoadShip>();
+        case CCommandUnitSetCaravanPrice::kCode:
+            return std::make_unique<CCommandUnitSetCaravanPrice>();
+        case CCommandUnitUnloadShip::kCode:
+            return std::make_unique<CCommandUnitUnloadShip>();
         default:
             return nullptr;
     }

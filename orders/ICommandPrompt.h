@@ -9,8 +9,18 @@
 
 class CGameArmy;
 class CGameObject;
+class CGameShip;
+class CGameUnit;
 class CListChoice;
 class CListMapObject;
+
+// What the buy-caravan dialog gives on OK: the buyer (a city of the player
+// or his government), the quantity and the price per unit.
+struct BuyCaravanChoice {
+    CGameObject* m_pBuyer = nullptr;
+    std::int32_t m_nQuantity = 0;
+    float m_fPrice = 0.0f;
+};
 
 class ICommandPrompt {
 public:
@@ -50,6 +60,12 @@ public:
     virtual std::optional<std::string> AskBattleOrder(CGameObject& /*group*/) { return std::nullopt; }
     // CDlgSelectOrder for an army or spy group: the mission letter; none on Cancel.
     virtual std::optional<std::string> AskArmyOrder(CGameArmy& /*army*/) { return std::nullopt; }
+    // CDlgLoadShip for a unit: the ship chosen to board; null on Cancel.
+    virtual CGameShip* AskLoadShip(CGameUnit& /*unit*/) { return nullptr; }
+    // CDlgSetCaravanPrice: on OK the dialog has written the new price into the caravan (true).
+    virtual bool AskCaravanPrice(CGameUnit& /*caravan*/) { return false; }
+    // CDlgBuyCaravan for a caravan for sale; none on Cancel.
+    virtual std::optional<BuyCaravanChoice> AskBuyCaravan(CGameUnit& /*caravan*/) { return std::nullopt; }
 };
 
 // The prompt in force (never null) and the one that replaces it; null restores the default.

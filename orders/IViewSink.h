@@ -4,6 +4,7 @@
 // The default does nothing, which is what a model without windows needs.
 
 class CGameObject;
+class CGameUnit;
 
 class IViewSink {
 public:
@@ -21,6 +22,12 @@ public:
     virtual void EndPointMode() {}
     virtual void SetDialogPending(bool /*pending*/) {}
     virtual void SetViewFocus() {}
+    // UWM_TACTIC_SELECTUNLOAD: the unload mode of a unit aboard a ship,
+    // around its fleet's cell.
+    virtual void StartUnloadMode(CGameUnit* /*unit*/) {}
+    // Ends the point mode with a choice: the main frame records the current
+    // command (AddOrder with 1).
+    virtual void ConfirmPointMode() {}
     // The tactical view's current cell.
     virtual void SetCurrentCell(int /*x*/, int /*y*/) {}
 

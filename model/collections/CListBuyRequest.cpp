@@ -13,7 +13,7 @@ bool IsValid(std::int32_t quantity, float price) {
 
 }  // namespace
 
-const BuyRequest* CListBuyRequest::FindBuyRequest(const CGameResource* resource, const CGameCity* seller,
+const BuyRequest* CListBuyRequest::FindBuyRequest(const CGameResource* resource, const CGameObject* seller,
                                                   const CGameObject* buyer) const {
     for (const BuyRequest& request : m_Requests) {
         if (request.m_pResource == resource && request.m_pSeller == seller && request.m_pBuyer == buyer)
@@ -22,13 +22,13 @@ const BuyRequest* CListBuyRequest::FindBuyRequest(const CGameResource* resource,
     return nullptr;
 }
 
-BuyRequest* CListBuyRequest::FindBuyRequest(const CGameResource* resource, const CGameCity* seller,
+BuyRequest* CListBuyRequest::FindBuyRequest(const CGameResource* resource, const CGameObject* seller,
                                             const CGameObject* buyer) {
     return const_cast<BuyRequest*>(std::as_const(*this).FindBuyRequest(resource, seller, buyer));
 }
 
 void CListBuyRequest::SetBuyRequest(std::int32_t quantity, float price, CGameResource* resource,
-                                    CGameCity* seller, CGameObject* buyer) {
+                                    CGameObject* seller, CGameObject* buyer) {
     BuyRequest* request = FindBuyRequest(resource, seller, buyer);
     if (request) {
         if (IsValid(quantity, price)) {

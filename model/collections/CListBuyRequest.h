@@ -17,12 +17,12 @@ public:
     CListBuyRequest& operator=(const CListBuyRequest&) = delete;
     virtual ~CListBuyRequest() = default;
 
-    const BuyRequest* FindBuyRequest(const CGameResource* resource, const CGameCity* seller,
+    const BuyRequest* FindBuyRequest(const CGameResource* resource, const CGameObject* seller,
                                      const CGameObject* buyer) const;
-    BuyRequest* FindBuyRequest(const CGameResource* resource, const CGameCity* seller,
+    BuyRequest* FindBuyRequest(const CGameResource* resource, const CGameObject* seller,
                                const CGameObject* buyer);
     // Creates, updates or (quantity below 1 or price not above 0) removes the request.
-    void SetBuyRequest(std::int32_t quantity, float price, CGameResource* resource, CGameCity* seller,
+    void SetBuyRequest(std::int32_t quantity, float price, CGameResource* resource, CGameObject* seller,
                        CGameObject* buyer);
     // Minus the money the buyer holds back for its requests: 0 or negative.
     std::int32_t GetReservedMoney(const CGameObject* buyer) const;

@@ -2,6 +2,7 @@
 
 #include "model/map/CListMapObject.h"
 #include "orders/CListChoice.h"
+#include "model/objects/CGameUnit.h"
 
 bool ScriptedPrompt::Next(const std::string& question) {
     m_Questions.push_back(question);
@@ -86,4 +87,30 @@ std::optional<std::int32_t> ScriptedPrompt::AskChangePeople(const std::string& c
 std::optional<std::int32_t> ScriptedPrompt::AskQuantity(const std::string& caption, std::int32_t quantity,
                                                         std::int32_t maximum) {
     return NextNumber(caption + " " + std::to_string(quantity) + " " + std::to_string(maximum));
+}
+
+CGameShip* ScriptedPrompt::AskLoadShip(CGameUnit&) {
+    m_Questions.push_back("  Load Ship");
+    if (m_Ships.empty()) return nullptr;
+    CGameShip* ship = m_Ships.front();
+    m_Ships.pop_front();
+    return ship;
+}
+
+bool ScriptedPrompt::AskCaravanPrice(CGameUnit& caravan) {
+    m_Questions.push_back("  Set Caravan Price");
+    if (m_Prices.empty()) return false;
+    const std::optional<float> price = m_Prices.front();
+    m_Prices.pop_front();
+    if (!price) return false;
+    caravan.m_fPrice = *price;
+    return true;
+}
+
+std::optional<BuyCaravanChoice> ScriptedPrompt::AskBuyCaravan(CGameUnit&) {
+    m_Questions.push_back("  Buy Caravan");
+    if (m_Buys.empty()) return std::nullopt;
+    const std::optional<BuyCaravanChoice> choice = m_Buys.front();
+    m_Buys.pop_front();
+    return choice;
 }

@@ -33,6 +33,12 @@ public:
     // Numbers (quantity, people) and texts (science type) the dialogs give next; none cancels.
     void AnswerNumber(std::int32_t number) { m_Numbers.push_back(number); }
     void AnswerText(std::string text) { m_Texts.push_back(std::move(text)); }
+    // What the next load-ship dialog picks (null cancels, and so does no answer).
+    void AnswerShip(CGameShip* ship) { m_Ships.push_back(ship); }
+    // The price the next caravan-price dialog writes into the caravan; none cancels.
+    void AnswerPrice(std::optional<float> price) { m_Prices.push_back(price); }
+    // What the next buy-caravan dialog gives; none cancels.
+    void AnswerBuy(std::optional<BuyCaravanChoice> choice) { m_Buys.push_back(choice); }
     // The labels of the last list SelectObject offered, in list order.
     const std::vector<std::string>& Offered() const { return m_Offered; }
 
@@ -51,6 +57,10 @@ public:
                                                 std::int32_t freeInCity, std::int32_t maximum) override;
     std::optional<std::int32_t> AskQuantity(const std::string& caption, std::int32_t quantity,
                                             std::int32_t maximum) override;
+    // Questions record "  Load Ship", "  Set Caravan Price", "  Buy Caravan".
+    CGameShip* AskLoadShip(CGameUnit& unit) override;
+    bool AskCaravanPrice(CGameUnit& caravan) override;
+    std::optional<BuyCaravanChoice> AskBuyCaravan(CGameUnit& caravan) override;
 
 private:
     bool Next(const std::string& question);
@@ -63,6 +73,9 @@ private:
     std::deque<std::optional<std::string>> m_Letters;
     std::deque<std::int32_t> m_Numbers;
     std::deque<std::string> m_Texts;
+    std::deque<CGameShip*> m_Ships;
+    std::deque<std::optional<float>> m_Prices;
+    std::deque<std::optional<BuyCaravanChoice>> m_Buys;
     std::vector<std::string> m_Offered;
     std::vector<std::string> m_Questions;
     std::vector<std::string> m_Proposals;
