@@ -1,9 +1,12 @@
 #include "orders/dialogs/CDialogPrompt.h"
 
 #include "orders/dialogs/CDlgBattleOrder.h"
+#include "orders/dialogs/CDlgBuyCaravan.h"
 #include "orders/dialogs/CDlgChangePeople.h"
+#include "orders/dialogs/CDlgLoadShip.h"
 #include "orders/dialogs/CDlgQuantity.h"
 #include "orders/dialogs/CDlgSelectScienceType.h"
+#include "orders/dialogs/CDlgSetCaravanPrice.h"
 #include "orders/dialogs/CDlgNewName.h"
 #include "orders/dialogs/CDlgSelectGroup.h"
 #include "orders/dialogs/CDlgSelectObject.h"
@@ -82,4 +85,21 @@ std::optional<std::int32_t> CDialogPrompt::AskQuantity(const std::string& captio
     dialog.m_Logic.m_nMaximum = maximum;
     if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
     return dialog.m_Logic.m_nQuantity;
+CGameShip* CDialogPrompt::AskLoadShip(CGameUnit& unit) {
+    CDlgLoadShip dialog(m_pParent);
+    dialog.m_Logic.m_pUnit = &unit;
+    return dialog.DoModal() == QDialog::Accepted ? dialog.m_Logic.m_pShip : nullptr;
+}
+
+bool CDialogPrompt::AskCaravanPrice(CGameUnit& caravan) {
+    CDlgSetCaravanPrice dialog(m_pParent);
+    dialog.m_Logic.m_pCaravan = &caravan;
+    return dialog.DoModal() == QDialog::Accepted;
+}
+
+std::optional<BuyCaravanChoice> CDialogPrompt::AskBuyCaravan(CGameUnit& caravan) {
+    CDlgBuyCaravan dialog(m_pParent);
+    dialog.m_Logic.m_pCaravan = &caravan;
+    if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
+    return dialog.m_Logic.Result();
 }

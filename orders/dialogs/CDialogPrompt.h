@@ -25,6 +25,9 @@ public:
                                                 std::int32_t freeInCity, std::int32_t maximum) override;
     std::optional<std::int32_t> AskQuantity(const std::string& caption, std::int32_t quantity,
                                             std::int32_t maximum) override;
+    CGameShip* AskLoadShip(CGameUnit& unit) override;
+    bool AskCaravanPrice(CGameUnit& caravan) override;
+    std::optional<BuyCaravanChoice> AskBuyCaravan(CGameUnit& caravan) override;
 
 private:
     QPointer<QWidget> m_pParent;

@@ -1,8 +1,13 @@
 #include "ui/controls/ITreeDropOrders.h"
 
 #include "model/objects/CGameArmy.h"
+#include "model/objects/CGameFleet.h"
+#include "model/objects/CGameShip.h"
 #include "model/objects/CGameUnit.h"
 #include "orders/commands/CCommandArmyOrder.h"
+#include "orders/commands/CCommandShipBreakFleet.h"
+#include "orders/commands/CCommandShipJoinFleet.h"
+#include "orders/commands/CCommandUnitJoinArmy.h"
 #include "orders/commands/CCommandUnitUnloadCaravan.h"
 #include "platform/MessageBox.h"
 
@@ -12,7 +17,7 @@ namespace {
 // and give nothing.
 class CCommandDropOrders : public ITreeDropOrders {
 public:
-    bool GiveOrder(CTreeObjectRules::DropAction action, CGameObject* dragged, CGameObject* /*target*/,
+    bool GiveOrder(CTreeObjectRules::DropAction action, CGameObject* dragged, CGameObject* target,
                    char armyOrder) override {
         switch (action) {
             case CTreeObjectRules::kDropUnloadCaravan: {
@@ -27,6 +32,22 @@ public:
                 if (!command.IsEnabled()) return false;
                 command.SetOrder(std::string(1, armyOrder));
                 command.AddOrder(0);
+                return true;
+            }
+            case CTreeObjectRules::kDropBreakFleet: {
+                CCommandShipBreakFleet command(static_cast<CGameShip*>(dragged));
+                return command.IsEnabled() && command.StartCommandFromTree();
+            }
+            case CTreeObjectRules::kDropJoinFleet: {
+                CCommandShipJoinFleet command(static_cast<CGameShip*>(dragged));
+                if (!command.IsEnabled() || target == nullptr || target->m_nKind != KIND_FLEET) return false;
+                command.AddOrderTo(static_cast<CGameFleet*>(target));
+                return true;
+            }
+            case CTreeObjectRules::kDropJoinArmy: {
+                CCommandUnitJoinArmy command(static_cast<CGameUnit*>(dragged));
+                if (!command.IsEnabled() || target == nullptr || target->m_nKind != KIND_ARMY) return false;
+                command.AddOrderTo(static_cast<CGameArmy*>(target));
                 return true;
             }
             case CTreeObjectRules::kDropNothing:

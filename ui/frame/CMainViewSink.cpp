@@ -41,6 +41,15 @@ void CMainViewSink::EndPointMode() {
     if (tactic && tactic->State().m_bPointMode) tactic->EndPointMode();
 }
 
+void CMainViewSink::StartUnloadMode(CGameUnit* unit) {
+    SendUserMessage(m_Frame.GetViewTactic(), UWM_TACTIC_SELECTUNLOAD, 0, reinterpret_cast<qintptr>(unit));
+}
+
+void CMainViewSink::ConfirmPointMode() {
+    CViewTactic* tactic = m_Frame.GetViewTactic();
+    if (tactic && tactic->State().m_bPointMode) tactic->ConfirmPointMode();
+}
+
 void CMainViewSink::SetDialogPending(bool pending) {
     if (CViewTactic* tactic = m_Frame.GetViewTactic()) tactic->SetDialogPending(pending);
 }

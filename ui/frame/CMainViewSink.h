@@ -20,6 +20,8 @@ public:
     void StartPointMode(CGameObject* group) override;
     // Leaves the point mode and has the main frame record the current command.
     void EndPointMode() override;
+    void StartUnloadMode(CGameUnit* unit) override;
+    void ConfirmPointMode() override;
     void SetDialogPending(bool pending) override;
     void SetViewFocus() override;
     void SetCurrentCell(int x, int y) override;

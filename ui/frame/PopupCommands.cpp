@@ -5,6 +5,7 @@
 
 #include "model/objects/CGameArmy.h"
 #include "model/objects/CGameFleet.h"
+#include "model/objects/CGameShip.h"
 #include "model/objects/CGameUnit.h"
 #include "orders/CCommand.h"
 #include "model/objects/CGameCargoRoute.h"
@@ -36,6 +37,16 @@
 #include "orders/commands/CCommandCitySetNaturalScience.h"
 #include "orders/commands/CCommandCitySetNavyScience.h"
 #include "orders/commands/CCommandCitySetSocialScience.h"
+#include "orders/commands/CCommandShipBreakFleet.h"
+#include "orders/commands/CCommandShipChangeName.h"
+#include "orders/commands/CCommandShipDisband.h"
+#include "orders/commands/CCommandShipJoinFleet.h"
+#include "orders/commands/CCommandShipSupportCity.h"
+#include "orders/commands/CCommandUnitBuyCaravan.h"
+#include "orders/commands/CCommandUnitJoinArmy.h"
+#include "orders/commands/CCommandUnitLoadShip.h"
+#include "orders/commands/CCommandUnitSetCaravanPrice.h"
+#include "orders/commands/CCommandUnitUnloadShip.h"
 
 namespace frame {
 namespace {
@@ -79,6 +90,7 @@ std::unique_ptr<CCommand> SetResearch(CGameObject* object, std::intptr_t field) 
             return nullptr;
     }
 }
+constexpr CommandMaker ForShip = For<TCommand, CGameShip, KIND_SHIP>;
 
 // The route deletions take the route's id.
 std::unique_ptr<CCommand> StopCargoRoute(CGameObject* object, std::intptr_t /*param*/) {
@@ -100,8 +112,8 @@ using E = PopupEnable;
 
 constexpr PopupCommand kPopupCommands[] = {
     {ID_ARMY_CHANGEBUILDINGNAME, "Change Building Name", T::Sel, E::Test, ForArmy<CCommandArmyChangeBuildingName>},
-    {ID_CARAVAN_SETPRICE, "Set Sell Price", T::Sub, E::Test, nullptr},
-    {ID_CARAVAN_BUY, "Buy Goods from this Caravan", T::Sub, E::Test, nullptr},
+    {ID_CARAVAN_SETPRICE, "Set Sell Price", T::Sub, E::Test, ForUnit<CCommandUnitSetCaravanPrice>},
+    {ID_CARAVAN_BUY, "Buy Goods from this Caravan", T::Sub, E::Test, ForUnit<CCommandUnitBuyCaravan>},
     {ID_ARMY_SEND, "Send Army", T::Sel, E::Test, ForArmy<CCommandArmySend>},
     {ID_FLEET_SEND, "Send Fleet", T::Sel, E::Test, ForFleet<CCommandFleetSend>},
     {ID_ARMY_TRAINING, "Training Experience", T::Sel, E::Test, nullptr},
@@ -112,7 +124,7 @@ constexpr PopupCommand kPopupCommands[] = {
     {ID_ARMY_CHANGENAME, "Change Name", T::Sel, E::Test, ForArmy<CCommandArmyChangeName>},
     {ID_UNIT_CHANGENAME, "Change Name", T::Sub, E::Test, nullptr},
     {ID_UNIT_BREAKARMY, "Break Army", T::Sub, E::Test, nullptr},
-    {ID_UNIT_JOINARMY, "Join Army", T::Sub, E::Test, nullptr},
+    {ID_UNIT_JOINARMY, "Join Army", T::Sub, E::Test, ForUnit<CCommandUnitJoinArmy>},
     {ID_UNIT_ESTABLISHCITY, "Establish City", T::Sub, E::Test, nullptr},
     {ID_UNIT_BUILD, "Build", T::Sub, E::Test, nullptr},
     {ID_UNIT_DISBAND, "Disband", T::Sub, E::Test, nullptr},
@@ -127,8 +139,8 @@ constexpr PopupCommand kPopupCommands[] = {
     {ID_FLEET_MOVE, "Move Fleet", T::Sel, E::Test, ForFleet<CCommandFleetMove>},
     {ID_FLEET_BATTLEORDER, "Set Battle Order", T::Sel, E::Test, ForFleet<CCommandFleetBattleOrder>},
     {ID_FLEET_CHANGENAME, "Change Name", T::Sel, E::Test, ForFleet<CCommandFleetChangeName>},
-    {ID_SHIP_JOINFLEET, "Join Fleet", T::Sub, E::Test, nullptr},
-    {ID_SHIP_BREAKFLEET, "Break Fleet", T::Sub, E::Test, nullptr},
+    {ID_SHIP_JOINFLEET, "Join Fleet", T::Sub, E::Test, ForShip<CCommandShipJoinFleet>},
+    {ID_SHIP_BREAKFLEET, "Break Fleet", T::Sub, E::Test, ForShip<CCommandShipBreakFleet>},
     {ID_SHIP_REPAIR, "Repair/Upgrade Ship", T::None, E::Never, nullptr},
     {ID_SHIP_SUPPORTCITY, "Support City", T::Sub, E::Test, nullptr},
     {ID_SHIP_CHANGENAME, "Change Name", T::Sub, E::Test, nullptr},
@@ -136,6 +148,12 @@ constexpr PopupCommand kPopupCommands[] = {
     {ID_BUILDING_SETHULL, "Set hull production", T::Sel, E::Test, ForBuilding<CCommandBuildingSetProduction>},
     {ID_UNIT_LOADSHIP, "Load Ship", T::Sub, E::Test, nullptr},
     {ID_UNIT_UNLOADSHIP, "Unload Ship", T::Sub, E::Test, nullptr},
+    {ID_SHIP_SUPPORTCITY, "Support City", T::Sub, E::Test, ForShip<CCommandShipSupportCity>},
+    {ID_SHIP_CHANGENAME, "Change Name", T::Sub, E::Test, ForShip<CCommandShipChangeName>},
+    {ID_SHIP_DISBAND, "Disband", T::Sub, E::Test, ForShip<CCommandShipDisband>},
+    {ID_BUILDING_SETHULL, "Set hull production", T::Sel, E::Test, nullptr},
+    {ID_UNIT_LOADSHIP, "Load Ship", T::Sub, E::Test, ForUnit<CCommandUnitLoadShip>},
+    {ID_UNIT_UNLOADSHIP, "Unload Ship", T::Sub, E::Test, ForUnit<CCommandUnitUnloadShip>},
     {ID_UNIT_UNLOADCARAVAN, "Unload Caravan", T::Sub, E::Test, ForUnit<CCommandUnitUnloadCaravan>},
     {ID_UNIT_ADDTOCITY, "Add to City", T::Sub, E::Test, nullptr},
     // A unit gets the unit's command, any other object the ship's.
