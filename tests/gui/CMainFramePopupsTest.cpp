@@ -122,14 +122,14 @@ TEST_F(FramePopups, AnArmysPopupListsItsEntriesAndItsUnitsInCollectionOrder) {
     QMenu* caravan = entries[1]->menu();
     emit caravan->aboutToShow();
     EXPECT_EQ(Describe(*caravan),
-              (std::vector<std::string>{"Join Army", "Break Army", "-", "Load Ship", "(Unload Caravan)", "-",
+              (std::vector<std::string>{"(Join Army)", "Break Army", "-", "(Load Ship)", "(Unload Caravan)", "-",
                                         "Set Sell Price", "Buy Goods from this Caravan", "-", "Change Name", "-",
                                         "Disband", "-", "Unit Info"}))
-        << "a caravan away from a city has nothing to unload";
+        << "a caravan away from a city has nothing to unload, no army to join and no fleet to board";
     QMenu* land = entries[2]->menu();
     emit land->aboutToShow();
     EXPECT_EQ(frame->m_pSelSubObject, Model().GetUnit("abcu9"));
-    EXPECT_EQ(Describe(*land), (std::vector<std::string>{"Join Army", "Break Army", "-", "Load Ship", "Add to City",
+    EXPECT_EQ(Describe(*land), (std::vector<std::string>{"(Join Army)", "Break Army", "-", "(Load Ship)", "Add to City",
                                                          "-", "Establish City", "Build", "-", "Change Name",
                                                          "Support City", "Upgrade", "-", "Disband", "-",
                                                          "Unit Info"}));
@@ -169,8 +169,9 @@ TEST_F(FramePopups, AFleetAndAShipShowTheirEntriesWithRepairNeverEnabled) {
     EXPECT_EQ(Describe(*frame->m_pObjectMenu), std::vector<std::string>{"Boat >"});
 
     std::vector<std::string> ship = Popup([&] { frame->ShowShipMenu(Model().GetShip("abcs1"), 0, 0, nullptr); });
-    EXPECT_EQ(ship, (std::vector<std::string>{"Join Fleet", "Break Fleet", "-", "(Repair/Upgrade Ship)",
-                                              "Support City", "Change Name", "-", "Disband", "-", "Ship Info"}));
+    // A lone ship of a lone fleet, and one city of the player.
+    EXPECT_EQ(ship, (std::vector<std::string>{"(Join Fleet)", "(Break Fleet)", "-", "(Repair/Upgrade Ship)",
+                                              "(Support City)", "Change Name", "-", "Disband", "-", "Ship Info"}));
     Popup([&] { frame->ShowFleetMenu(Model().GetFleet("abcf1"), 0, 0); }, "Enemy View");
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under construction"});
 }
@@ -208,7 +209,7 @@ TEST_F(FramePopups, TheResourcePopupsShowTheirEntries) {
         {"ship info", [&] { frame->ShowShipInfoMenu(ship, 0, 0); }, {"Ship info"}},
         {"unit info", [&] { frame->ShowUnitInfoMenu(unit, 0, 0); }, {"Unit info"}},
         {"spy unit", [&] { frame->ShowUnitMenu(Model().GetUnit("abcn2"), 0, 0, nullptr); },
-         {"Load Ship", "-", "Change Name", "-", "Disband", "-", "Unit Info"}},
+         {"(Load Ship)", "-", "Change Name", "-", "Disband", "-", "Unit Info"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

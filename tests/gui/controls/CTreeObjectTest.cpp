@@ -392,7 +392,7 @@ TEST_F(TreeDrag, AnOrderNotGivenLeavesTheTree) {
 
 TEST_F(TreeDrag, CommandsNotThereYetAnswerUnderConstruction) {
     InstallTreeDropOrders(nullptr);
-    Drag(At(archers), At(guard));
+    Drag(At(archers), At(tree.GetRoot(Rules::kOwnRoot)));
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Under Construction"}));
     EXPECT_EQ(ParentOf(archers), "legion (left 20)");
     InstallTreeDropOrders(&orders);
