@@ -815,7 +815,8 @@ private:
                 .weapon = u.weapon,
                 .armor = u.armor,
                 .equipment = u.equipment,
-                .price = 0.0f};
+                // The salt traders offer their salt to whoever bids.
+                .price = u.id == "varc2" ? 4.0f : 0.0f};
     }
 
     void Cities() {
