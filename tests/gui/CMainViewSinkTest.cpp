@@ -10,6 +10,9 @@
 #include "orders/CCommand.h"
 #include "orders/CGameOrder.h"
 #include "orders/IViewSink.h"
+#include "orders/COrderSystem.h"
+#include "orders/commands/CCommandUnitUnloadShip.h"
+#include "model/objects/CGameUnit.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/objects/CGameGovernment.h"
@@ -91,6 +94,29 @@ TEST_F(MainViewSink, CommandsReachTheTacticalMapAndThePointModeEndsInTheFrame) {
     frame.reset();
     // Without the frame the default sink does nothing.
     ViewSink().InvalidateTactic();
+}
+
+TEST_F(MainViewSink, AnUnloadPickEndsTheModeAndTheFrameRecordsIt) {
+    world.units.push_back({.id = "abcu1", .carrier = "abcs1", .name = "Marines", .people = 5, .speed = 2});
+    world.ships.push_back({.id = "abcs1", .fleet = "abcf1", .name = "Boat", .speed = 2});
+    world.fleets.push_back({.id = "abcf1", .name = "Navy", .speed = 2, .x = 6, .y = 6});
+    WriteWorld();
+    std::unique_ptr<CMainFrame> frame = OpenFrame();
+    CViewTactic& tactic = *frame->GetViewTactic();
+    CGameUnit* unit = TheModel()->GetUnit("abcu1");
+    ASSERT_NE(unit, nullptr);
+    frame->m_pCurrentCommand = std::make_unique<CCommandUnitUnloadShip>(unit);
+    ASSERT_TRUE(frame->m_pCurrentCommand->IsEnabled());
+    frame->m_pCurrentCommand->StartCommand();
+    EXPECT_TRUE(tactic.State().m_bPointMode);
+
+    SendUserMessage(frame.get(), UWM_COMMANDMOVESETPOINT, 6, 6);  // the fleet's own cell
+    EXPECT_TRUE(tactic.State().m_bPointMode);
+    SendUserMessage(frame.get(), UWM_COMMANDMOVESETPOINT, 7, 6);
+    EXPECT_FALSE(tactic.State().m_bPointMode);
+    ASSERT_EQ(TheOrderSystem()->m_OrderList.size(), 1u);
+    EXPECT_EQ(TheOrderSystem()->m_OrderList.front()->m_nCode, 31u);
+    EXPECT_EQ(unit->m_strCarrierId.substr(0, 4), "abcg");
 }
 
 }  // namespace
