@@ -99,6 +99,9 @@ void CDlgBuyResourcesLogic::FillRequests() {
     if (const CGameModel* model = TheModel()) {
         for (const BuyRequest& request : model->m_ListBuyRequest) {
             const std::string seller = request.m_pSeller != nullptr ? request.m_pSeller->m_strName : std::string();
+            // Bids for caravans are no deals with a city.
+            if (request.m_pSeller != nullptr && request.m_pSeller->m_nKind != KIND_CITY) continue;
+            const std::string seller = request.m_pSeller != nullptr ? request.m_pSeller->GetName() : std::string();
             std::string buyer;
             if (request.m_pBuyer != nullptr)
                 buyer = request.m_pBuyer->m_nKind == KIND_GOVERNMENT ? "Government" : request.m_pBuyer->GetName();
@@ -203,9 +206,10 @@ void CDlgBuyResourcesLogic::OnRequestClick(int row) {
     const BuyRequest& request = *m_Requests[static_cast<std::size_t>(row)].request;
     m_nRequestRow = row;
     m_bDeleteEnabled = true;
-    if (!IsChosen(request.m_pResource, request.m_pSeller, request.m_pBuyer)) {
-        if (request.m_pSeller != m_pSeller) {
-            m_pSeller = request.m_pSeller;
+    auto* seller = static_cast<CGameCity*>(request.m_pSeller);  // the list holds city deals only
+    if (!IsChosen(request.m_pResource, seller, request.m_pBuyer)) {
+        if (seller != m_pSeller) {
+            m_pSeller = seller;
             FillGoods();
         }
         m_pBuyer = request.m_pBuyer;
@@ -295,7 +299,7 @@ void CDlgBuyResourcesLogic::OnDelete() {
     if (m_nRequestRow < 0 || m_nRequestRow >= static_cast<int>(m_Requests.size())) return;
     const BuyRequest& request = *m_Requests[static_cast<std::size_t>(m_nRequestRow)].request;
     CCommandCitySetBuyRequest command(request.m_pBuyer);
-    command.m_pSeller = request.m_pSeller;
+    command.m_pSeller = static_cast<CGameCity*>(request.m_pSeller);
     command.m_pResource = request.m_pResource;
     command.m_nQuantity = 0;
     command.m_fPrice = 0.0f;

@@ -28,7 +28,7 @@ protected:
             out << government->m_strId << " " << government->m_strName << "/" << government->m_strLeader << " asks "
                 << government->m_strDiplomacyStatus << " money " << government->m_nAvailableMoney << "\n";
         for (const BuyRequest& request : model->m_ListBuyRequest)
-            out << "buy " << request.m_pBuyer->GetId() << " " << request.m_pSeller->m_strId << " "
+            out << "buy " << request.m_pBuyer->GetId() << " " << request.m_pSeller->GetId() << " "
                 << request.m_pResource->m_strCode << " " << request.m_nQuantity << " at " << request.m_fPrice << "\n";
         for (const CGameCity* city : model->m_MapCity) {
             for (const CityTrade* offer : city->m_ListCityTrade)
