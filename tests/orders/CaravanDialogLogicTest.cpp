@@ -9,6 +9,8 @@
 #include "model/objects/CGameShip.h"
 #include "model/objects/CGameUnit.h"
 #include "orders/CDlgBuyCaravanLogic.h"
+#include "orders/CDlgBuyResourcesLogic.h"
+#include "orders/commands/CCommandUnitBuyCaravan.h"
 #include "orders/CDlgLoadShipLogic.h"
 #include "orders/CDlgSetCaravanPriceLogic.h"
 
@@ -129,6 +131,16 @@ TEST_F(CaravanDialogs, BuyCaravanHoldsTheCostWithinTheBuyersMoney) {
     own.OnInitDialog();
     for (const auto& buyer : own.m_Buyers) EXPECT_NE(buyer.m_strLabel, "Your Government");
     EXPECT_EQ(own.m_strOwner, "Your government");
+}
+
+TEST_F(CaravanDialogs, ACaravanBidIsNoDealOfTheBuyResourcesWindow) {
+    prompt.AnswerBuy(BuyCaravanChoice{model->GetCity("abc2"), 10, 2.5f});
+    CCommandUnitBuyCaravan(model->GetUnit("qqqc1")).StartCommand();
+    ASSERT_EQ(model->m_ListBuyRequest.GetCount(), 1u);
+    CDlgBuyResourcesLogic market;
+    market.m_pBuyer = model->GetCity("abc2");
+    market.Fill();
+    EXPECT_TRUE(market.m_Requests.empty());
 }
 
 }  // namespace
