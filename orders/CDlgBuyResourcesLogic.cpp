@@ -98,7 +98,6 @@ void CDlgBuyResourcesLogic::FillRequests() {
     m_bDeleteEnabled = false;
     if (const CGameModel* model = TheModel()) {
         for (const BuyRequest& request : model->m_ListBuyRequest) {
-            const std::string seller = request.m_pSeller != nullptr ? request.m_pSeller->m_strName : std::string();
             // Bids for caravans are no deals with a city.
             if (request.m_pSeller != nullptr && request.m_pSeller->m_nKind != KIND_CITY) continue;
             const std::string seller = request.m_pSeller != nullptr ? request.m_pSeller->GetName() : std::string();

@@ -85,6 +85,8 @@ std::optional<std::int32_t> CDialogPrompt::AskQuantity(const std::string& captio
     dialog.m_Logic.m_nMaximum = maximum;
     if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
     return dialog.m_Logic.m_nQuantity;
+}
+
 CGameShip* CDialogPrompt::AskLoadShip(CGameUnit& unit) {
     CDlgLoadShip dialog(m_pParent);
     dialog.m_Logic.m_pUnit = &unit;

@@ -242,8 +242,6 @@ TEST_F(FramePopups, AReportsRightClickOpensTheRowsPopupWithTheReportToRefresh) {
     };
     const Case cases[] = {
         {frame::ID_ADVISORS_CITIES, "Open city", "(Remove city)"},  // too many people to remove
-        {frame::ID_ADVISORS_WARUNITS, "Join Army", "Unit Info"},
-        {frame::ID_ADVISORS_CITIES, "Open city", "Remove city"},
         {frame::ID_ADVISORS_WARUNITS, "(Join Army)", "Unit Info"},  // no other army beside it
     };
     for (const Case& c : cases) {
