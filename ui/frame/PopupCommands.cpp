@@ -65,6 +65,8 @@ constexpr CommandMaker ForFleet = For<TCommand, CGameFleet, KIND_FLEET>;
 template <class TCommand>
 constexpr CommandMaker ForUnit = For<TCommand, CGameUnit, KIND_UNIT>;
 template <class TCommand>
+constexpr CommandMaker ForShip = For<TCommand, CGameShip, KIND_SHIP>;
+template <class TCommand>
 constexpr CommandMaker ForBuilding = For<TCommand, CGameBuilding, KIND_BUILDING>;
 template <class TCommand>
 constexpr CommandMaker ForCity = For<TCommand, CGameCity, KIND_CITY>;
@@ -90,7 +92,6 @@ std::unique_ptr<CCommand> SetResearch(CGameObject* object, std::intptr_t field) 
             return nullptr;
     }
 }
-constexpr CommandMaker ForShip = For<TCommand, CGameShip, KIND_SHIP>;
 
 // The route deletions take the route's id.
 std::unique_ptr<CCommand> StopCargoRoute(CGameObject* object, std::intptr_t /*param*/) {
