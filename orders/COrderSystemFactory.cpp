@@ -48,13 +48,24 @@
 #include "orders/commands/CCommandShipDisband.h"
 #include "orders/commands/CCommandShipJoinFleet.h"
 #include "orders/commands/CCommandShipSupportCity.h"
+#include "orders/commands/CCommandShipTrainingExperience.h"
+#include "orders/commands/CCommandUnitAddToCity.h"
+#include "orders/commands/CCommandUnitBreakArmy.h"
 #include "orders/commands/CCommandUnitBuyCaravan.h"
+#include "orders/commands/CCommandUnitChangeName.h"
 #include "orders/commands/CCommandUnitCreate.h"
 #include "orders/commands/CCommandUnitCreateCaravan.h"
+#include "orders/commands/CCommandUnitCreateCityCaravan.h"
+#include "orders/commands/CCommandUnitDisband.h"
+#include "orders/commands/CCommandUnitEstablishCity.h"
 #include "orders/commands/CCommandUnitJoinArmy.h"
 #include "orders/commands/CCommandUnitLoadShip.h"
 #include "orders/commands/CCommandUnitSetCaravanPrice.h"
+#include "orders/commands/CCommandUnitStartBuild.h"
+#include "orders/commands/CCommandUnitSupportCity.h"
+#include "orders/commands/CCommandUnitTrainingExperience.h"
 #include "orders/commands/CCommandUnitUnloadShip.h"
+#include "orders/commands/CCommandUnitUpgrade.h"
 #include "orders/COrderSystem.h"
 #include "platform/MessageBox.h"
 
@@ -234,6 +245,28 @@ std::unique_ptr<CCommand> MakeCommand(std::uint32_t code) {
             return std::make_unique<CCommandUnitSetCaravanPrice>();
         case CCommandUnitUnloadShip::kCode:
             return std::make_unique<CCommandUnitUnloadShip>();
+        case CCommandShipTrainingExperience::kCode:
+            return std::make_unique<CCommandShipTrainingExperience>();
+        case CCommandUnitAddToCity::kCode:
+            return std::make_unique<CCommandUnitAddToCity>();
+        case CCommandUnitBreakArmy::kCode:
+            return std::make_unique<CCommandUnitBreakArmy>();
+        case CCommandUnitChangeName::kCode:
+            return std::make_unique<CCommandUnitChangeName>();
+        case CCommandUnitCreateCityCaravan::kCode:
+            return std::make_unique<CCommandUnitCreateCityCaravan>();
+        case CCommandUnitDisband::kCode:
+            return std::make_unique<CCommandUnitDisband>();
+        case CCommandUnitEstablishCity::kCode:
+            return std::make_unique<CCommandUnitEstablishCity>();
+        case CCommandUnitStartBuild::kCode:
+            return std::make_unique<CCommandUnitStartBuild>();
+        case CCommandUnitSupportCity::kCode:
+            return std::make_unique<CCommandUnitSupportCity>();
+        case CCommandUnitTrainingExperience::kCode:
+            return std::make_unique<CCommandUnitTrainingExperience>();
+        case CCommandUnitUpgrade::kCode:
+            return std::make_unique<CCommandUnitUpgrade>();
         default:
             return nullptr;
     }

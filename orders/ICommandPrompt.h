@@ -8,6 +8,7 @@
 #include <string>
 
 class CGameArmy;
+class CGameCity;
 class CGameObject;
 class CGameShip;
 class CGameUnit;
@@ -66,6 +67,20 @@ public:
     virtual bool AskCaravanPrice(CGameUnit& /*caravan*/) { return false; }
     // CDlgBuyCaravan for a caravan for sale; none on Cancel.
     virtual std::optional<BuyCaravanChoice> AskBuyCaravan(CGameUnit& /*caravan*/) { return std::nullopt; }
+    // CDlgTrainingExperience for an army or a fleet: true on OK, with the
+    // ticked units or ships in tick order.
+    virtual bool AskTrainingExperience(CGameObject& /*group*/, CListMapObject& /*ticked*/) { return false; }
+    // CDlgSelectNoneCityBuilding over the choice list, paid by the city: the
+    // building to continue or the type to start, and the name typed; null on Cancel.
+    virtual CGameObject* SelectNoneCityBuilding(const CListChoice& /*list*/, CGameCity& /*city*/,
+                                                const std::string& /*label*/, std::string& /*name*/) {
+        return nullptr;
+    }
+    // CDlgUnitUpgrade for the unit in the city: true on Upgrade, with the
+    // edited copy in upgraded.
+    virtual bool AskUnitUpgrade(const CGameUnit& /*unit*/, CGameCity& /*city*/, CGameUnit& /*upgraded*/) {
+        return false;
+    }
 };
 
 // The prompt in force (never null) and the one that replaces it; null restores the default.
