@@ -146,6 +146,7 @@ bool CCommandUnitStartBuild::Apply(CGameOrder* order) {
     }
     own->m_bReady = 0;
     unit->m_bReady = 0;
+    model->SetArmyPicture(own);
     orders::RefreshArmyAfterLoss(*model, army);
     return true;
 }

@@ -89,8 +89,8 @@ bool CCommandUnitUpgrade::Apply(CGameOrder* order) {
         !StockCovers(*city, order->m_strParam4, SlotCode(unit->m_strEquipmentCode), current, people))
         return false;
     model->AddGovernmentPopulation(city->GetOwnerId(), 0, static_cast<std::int32_t>(people - current));
-    model->UpgradeUnit(unit, static_cast<std::uint16_t>(people), city, model->GetResource(order->m_strParam2),
-                       model->GetResource(order->m_strParam3), model->GetResource(order->m_strParam4));
+    model->UpgradeUnit(unit, static_cast<std::uint16_t>(people), city, FindItemResource(order->m_strParam2),
+                       FindItemResource(order->m_strParam3), FindItemResource(order->m_strParam4));
     army->m_bReady = 0;
     army->m_nTimeLeft = 0;
     if (unit->m_nSpeed < army->m_nSpeed) army->m_nSpeed = unit->m_nSpeed;

@@ -114,3 +114,21 @@ std::optional<BuyCaravanChoice> ScriptedPrompt::AskBuyCaravan(CGameUnit&) {
     m_Buys.pop_front();
     return choice;
 }
+
+bool ScriptedPrompt::AskTrainingExperience(CGameObject& group, CListMapObject& ticked) {
+    m_Questions.push_back("  Training experience");
+    return m_OnTraining && m_OnTraining(group, ticked);
+}
+
+CGameObject* ScriptedPrompt::SelectNoneCityBuilding(const CListChoice& list, CGameCity& city,
+                                                    const std::string& label, std::string& name) {
+    m_Questions.push_back("  Select building for build|" + label);
+    m_Offered.clear();
+    for (const ChoiceEntry& entry : list.Entries()) m_Offered.push_back(entry.m_strLabel);
+    return m_OnNoneCityBuilding ? m_OnNoneCityBuilding(list, city, name) : nullptr;
+}
+
+bool ScriptedPrompt::AskUnitUpgrade(const CGameUnit& unit, CGameCity& city, CGameUnit& upgraded) {
+    m_Questions.push_back("  Unit Upgrade");
+    return m_OnUpgrade && m_OnUpgrade(unit, city, upgraded);
+}

@@ -4,6 +4,7 @@
 // (a dialog by its caption or title).
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,16 @@ public:
     CGameShip* AskLoadShip(CGameUnit& unit) override;
     bool AskCaravanPrice(CGameUnit& caravan) override;
     std::optional<BuyCaravanChoice> AskBuyCaravan(CGameUnit& caravan) override;
+
+    // The training, building and upgrade dialogs run these (Cancel without
+    // one); their questions record the caption ("|label" for the building).
+    std::function<bool(CGameObject& group, CListMapObject& ticked)> m_OnTraining;
+    std::function<CGameObject*(const CListChoice& list, CGameCity& city, std::string& name)> m_OnNoneCityBuilding;
+    std::function<bool(const CGameUnit& unit, CGameCity& city, CGameUnit& upgraded)> m_OnUpgrade;
+    bool AskTrainingExperience(CGameObject& group, CListMapObject& ticked) override;
+    CGameObject* SelectNoneCityBuilding(const CListChoice& list, CGameCity& city, const std::string& label,
+                                        std::string& name) override;
+    bool AskUnitUpgrade(const CGameUnit& unit, CGameCity& city, CGameUnit& upgraded) override;
 
 private:
     bool Next(const std::string& question);
