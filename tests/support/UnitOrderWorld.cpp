@@ -12,6 +12,7 @@ World UnitOrderWorld() {
     for (const rec::Resource& resource : w.resources)
         if (resource.code.size() == 2) w.baseResources.push_back({.code = resource.code, .name = resource.name});
     w.baseBuildingTypes.push_back({.code = "t2", .name = "Tower House"});
+    w.buildingTypes.push_back({.code = "t1", .name = "Mill House"});
     w.buildingTypes.push_back(
         {.code = "t2", .name = "Tower House", .moneyCost = 30, .buildResourceQuantity = 10, .buildResource = "i1"});
     w.sciences.push_back({.code = "si001", .name = "Masonry", .newBuildingType = "t2", .state = 1});
