@@ -1,5 +1,6 @@
 #include "orders/dialogs/CDialogPrompt.h"
 
+#include "model/map/CListMapObject.h"
 #include "orders/dialogs/CDlgBattleOrder.h"
 #include "orders/dialogs/CDlgBuyCaravan.h"
 #include "orders/dialogs/CDlgChangePeople.h"
@@ -11,6 +12,9 @@
 #include "orders/dialogs/CDlgSelectGroup.h"
 #include "orders/dialogs/CDlgSelectObject.h"
 #include "orders/dialogs/CDlgSelectOrder.h"
+#include "orders/dialogs/CDlgSelectNoneCityBuilding.h"
+#include "orders/dialogs/CDlgTrainingExperience.h"
+#include "orders/dialogs/CDlgUnitUpgrade.h"
 #include "platform/MessageBox.h"
 
 bool CDialogPrompt::AskUnloadCaravans() {
@@ -104,4 +108,33 @@ std::optional<BuyCaravanChoice> CDialogPrompt::AskBuyCaravan(CGameUnit& caravan)
     dialog.m_Logic.m_pCaravan = &caravan;
     if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
     return dialog.m_Logic.Result();
+}
+
+bool CDialogPrompt::AskTrainingExperience(CGameObject& group, CListMapObject& ticked) {
+    CDlgTrainingExperience dialog(m_pParent);
+    dialog.m_Logic.m_pGroup = &group;
+    if (dialog.DoModal() != QDialog::Accepted) return false;
+    ticked.RemoveAll();
+    for (CGameObject* object : dialog.m_Logic.m_Ticked) ticked.AddTail(object);
+    return true;
+}
+
+CGameObject* CDialogPrompt::SelectNoneCityBuilding(const CListChoice& list, CGameCity& city,
+                                                   const std::string& label, std::string& name) {
+    CDlgSelectNoneCityBuilding dialog(m_pParent);
+    dialog.m_Logic.m_List.m_ListChoice = list;
+    dialog.m_Logic.m_pCity = &city;
+    dialog.m_Logic.m_strLabel = label;
+    if (dialog.DoModal() != QDialog::Accepted) return nullptr;
+    name = dialog.m_Logic.m_strBuildingName;
+    return dialog.m_Logic.m_pPicked;
+}
+
+bool CDialogPrompt::AskUnitUpgrade(const CGameUnit& unit, CGameCity& city, CGameUnit& upgraded) {
+    CDlgUnitUpgrade dialog(m_pParent);
+    dialog.m_Logic.m_pUnit = &unit;
+    dialog.m_Logic.m_pCity = &city;
+    if (dialog.DoModal() != QDialog::Accepted) return false;
+    upgraded = dialog.m_Logic.m_Unit;
+    return true;
 }

@@ -28,6 +28,10 @@ public:
     CGameShip* AskLoadShip(CGameUnit& unit) override;
     bool AskCaravanPrice(CGameUnit& caravan) override;
     std::optional<BuyCaravanChoice> AskBuyCaravan(CGameUnit& caravan) override;
+    bool AskTrainingExperience(CGameObject& group, CListMapObject& ticked) override;
+    CGameObject* SelectNoneCityBuilding(const CListChoice& list, CGameCity& city, const std::string& label,
+                                        std::string& name) override;
+    bool AskUnitUpgrade(const CGameUnit& unit, CGameCity& city, CGameUnit& upgraded) override;
 
 private:
     QPointer<QWidget> m_pParent;
