@@ -12,6 +12,7 @@
 #include "dialogs/AdvisorReports.h"
 #include "dialogs/CDlgGroundBattleSimulation.h"
 #include "dialogs/CDlgSortedReport.h"
+#include "model/map/CListMapObject.h"
 #include "ui/ModalRun.h"
 #include "ui/controls/CListCtrlColumns.h"
 #include "model/CGameModel.h"
@@ -21,6 +22,7 @@
 #include "model/objects/CGameGovernment.h"
 #include "model/objects/CGameShip.h"
 #include "model/objects/CGameUnit.h"
+#include "orders/COrderSystem.h"
 #include "orders/IViewSink.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/CObjectMenu.h"
@@ -129,10 +131,11 @@ TEST_F(FramePopups, AnArmysPopupListsItsEntriesAndItsUnitsInCollectionOrder) {
     QMenu* land = entries[2]->menu();
     emit land->aboutToShow();
     EXPECT_EQ(frame->m_pSelSubObject, Model().GetUnit("abcu9"));
-    EXPECT_EQ(Describe(*land), (std::vector<std::string>{"(Join Army)", "Break Army", "-", "(Load Ship)", "Add to City",
-                                                         "-", "Establish City", "Build", "-", "Change Name",
-                                                         "Support City", "Upgrade", "-", "Disband", "-",
-                                                         "Unit Info"}));
+    // Away from a city, with one city and nothing to build, the unit's own commands say no.
+    EXPECT_EQ(Describe(*land), (std::vector<std::string>{"(Join Army)", "Break Army", "-", "(Load Ship)",
+                                                         "(Add to City)", "-", "Establish City", "(Build)", "-",
+                                                         "Change Name", "(Support City)", "(Upgrade)", "-",
+                                                         "Disband", "-", "Unit Info"}));
 
     // An army without units: an empty submenu, the secondary object as it was.
     lines = Popup([&] { frame->ShowArmyMenu(Model().GetArmy("abcg9"), 0, 0); });
@@ -162,9 +165,10 @@ TEST_F(FramePopups, ASpyGroupReadsSetSpyMissionAndOnlyForeignArmiesHaveAnEnemyVi
 TEST_F(FramePopups, AFleetAndAShipShowTheirEntriesWithRepairNeverEnabled) {
     Open();
     std::vector<std::string> fleet = Popup([&] { frame->ShowFleetMenu(Model().GetFleet("abcf1"), 0, 0); });
+    // Its boat carries no weapons: nothing to train.
     EXPECT_EQ(fleet, (std::vector<std::string>{"Move Fleet", "(Send Fleet)", "-", "Set Battle Order",
-                                               "Training Experience", "Change Name", "-", "Enemy View", "Fleet Info",
-                                               "-", "Ships of Fleet >"}));
+                                               "(Training Experience)", "Change Name", "-", "Enemy View",
+                                               "Fleet Info", "-", "Ships of Fleet >"}));
     EXPECT_EQ(frame->m_pSelSubObject, Model().GetShip("abcs1"));
     EXPECT_EQ(Describe(*frame->m_pObjectMenu), std::vector<std::string>{"Boat >"});
 
@@ -228,7 +232,7 @@ TEST_F(FramePopups, ChoosingAnEntryReplacesTheWaitingMoveAndUnbuiltEntriesSayUnd
     EXPECT_TRUE(view->State().m_bPointMode);
     view->EndPointMode();
 
-    Popup([&] { frame->ShowArmyMenu(Model().GetArmy("abcg1"), 0, 0); }, "Training Experience");
+    Popup([&] { frame->ShowResourceMenu(Model().GetCity("abc1"), nullptr, 0, 0, nullptr); }, "Keep resources");
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under Construction"});
     EXPECT_EQ(frame->m_pCurrentCommand->m_nCode, 2u) << "an entry not there yet leaves the command";
 }
@@ -290,6 +294,24 @@ TEST_F(FramePopups, TheSimulationsUnitListOffersTheFocusedUnitsInformation) {
     CDlgGroundBattleSimulation(Model()).DoModal();
     EXPECT_EQ(lines, std::vector<std::string>{"Unit info"});
     EXPECT_NE(frame->m_pSelSubObject, nullptr);
+}
+
+TEST_F(FramePopups, TrainingAndBreakArmyAskTheirParametersAndRecordTheirOrders) {
+    Open();
+    prompt->m_OnTraining = [this](CGameObject&, CListMapObject& ticked) {
+        ticked.AddTail(Model().GetUnit("abcu9"));
+        return true;
+    };
+    prompt->AnswerName("");
+    const OrderList& order = frame->GetOrderSystem()->m_OrderList;
+    const std::size_t before = order.size();  // the route moves of the turn
+    Popup([&] { frame->ShowArmyMenu(Model().GetArmy("abcg8"), 0, 0); }, "Training Experience");
+    ASSERT_EQ(order.size(), before + 1);
+    EXPECT_EQ(order.back()->m_nCode, 37u);
+    EXPECT_EQ(order.back()->m_strParam0, "abcu9");
+    Popup([&] { frame->ShowUnitMenu(Model().GetUnit("abcu8"), 0, 0, nullptr); }, "Break Army");
+    ASSERT_EQ(order.size(), before + 2);
+    EXPECT_EQ(order.back()->m_strParam2, "Noname Army");
 }
 
 TEST_F(FramePopups, OpenCityShowsThePageOfTheBuildingsTypeLetter) {

@@ -7,6 +7,7 @@
 #include "orders/commands/CCommandArmyOrder.h"
 #include "orders/commands/CCommandShipBreakFleet.h"
 #include "orders/commands/CCommandShipJoinFleet.h"
+#include "orders/commands/CCommandUnitBreakArmy.h"
 #include "orders/commands/CCommandUnitJoinArmy.h"
 #include "orders/commands/CCommandUnitUnloadCaravan.h"
 #include "platform/MessageBox.h"
@@ -25,6 +26,10 @@ public:
                 if (!command.IsEnabled()) return false;
                 command.StartCommand();
                 return true;
+            }
+            case CTreeObjectRules::kDropBreakArmy: {
+                CCommandUnitBreakArmy command(static_cast<CGameUnit*>(dragged));
+                return command.IsEnabled() && command.StartCommandFromTree();
             }
             case CTreeObjectRules::kDropArmyToCity:
             case CTreeObjectRules::kDropArmyToTop: {

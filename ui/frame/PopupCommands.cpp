@@ -42,11 +42,21 @@
 #include "orders/commands/CCommandShipDisband.h"
 #include "orders/commands/CCommandShipJoinFleet.h"
 #include "orders/commands/CCommandShipSupportCity.h"
+#include "orders/commands/CCommandShipTraining.h"
+#include "orders/commands/CCommandUnitAddToCity.h"
+#include "orders/commands/CCommandUnitBreakArmy.h"
 #include "orders/commands/CCommandUnitBuyCaravan.h"
+#include "orders/commands/CCommandUnitChangeName.h"
+#include "orders/commands/CCommandUnitDisband.h"
+#include "orders/commands/CCommandUnitEstablishCity.h"
 #include "orders/commands/CCommandUnitJoinArmy.h"
 #include "orders/commands/CCommandUnitLoadShip.h"
 #include "orders/commands/CCommandUnitSetCaravanPrice.h"
+#include "orders/commands/CCommandUnitStartBuild.h"
+#include "orders/commands/CCommandUnitSupportCity.h"
+#include "orders/commands/CCommandUnitTraining.h"
 #include "orders/commands/CCommandUnitUnloadShip.h"
+#include "orders/commands/CCommandUnitUpgrade.h"
 
 namespace frame {
 namespace {
@@ -117,20 +127,20 @@ constexpr PopupCommand kPopupCommands[] = {
     {ID_CARAVAN_BUY, "Buy Goods from this Caravan", T::Sub, E::Test, ForUnit<CCommandUnitBuyCaravan>},
     {ID_ARMY_SEND, "Send Army", T::Sel, E::Test, ForArmy<CCommandArmySend>},
     {ID_FLEET_SEND, "Send Fleet", T::Sel, E::Test, ForFleet<CCommandFleetSend>},
-    {ID_ARMY_TRAINING, "Training Experience", T::Sel, E::Test, nullptr},
-    {ID_FLEET_TRAINING, "Training Experience", T::Sel, E::Test, nullptr},
+    {ID_ARMY_TRAINING, "Training Experience", T::Sel, E::Test, ForArmy<CCommandUnitTraining>},
+    {ID_FLEET_TRAINING, "Training Experience", T::Sel, E::Test, ForFleet<CCommandShipTraining>},
     {ID_BUILDING_OPENCITY, "Open city", T::Sel, E::Always, nullptr},
     {ID_ARMY_MOVE, "Move Army", T::Sel, E::Test, ForArmy<CCommandArmyMove>},
     {ID_ARMY_BATTLEORDER, "Set Battle Order", T::Sel, E::Test, ForArmy<CCommandArmyBattleOrder>},
     {ID_ARMY_CHANGENAME, "Change Name", T::Sel, E::Test, ForArmy<CCommandArmyChangeName>},
-    {ID_UNIT_CHANGENAME, "Change Name", T::Sub, E::Test, nullptr},
-    {ID_UNIT_BREAKARMY, "Break Army", T::Sub, E::Test, nullptr},
+    {ID_UNIT_CHANGENAME, "Change Name", T::Sub, E::Test, ForUnit<CCommandUnitChangeName>},
+    {ID_UNIT_BREAKARMY, "Break Army", T::Sub, E::Test, ForUnit<CCommandUnitBreakArmy>},
     {ID_UNIT_JOINARMY, "Join Army", T::Sub, E::Test, ForUnit<CCommandUnitJoinArmy>},
-    {ID_UNIT_ESTABLISHCITY, "Establish City", T::Sub, E::Test, nullptr},
-    {ID_UNIT_BUILD, "Build", T::Sub, E::Test, nullptr},
-    {ID_UNIT_DISBAND, "Disband", T::Sub, E::Test, nullptr},
-    {ID_UNIT_SUPPORTCITY, "Support City", T::Sub, E::Test, nullptr},
-    {ID_UNIT_UPGRADE, "Upgrade", T::Sub, E::Test, nullptr},
+    {ID_UNIT_ESTABLISHCITY, "Establish City", T::Sub, E::Test, ForUnit<CCommandUnitEstablishCity>},
+    {ID_UNIT_BUILD, "Build", T::Sub, E::Test, ForUnit<CCommandUnitStartBuild>},
+    {ID_UNIT_DISBAND, "Disband", T::Sub, E::Test, ForUnit<CCommandUnitDisband>},
+    {ID_UNIT_SUPPORTCITY, "Support City", T::Sub, E::Test, ForUnit<CCommandUnitSupportCity>},
+    {ID_UNIT_UPGRADE, "Upgrade", T::Sub, E::Test, ForUnit<CCommandUnitUpgrade>},
     {ID_BUILDING_CHANGENAME, "Change name", T::Sel, E::Test, ForBuilding<CCommandBuildingChangeName>},
     {ID_BUILDING_DESTROY, "Destroy", T::Sel, E::Test, ForBuilding<CCommandBuildingDestroy>},
     {ID_BUILDING_SETPRODUCTION, "Set production", T::Sel, E::Test, ForBuilding<CCommandBuildingSetProduction>},
@@ -150,7 +160,7 @@ constexpr PopupCommand kPopupCommands[] = {
     {ID_UNIT_LOADSHIP, "Load Ship", T::Sub, E::Test, ForUnit<CCommandUnitLoadShip>},
     {ID_UNIT_UNLOADSHIP, "Unload Ship", T::Sub, E::Test, ForUnit<CCommandUnitUnloadShip>},
     {ID_UNIT_UNLOADCARAVAN, "Unload Caravan", T::Sub, E::Test, ForUnit<CCommandUnitUnloadCaravan>},
-    {ID_UNIT_ADDTOCITY, "Add to City", T::Sub, E::Test, nullptr},
+    {ID_UNIT_ADDTOCITY, "Add to City", T::Sub, E::Test, ForUnit<CCommandUnitAddToCity>},
     // A unit gets the unit's command, any other object the ship's.
     {ID_SUPPORT_SUPPORTCITY, "Support city", T::Sub, E::Test, nullptr},
     {ID_SUPPORT_DISBAND, "Disband", T::Sub, E::Test, nullptr},
