@@ -101,10 +101,6 @@ std::int16_t StampOf(std::int32_t timeLeft) {
     return TimeUsed(static_cast<std::int16_t>(std::clamp<std::int32_t>(timeLeft, 0, kTurnTime)));
 }
 
-}  // namespace orders
-
-namespace orders {
-
 bool IsNewIdField(std::string_view field) {
     return !field.empty() && IsValidId(field);
 }

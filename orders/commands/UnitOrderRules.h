@@ -30,9 +30,9 @@ bool IsPlayersObject(const CGameShip* ship);
 // The player's government when it exists and has its capital; else null.
 CGameGovernment* PlayersGovernmentWithCapital();
 
-// The unit (already given its new carrier id) leaves army for a new army on
-// army's cell, out of the information view and back in. Null, with the
-// carrier id restored, when the new army cannot be made.
+// The unit or ship leaves its group for a new one of id newId on the group's
+// cell, out of the information view and back in. Null, with the old carrier
+// id kept, when the new group cannot be made.
 CGameArmy* MoveUnitToNewArmy(CGameModel& model, CGameUnit& unit, CGameArmy& army, const std::string& newId);
 CGameFleet* MoveShipToNewFleet(CGameModel& model, CGameShip& ship, CGameFleet& fleet, const std::string& newId);
 // A group that lost a member: its speed again; without members it leaves the
@@ -42,10 +42,6 @@ void RefreshFleetAfterLoss(CGameModel& model, CGameFleet* fleet);
 
 // The stamp of an order given with timeLeft of the turn (clamped to 0..20).
 std::int16_t StampOf(std::int32_t timeLeft);
-
-}  // namespace orders
-
-namespace orders {
 
 // A new id read from an order line: 1..8 characters.
 bool IsNewIdField(std::string_view field);
