@@ -70,7 +70,9 @@ void CDlgUnitUpgradeLogic::OnInitDialog() {
     m_bPainted = false;
     m_strUnitName = m_Unit.m_strName;
     m_nPeople = m_Unit.m_nPeople;
-    m_nMaxPeople = ClampToInt32(std::int64_t{m_pCity->GetRecruitLimit()} + m_Unit.m_nPeople);
+    // A unit counts its people in 16 bits.
+    m_nMaxPeople = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{m_pCity->GetRecruitLimit()} + m_Unit.m_nPeople, 0, 65535));
     std::int32_t kept[3] = {0, 0, 0};
     const CGameResource* current[3] = {CurrentItem(kWeapon), CurrentItem(kArmor), CurrentItem(kEquipment)};
     for (int slot = 0; slot < 3; ++slot) {
