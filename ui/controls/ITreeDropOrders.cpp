@@ -10,7 +10,6 @@
 #include "orders/commands/CCommandUnitBreakArmy.h"
 #include "orders/commands/CCommandUnitJoinArmy.h"
 #include "orders/commands/CCommandUnitUnloadCaravan.h"
-#include "platform/MessageBox.h"
 
 namespace {
 
@@ -57,10 +56,8 @@ public:
             }
             case CTreeObjectRules::kDropNothing:
                 return false;
-            default:
-                platform::ShowMessage("Under Construction");
-                return false;
         }
+        return false;
     }
 };
 

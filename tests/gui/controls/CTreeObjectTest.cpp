@@ -390,14 +390,6 @@ TEST_F(TreeDrag, AnOrderNotGivenLeavesTheTree) {
     EXPECT_EQ(ParentOf(archers), "legion (left 20)");
 }
 
-TEST_F(TreeDrag, CommandsNotThereYetAnswerUnderConstruction) {
-    InstallTreeDropOrders(nullptr);
-    Drag(At(archers), At(tree.GetRoot(Rules::kOwnRoot)));
-    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Under Construction"}));
-    EXPECT_EQ(ParentOf(archers), "legion (left 20)");
-    InstallTreeDropOrders(&orders);
-}
-
 TEST_F(TreeDrag, CaravanOntoTheCityUnloadsThroughItsCommand) {
     InstallTreeDropOrders(nullptr);
     COrderSystem orderList;
