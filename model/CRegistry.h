@@ -15,6 +15,8 @@ class IGameHost;
 class COrderSystem;
 class CScreenBitmap;
 class CMainFrame;
+class CGameCity;
+class CCityFrame;
 
 class CRegistry {
 public:
@@ -41,6 +43,10 @@ public:
     // The units chosen for the battle simulation's defined armies, yours [0] and
     // the enemy's [1], by id: they outlive the dialog and the turn they came from.
     std::vector<std::string> m_SimChosenUnits[2];
+    // The city shown in the city window, null while none is open: the one test
+    // of whether the window is open. The frame is only meaningful while it is set.
+    CGameCity* g_pCurrentCity = nullptr;
+    CCityFrame* g_pCityFrame = nullptr;
 };
 
 // The registry in force. A default one exists from the start.

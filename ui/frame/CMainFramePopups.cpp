@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "city/CCityFrame.h"
+#include "city/CCityPropertySheet.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/objects/CGameArmy.h"
@@ -427,9 +429,19 @@ void CMainFrame::StartFleetMove(CGameFleet* fleet) {
     if (m_pCurrentCommand->IsEnabled()) m_pCurrentCommand->StartCommand();
 }
 
-int CMainFrame::OpenCity(CGameCity* /*city*/, int /*page*/, QWidget* /*parent*/) {
-    UnderConstruction();  // the city window
-    return 0;
+int CMainFrame::OpenCity(CGameCity* city, int page, QWidget* parent) {
+    // One city window at a time; the open one is neither switched nor raised.
+    CRegistry& reg = Reg();
+    if (reg.g_pCurrentCity || !city) return 0;
+    auto* cityFrame = new CCityFrame(this);
+    reg.g_pCityFrame = cityFrame;
+    if (!cityFrame->Create(city, parent)) {
+        delete cityFrame;
+        reg.g_pCityFrame = nullptr;
+        return 0;
+    }
+    cityFrame->GetSheet()->SetActivePage(page);
+    return 1;
 }
 
 void CMainFrame::OnCommandMoveSetPoint(int x, int y) {

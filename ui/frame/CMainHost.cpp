@@ -3,9 +3,11 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "city/CCityFrame.h"
 #include "dialogs/CDlgGroundBattle.h"
 #include "dialogs/CDlgReportGovernment.h"
 #include "dialogs/CDlgReportYourGovernment.h"
+#include "model/CRegistry.h"
 #include "model/objects/CGameGovernment.h"
 #include "dialogs/CTypeInfoTexts.h"
 #include "dialogs/TypeInfoDialogs.h"
@@ -70,7 +72,8 @@ void CMainHost::CenterOverviewOn(int x, int y) {
 }
 
 void CMainHost::CloseCityWindow() {
-    // No city window yet.
+    CRegistry& reg = Reg();
+    if (reg.g_pCurrentCity && reg.g_pCityFrame) reg.g_pCityFrame->DestroyWindow();
 }
 
 void CMainHost::BeginWaitCursor() {

@@ -1,5 +1,8 @@
 #include "ui/frame/CMainViewSink.h"
 
+#include "city/CCityFrame.h"
+#include "model/CRegistry.h"
+#include "model/objects/CGameCity.h"
 #include "model/objects/CGameUnit.h"
 #include "ui/UserMessages.h"
 #include "ui/frame/CMainFrame.h"
@@ -13,6 +16,8 @@ void CMainViewSink::DeleteObject(CGameObject* object) {
     // Nothing keeps naming the object once the model lets it go.
     if (m_Frame.m_pSelObject == object) m_Frame.m_pSelObject = nullptr;
     if (m_Frame.m_pSelSubObject == object) m_Frame.m_pSelSubObject = nullptr;
+    // The city window closes with its city.
+    if (object && object == static_cast<CGameObject*>(Reg().g_pCurrentCity) && Reg().g_pCityFrame) Reg().g_pCityFrame->DestroyWindow();
     if (CViewTactic* tactic = m_Frame.GetViewTactic()) {
         CViewTacticState& state = tactic->State();
         if (state.m_pSelected == object) state.m_pSelected = nullptr;

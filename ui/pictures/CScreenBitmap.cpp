@@ -86,6 +86,16 @@ void CScreenBitmap::AddNewBitmap(const std::string& name) {
     Register(name, LoadNamed(name));
 }
 
+CBitBuffer* CScreenBitmap::GetPicture(const std::string& name) {
+    if (name.size() == 4 && name.compare(0, 3, "sys") == 0 && name[3] >= '1' && name[3] <= '9') {
+        CBitBuffer* const sheets[] = {m_pSys1, m_pSys2, m_pSys3, m_pSys4, m_pSys5,
+                                      m_pSys6, m_pSys7, m_pSys8, m_pSys9};
+        CBitBuffer* sheet = sheets[name[3] - '1'];
+        return sheet && sheet->HasSurface() ? sheet : nullptr;
+    }
+    return name.empty() ? nullptr : GetBitBuf(name);
+}
+
 CBitBuffer* CScreenBitmap::GetBitBuf(const std::string& name) {
     const auto found = m_Pictures.find(name);
     if (found != m_Pictures.end()) return found->second->HasSurface() ? found->second.get() : nullptr;

@@ -34,6 +34,8 @@ public:
     // registered without; an unknown name falls back to "00ct". A picture
     // found nowhere is reported once per name, never while a widget paints.
     CBitBuffer* GetBitBuf(const std::string& name);
+    // A system sheet by its own name ("sys1" .. "sys9"), any other name as GetBitBuf.
+    CBitBuffer* GetPicture(const std::string& name);
 
     bool IsRegistered(const std::string& name) const { return m_Pictures.count(name) != 0; }
     std::size_t Count() const { return m_Pictures.size(); }

@@ -1,0 +1,34 @@
+#include "city/CCityPropertyPage.h"
+
+#include <QShowEvent>
+
+#include "city/CCityPainter.h"
+#include "city/CCityPropertySheet.h"
+#include "ui/DialogUnits.h"
+
+CCityPropertyPage::CCityPropertyPage(const QString& caption, int widthUnits, int heightUnits)
+    : m_strCaption(caption) {
+    setFont(CCityPainter::Font());
+    const CDialogUnits units(*this);
+    setFixedSize(units.ToPixelsX(widthUnits), units.ToPixelsY(heightUnits));
+}
+
+void CCityPropertyPage::Activate() {
+    if (!m_bHasWindow) {
+        m_bHasWindow = true;
+        OnInitDialog();
+    }
+    OnSetActive();
+}
+
+void CCityPropertyPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A page becomes active when the sheet shows it, not when the desktop shows the window again.
+    if (!event->spontaneous()) Activate();
+}
+
+CCityPropertySheet* CCityPropertyPage::Sheet() const {
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* sheet = qobject_cast<CCityPropertySheet*>(up)) return sheet;
+    return nullptr;
+}

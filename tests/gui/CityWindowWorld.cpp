@@ -1,0 +1,52 @@
+#include "CityWindowWorld.h"
+
+#include <QCoreApplication>
+
+#include "city/CCityFrame.h"
+#include "model/CGameModel.h"
+#include "model/CRegistry.h"
+#include "ui/frame/CMainFrame.h"
+
+CityWindowWorld::CityWindowWorld() {
+    const World city = CityWorld();
+    const std::string game = world.game;
+    world = city;
+    world.game = game;
+    world.turn = 1;
+}
+
+CityWindowWorld::~CityWindowWorld() {
+    if (CCityFrame* open = CityFrame()) delete open;
+    frame.reset();
+    Deliver();
+}
+
+void CityWindowWorld::Open() {
+    WriteWorld();
+    frame = OpenFrame();
+    Model().RecalcMyCities();
+    Deliver();
+}
+
+CCityFrame* CityWindowWorld::OpenCity(const std::string& id, int page, QWidget* parent) {
+    frame->OpenCity(Model().GetCity(id), page, parent ? parent : frame.get());
+    return CityFrame();
+}
+
+CCityFrame* CityWindowWorld::CityFrame() const {
+    return Reg().g_pCurrentCity ? Reg().g_pCityFrame : nullptr;
+}
+
+CCityPropertySheet* CityWindowWorld::Sheet() const {
+    return CityFrame() ? CityFrame()->GetSheet() : nullptr;
+}
+
+CGameModel& CityWindowWorld::Model() const {
+    return *frame->GetGameModel();
+}
+
+void CityWindowWorld::Deliver() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
