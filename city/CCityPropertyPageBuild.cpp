@@ -16,7 +16,9 @@
 #include "model/objects/CGameBuilding.h"
 #include "model/objects/CGameBuildingType.h"
 #include "model/objects/CGameCity.h"
+#include "orders/CDlgNewNameLogic.h"
 #include "orders/OrderLine.h"
+#include "orders/commands/CCommandCityStartBuild.h"
 #include "platform/MessageBox.h"
 #include "ui/DialogUnits.h"
 #include "ui/QtText.h"
@@ -28,14 +30,6 @@ namespace {
 
 void Warn(const char* text, const std::string& caption = CBuildPageLogic::kCaption) {
     platform::ShowMessage(text, caption, platform::MbButtons::Ok, platform::MbIcon::Warning);
-}
-
-// The buildings of a city, to see whether a construction came about.
-int BuildingsOf(const CGameModel* model, const CGameCity* city) {
-    int count = 0;
-    if (model && city)
-        for (const CGameBuilding* building : model->m_MapBuilding) count += building->m_strCityId == city->m_strId;
-    return count;
 }
 
 }  // namespace
@@ -208,11 +202,10 @@ void CCityPropertyPageBuild::OnBuild() {
     if (!m_pCity) return;
     ReadName();
     std::string name;
-    if (!FromQString(m_pName->text(), name) || !orders::IsValidName(name)) {
-        platform::ShowMessage("A name can't hold '#', line breaks or characters outside Windows-1252.",
-                              CBuildPageLogic::kCaption, platform::MbButtons::Ok, platform::MbIcon::Warning);
+    const bool encoded = FromQString(m_pName->text(), name);
+    if (!CheckTypedName(encoded ? std::optional<std::string>(name) : std::nullopt, orders::kMaxNameLength,
+                        CBuildPageLogic::kCaption))
         return;
-    }
     const CGameModel* model = TheModel();
     const CBuildPageLogic::Check check = m_Logic.CheckBuild(model, m_pCity);
     switch (check) {
@@ -227,11 +220,22 @@ void CCityPropertyPageBuild::OnBuild() {
             Warn(CBuildPageLogic::CheckText(check));
             return;
     }
-    const CGameBuildingType* type = m_Logic.SelectedType(model);
-    const int before = BuildingsOf(model, m_pCity);
-    (void)before;
-    (void)type;
-    platform::ShowMessage("Under Construction");  // the start-build order
+    CGameBuildingType* type = model ? model->GetBuildingType(m_Logic.m_strType) : nullptr;
+    if (!type) return;
+    std::string buildingId;
+    {
+        CCommandCityStartBuild command(m_pCity);
+        command.SetParams(type, m_Logic.m_nPeople, name);
+        command.StartCommand();
+        buildingId = command.m_strBuildingId;
+    }
+    const signed char letter = static_cast<signed char>(type->m_strCode.empty() ? 0 : type->m_strCode[0]);
+    SendUserMessage(Sheet(), UWM_CITY_BUILDINGCHANGED, static_cast<unsigned char>(letter));
+    // Said only of a building that is there now.
+    const bool started = !buildingId.empty() && model->GetBuilding(buildingId);
+    Warn(started ? "Construction of building started." : "Construction of building not started.");
+    Fill();
+    update(QRect(m_Points[0].x, m_Points[0].y, 48, 36));
 }
 
 void CCityPropertyPageBuild::OnInfo() {

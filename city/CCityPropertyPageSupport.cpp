@@ -18,7 +18,10 @@
 #include "model/objects/CGameShip.h"
 #include "model/objects/CGameUnit.h"
 #include "orders/CDlgNewNameLogic.h"
+#include "orders/IViewSink.h"
 #include "orders/OrderLine.h"
+#include "orders/commands/CCommandCityChangeName.h"
+#include "orders/commands/CCommandCityRemove.h"
 #include "platform/MessageBox.h"
 #include "ui/DialogUnits.h"
 #include "ui/QtText.h"
@@ -129,7 +132,13 @@ void CCityPropertyPageSupport::OnRename() {
     CGameCity* city = m_pCity;
     if (!city || !ReadName()) return;
     if (m_strName == city->m_strName) return;
-    platform::ShowMessage("Under Construction");  // the rename order
+    {
+        CCommandCityChangeName command(city);
+        command.SetName(m_strName);
+        command.StartCommand();
+    }
+    if (CCityFrame* frame = Reg().g_pCityFrame)
+        frame->setWindowTitle(ToQString(CityPrintf("  %s (%d)", city->m_strName.c_str(), city->m_nPopulation)));
 }
 
 void CCityPropertyPageSupport::OnRemove() {
@@ -145,7 +154,15 @@ void CCityPropertyPageSupport::OnRemove() {
             break;
     }
     if (!platform::AskYesNo("Remove city?")) return;
-    platform::ShowMessage("Under Construction");  // the removal order
+    CCityPropertySheet* sheet = Sheet();
+    {
+        CCommandCityRemove command(city);
+        command.StartCommand();
+    }
+    // The removal closes the window already (the views are told the city
+    // went); the message closes it where nobody told them.
+    PostUserMessage(sheet, UWM_CITY_CLOSE);
+    ViewSink().InvalidateTactic();
 }
 
 void CCityPropertyPageSupport::OnRclickList(const QPoint& global) {

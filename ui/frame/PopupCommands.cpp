@@ -24,12 +24,14 @@
 #include "orders/commands/CCommandUnitUnloadCaravan.h"
 #include "model/objects/CGameBuilding.h"
 #include "model/objects/CGameCity.h"
+#include "model/objects/CGameResource.h"
 #include "orders/commands/CCommandBuildingChangeName.h"
 #include "orders/commands/CCommandBuildingChangePeople.h"
 #include "orders/commands/CCommandBuildingDestroy.h"
 #include "orders/commands/CCommandBuildingSetProduction.h"
 #include "orders/commands/CCommandBuildingSetScience.h"
 #include "orders/commands/CCommandCityChangeName.h"
+#include "orders/commands/CCommandCityDestroyResource.h"
 #include "orders/commands/CCommandCityRemove.h"
 #include "orders/commands/CCommandCitySetEconomicScience.h"
 #include "orders/commands/CCommandCitySetEngineeringScience.h"
@@ -103,6 +105,14 @@ std::unique_ptr<CCommand> SetResearch(CGameObject* object, std::intptr_t field) 
     }
 }
 
+// The resource popup's city keeps the resource of the popup.
+std::unique_ptr<CCommand> KeepResource(CGameObject* object, std::intptr_t resource) {
+    if (object == nullptr || object->m_nKind != KIND_CITY) return nullptr;
+    auto command = std::make_unique<CCommandCityDestroyResource>(static_cast<CGameCity*>(object));
+    command->SetResource(reinterpret_cast<CGameResource*>(resource));
+    return command;
+}
+
 // The route deletions take the route's id.
 std::unique_ptr<CCommand> StopCargoRoute(CGameObject* object, std::intptr_t /*param*/) {
     if (object == nullptr || object->m_nKind != KIND_CARGO_ROUTE) return nullptr;
@@ -164,7 +174,7 @@ constexpr PopupCommand kPopupCommands[] = {
     // A unit gets the unit's command, any other object the ship's.
     {ID_SUPPORT_SUPPORTCITY, "Support city", T::Sub, E::Test, nullptr},
     {ID_SUPPORT_DISBAND, "Disband", T::Sub, E::Test, nullptr},
-    {ID_RESOURCE_KEEP, "Keep resources", T::Sel, E::Always, nullptr},
+    {ID_RESOURCE_KEEP, "Keep resources", T::Sel, E::Always, KeepResource},
     {ID_UNIT_INFO, "Unit Info", T::Sub, E::Always, nullptr},
     {ID_SHIP_INFO, "Ship Info", T::Sub, E::Always, nullptr},
     {ID_ARMY_INFO, "Army Info", T::Sel, E::Always, nullptr},
