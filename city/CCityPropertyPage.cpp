@@ -17,6 +17,9 @@ void CCityPropertyPage::Activate() {
     if (!m_bHasWindow) {
         m_bHasWindow = true;
         OnInitDialog();
+        // Controls made after the page was shown are shown with it, unless the page hid them.
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
     }
     OnSetActive();
 }

@@ -83,11 +83,11 @@ void CCityPropertyPageBuild::OnInitDialog() {
     label("Productivity", 78, 102, 50);
     m_pProductivity = value(1213, 130, 101, 40);
     label("Cost Build", 162, 117, 40);
-    m_pBuildCost = value(1122, 205, 116, 25);
+    m_pBuildCost = value(1122, 205, 116, 28);
     label("Cost Money", 162, 132, 40);
     m_pMoneyCost = value(1125, 205, 131, 25);
     label("Maintenance", 78, 132, 50);
-    m_pMaintenance = value(1219, 130, 131, 12);
+    m_pMaintenance = value(1219, 130, 131, 25);
     label("Materials", 19, 150, 40);
     m_pMaterial = value(1123, 62, 149, 80);
     label("Quantity", 162, 150, 40);

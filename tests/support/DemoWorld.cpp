@@ -104,6 +104,7 @@ struct CityPlan {
 const CityPlan kCities[] = {
     {"tel1", "Telonia", {14, 32}, 24000},  {"tel2", "Avarna", {20, 46}, 15000},
     {"tel3", "Sunport", {8, 50}, 9000},    {"tel4", "Newhaven", {12, 62}, 1200, 2},
+    {"tel5", "Ashford", {16, 28}, 90},  // a village small enough to be given up
     {"var1", "Varnu", {26, 22}, 21000},    {"var2", "Korsa", {27, 38}, 12000},
     {"var3", "Tessel", {26, 56}, 8000},    {"orm1", "Orm", {56, 26}, 18000},
     {"orm2", "Ilsby", {60, 40}, 7000},     {"orm3", "Farstrand", {34, 110}, 4000},
@@ -174,6 +175,16 @@ const TypePlan kBuildingTypes[] = {
     {"b1", "Bridge", 0, 0, 1, 150, 30, "A bridge across a river or a strait."},
     {"h1", "Irrigation", 0, 0, 10, 120, 20, "Ditches that bring water to the fields: more food."},
     {"q1", "Great Library", 50, 8, 0, 3000, 400, "A wonder of the world: scholars and scrolls from every land."},
+    // The capital's other buildings: one of every page of the city window.
+    {"ns", "Granary", 150, 2, 2, 250, 50, "Dry lofts that keep the harvest through the winter."},
+    {"mb", "Bank", 100, 4, 5, 900, 90, "Vaults and ledgers: interest for the city."},
+    {"jp", "Palace", 50, 10, 4, 2000, 200, "The seat of the government: the nation's capital."},
+    {"ia", "Iron works", 200, 4, 3, 700, 80, "Furnaces that smelt the ore of nearby mines."},
+    {"vd", "Shipyard", 150, 3, 2, 600, 70, "Slips and cranes where hulls are built."},
+    {"ab", "Armourer", 120, 2, 2, 400, 60, "Workshops of leather and mail."},
+    {"es", "Stables", 100, 2, 2, 300, 40, "Horses bred and broken for the riders."},
+    {"zt", "Toolmaker", 80, 1, 2, 200, 30, "Picks, shovels and saws."},
+    {"cw", "Catapult works", 60, 3, 1, 800, 90, "Engines that throw stones at ships."},
 };
 
 struct ResourcePlan {
@@ -228,6 +239,9 @@ const SciencePlan kSciences[] = {
     {"sn2", "Forestry", 200, "", {"xw1", "", ""}, 0, 120, "Woods cut and planted again."},
     {"si3", "Bridge building", 400, "b1", {"", "", ""}, 0, 400, "Arches of stone over water."},
     {"sv2", "Naval warfare", 500, "", {"c1", "a2", ""}, 0, 500, "Catapults at sea, mail on deck."},
+    {"ss2", "Philosophy", 300, "", {"", "", ""}, 0, 250, "Questions about everything."},
+    {"se2", "Banking", 350, "mb", {"", "", ""}, 0, 300, "Loans, interest and letters of credit."},
+    {"sm3", "Iron working", 350, "ab", {"", "", ""}, 0, 300, "Forging iron into blades and rings."},
 };
 
 // ---------------------------------------------------------------------------
@@ -546,7 +560,7 @@ const std::vector<FleetPlan>& Fleets() {
                      {{{7, 52}, {9, 58}, {10, 64}}},
                      "a",
                      {{"tels3", "Fat Margit", "v2", 60, 60, 0, 3, 30, 0, ""}},
-                     "tel3",
+                     "tel1",
                      {Soldier("telu12", "Marines", 100)}});
         f.push_back({"varf1",
                      "Varnu Traders",
@@ -854,6 +868,11 @@ private:
                     city.researchEngineering = "si3";
                     city.researchNavy = "sv2";
                 }
+                if (id == "tel1") {
+                    city.researchSocial = "ss2";
+                    city.researchEconomic = "se2";
+                    city.researchMilitary = "sm3";
+                }
             }
             m_Cities.push_back({id, c.at});
             w.cities.push_back(city);
@@ -949,6 +968,22 @@ private:
         if (m_nTurn >= 2) add("9", "tel4", "pf", "New fields", 100, "xg1");
         // The academy's new wing is finished in turn 2.
         if (m_nTurn == 1) w.buildings[2].finished = 0, w.buildings[2].buildCost = 40;
+        // The capital has a building of every page, more workshops than its
+        // production page shows at once, and a bank nobody works on yet.
+        add("10", "tel1", "ns", "Royal granary", 120);
+        add("11", "tel1", "mb", "Bank of Telonia", 0);
+        w.buildings.back().finished = 0, w.buildings.back().buildCost = 90;
+        add("12", "tel1", "jp", "Palace", 20);
+        add("13", "tel1", "q1", "Great Library", 30);
+        add("14", "tel1", "ia", "Iron works", 60, "xd1");
+        add("15", "tel1", "vd", "Royal shipyard", 40, "v1");
+        add("16", "tel1", "wk", "Royal forge", 80, "w1");
+        add("17", "tel1", "wk", "Bowyers", 60, "w2");
+        add("18", "tel1", "ab", "Armourer", 50, "a1");
+        add("19", "tel1", "ab", "Mail makers", 40, "a2");
+        add("20", "tel1", "es", "Stables", 40, "e1");
+        add("21", "tel1", "zt", "Toolmaker", 30, "z1");
+        add("22", "tel1", "cw", "Catapult works", 20, "c1");
 
         int number = 50;
         auto outside = [&](const Cell& at, const char* type, const char* name, std::int16_t finished,
