@@ -208,3 +208,21 @@ TEST_F(CityPagesTest, DestroyFromTheBuildingPopupResetsTheSheetsPageAndItsList) 
     EXPECT_EQ(food.List().Count(), 0);
     EXPECT_FALSE(food.ScrollBar()->isEnabled());
 }
+
+TEST_F(CityPagesTest, TheLimitNoticeComesOncePerFillFromTheEventLoop) {
+    for (rec::BuildingType& type : world.buildingTypes) type.costOfBuild = 0;
+    Open();
+    ASSERT_NE(OpenCity("abc2", CCityPropertySheet::kBuild), nullptr);
+    auto* build = Page<CCityPropertyPageBuild>(CCityPropertySheet::kBuild);
+    EXPECT_EQ(build->TypeBox()->count(), 0);
+    EXPECT_TRUE(messages.Empty()) << "not from within the fill";
+    Deliver();
+    const std::vector<std::string> notice{"A limit of construction of new buildings in this city closed."};
+    EXPECT_EQ(messages.Texts(), notice);
+    build->repaint();
+    Deliver();
+    EXPECT_EQ(messages.Texts(), notice) << "a paint brings no second one";
+    PostUserMessage(Sheet(), UWM_REFRESH);
+    Deliver();
+    EXPECT_EQ(messages.Texts().size(), 2u) << "the next fill brings it again";
+}
