@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QMenu>
+#include <QDialog>
+#include <QtTest/QTest>
 
 #include "CityWindowWorld.h"
 #include "ScriptedPrompt.h"
@@ -29,6 +32,8 @@
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/FrameCommands.h"
 #include "ui/frame/PopupCommands.h"
+#include "ui/frame/PopupRun.h"
+#include "ui/ModalRun.h"
 
 namespace {
 
@@ -225,4 +230,53 @@ TEST_F(CityPagesTest, TheLimitNoticeComesOncePerFillFromTheEventLoop) {
     PostUserMessage(Sheet(), UWM_REFRESH);
     Deliver();
     EXPECT_EQ(messages.Texts().size(), 2u) << "the next fill brings it again";
+}
+
+TEST_F(CityPagesTest, TheBuildingListAnswersTheMouseAndItsScrollBar) {
+    Open();
+    class ScienceList : public CCityPropertyPageBuildings {
+    public:
+        ScienceList() : CCityPropertyPageBuildings("Science", CBuildingList::Science, "No Science Buildings.") {}
+    } science;
+    science.SetCity(Model().GetCity("abc1"));
+    science.show();
+    ASSERT_TRUE(science.HasWindow());
+    auto at = [&science](int row) {
+        const CityPoint p = science.List().RowPoint(row);
+        return QPoint(p.x + 10, p.y + 10);
+    };
+    QTest::mouseClick(&science, Qt::LeftButton, {}, at(1));
+    EXPECT_EQ(science.List().Selected(), 1);
+    EXPECT_EQ(science.ScrollBar()->value(), 2);
+    EXPECT_EQ(science.ScrollBar()->maximum(), 3);
+
+    std::vector<std::string> shown;
+    CScopedPopupHook popup([&shown](QMenu& menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu.actions()) shown.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+        return nullptr;
+    });
+    QTest::mouseClick(&science, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(shown.empty()) << "outside the rows";
+    QTest::mouseClick(&science, Qt::RightButton, {}, at(2));
+    EXPECT_EQ(science.List().Selected(), 2) << "selected before the menu";
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(frame->m_pSelObject, Model().GetBuilding("abc107"));
+
+    science.ScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(science.List().Selected(), 2) << "the last building";
+    science.ScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(science.List().Selected(), 1);
+    EXPECT_EQ(science.ScrollBar()->value(), 2);
+    science.ScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(science.List().Selected(), 1) << "page steps do nothing";
+    EXPECT_EQ(science.ScrollBar()->value(), 2);
+
+    std::string title;
+    CScopedModalHook modal([&title](QDialog& dialog) {
+        title = dialog.windowTitle().toStdString();
+        return 0;
+    });
+    QTest::mouseDClick(&science, Qt::LeftButton, {}, at(0));
+    EXPECT_EQ(science.List().Selected(), 0);
+    EXPECT_EQ(title.rfind("  City Building Type - ", 0), 0u) << title;
 }
