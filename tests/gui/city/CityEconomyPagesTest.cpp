@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "CityPageWorld.h"
-#include "city/CCityPropertyPageFoodLogic.h"
-#include "city/CCityPropertyPageMoneyLogic.h"
+#include "city/CFoodPageLogic.h"
+#include "city/CMoneyPageLogic.h"
 #include "city/TypedNumber.h"
 
 namespace {
@@ -19,7 +19,7 @@ class CityEconomyPagesTest : public CityPageWorld {};
 TEST_F(CityEconomyPagesTest, TaxSplitsBetweenCityAndKingdom) {
     city.m_nTaxRate = 20;
     city.m_nKingdomShare = 30;
-    CCityPropertyPageMoneyLogic money;
+    CMoneyPageLogic money;
     money.Fill(&city);
     EXPECT_EQ(money.m_nTax, 20);
     EXPECT_EQ(money.m_nTaxIncome, 300);  // 1000 x 20 x 150 / 10000
@@ -44,7 +44,7 @@ TEST_F(CityEconomyPagesTest, TaxSplitsBetweenCityAndKingdom) {
 TEST_F(CityEconomyPagesTest, SetTaxWantsAnOrderOnlyForAChangedSettingInRange) {
     city.m_nTaxRate = 20;
     city.m_nKingdomShare = 30;
-    CCityPropertyPageMoneyLogic money;
+    CMoneyPageLogic money;
     money.Fill(&city);
     EXPECT_FALSE(money.WantsOrder(city));
     money.SliderMoved(71);
@@ -86,7 +86,7 @@ TEST_F(CityEconomyPagesTest, TypedNumbersMeetTheUpperBoundAtOnceAndTheLowerOneWh
 
 TEST_F(CityEconomyPagesTest, TypedTaxAndRationRecomputeTheirFigures) {
     city.m_nTaxRate = 20;
-    CCityPropertyPageMoneyLogic money;
+    CMoneyPageLogic money;
     money.Fill(&city);
     EXPECT_TRUE(money.TaxTyped("150"));
     EXPECT_EQ(money.m_nTax, 100);
@@ -97,7 +97,7 @@ TEST_F(CityEconomyPagesTest, TypedTaxAndRationRecomputeTheirFigures) {
     EXPECT_EQ(money.m_nTax, 0);
 
     city.m_nFoodRation = 2;
-    CCityPropertyPageFoodLogic food;
+    CFoodPageLogic food;
     food.Fill(&city);
     EXPECT_EQ(food.m_nNeededFood, 2000);
     EXPECT_FALSE(food.WantsOrder(city));
@@ -120,18 +120,18 @@ TEST_F(CityEconomyPagesTest, FiguresComeFromTheRecalculatedCity) {
     city.m_nFoodRation = 2;
     city.m_nFoodForSale = 40;
     Building("abc11", "pa1", 50);  // grows 50
-    CCityPropertyPageMoneyLogic money;
+    CMoneyPageLogic money;
     money.Fill(&city);
-    const Figures moneyFigures = CCityPropertyPageMoneyLogic::Figures(city);
+    const Figures moneyFigures = CMoneyPageLogic::Figures(city);
     ASSERT_EQ(moneyFigures.size(), 10u);
     EXPECT_EQ(moneyFigures[0], (std::pair<int, std::int32_t>{1270, 5000}));
     EXPECT_EQ(moneyFigures[8], (std::pair<int, std::int32_t>{1277, 210}));
     EXPECT_EQ(moneyFigures[9].first, 1276);
     EXPECT_EQ(moneyFigures[9].second, city.m_nMoneyWithoutOverhead + 210);
 
-    CCityPropertyPageFoodLogic food;
+    CFoodPageLogic food;
     food.Fill(&city);
-    EXPECT_EQ(CCityPropertyPageFoodLogic::Figures(city),
+    EXPECT_EQ(CFoodPageLogic::Figures(city),
               (Figures{{1280, 700}, {1283, 50}, {1282, 0}, {1281, -2000}, {1286, 0}, {1284, 700 - 2000 + 50},
                        {1285, 40}}));
 }
@@ -152,8 +152,8 @@ TEST_F(CityEconomyPagesTest, FinishedBuildingLinesShowTheIconOfTheirKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         const CGameBuilding& building = Building("abc1" + std::to_string(++n), c.type, c.people);
-        EXPECT_EQ(c.money ? CCityPropertyPageMoneyLogic::FinishedLine(building)
-                          : CCityPropertyPageFoodLogic::FinishedLine(building),
+        EXPECT_EQ(c.money ? CMoneyPageLogic::FinishedLine(building)
+                          : CFoodPageLogic::FinishedLine(building),
                   c.line);
     }
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "CityPageWorld.h"
-#include "city/CCityPropertyPageDefenceLogic.h"
-#include "city/CCityPropertyPageProductionLogic.h"
+#include "city/CDefencePageLogic.h"
+#include "city/CProductionPageLogic.h"
 #include "model/map/CGameMapCell.h"
 #include "model/objects/CGameArmy.h"
 #include "model/objects/CGameResource.h"
@@ -41,14 +41,14 @@ TEST_F(CityIndustryPagesTest, ResourceRowsShowConsumptionOrDeposits) {
     Stock("ik1", 3, 1);
     Stock("is1", 0, 2);
     Stock("iq1", 1, 0);
-    const std::vector<ProductionRow> rows = CCityPropertyPageProductionLogic::Rows(city);
+    const std::vector<ProductionRow> rows = CProductionPageLogic::Rows(city);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0], (ProductionRow{"wa1", {"Axe", "7", "10", "Iron", "-20"}}));
     EXPECT_EQ(rows[1], (ProductionRow{"ik1", {"Copper tools", "3", "1", "Copper", "35%"}}));
     EXPECT_EQ(rows[2], (ProductionRow{"is1", {"Stone tools", "0", "2", "Mount", "no diposits"}}));
     // No mineral of the kind: no name, and no deposits.
     EXPECT_EQ(rows[3], (ProductionRow{"iq1", {"Odd tools", "1", "0", "", "no diposits"}}));
-    EXPECT_EQ(CCityPropertyPageProductionLogic::DepositKind("iw1"), "Forest");
+    EXPECT_EQ(CProductionPageLogic::DepositKind("iw1"), "Forest");
     EXPECT_TRUE(messages.Empty());
 }
 
@@ -79,35 +79,35 @@ TEST_F(CityIndustryPagesTest, FinishedWorkshopLinesCountUnitsOrTurns) {
         CGameBuilding& workshop = Building("abc1" + std::to_string(++n), "wa1", c.people);
         workshop.m_strProductionItem = c.item;
         workshop.m_nBuildCost = c.work;
-        EXPECT_EQ(CCityPropertyPageProductionLogic::FinishedLine(workshop), c.line);
+        EXPECT_EQ(CProductionPageLogic::FinishedLine(workshop), c.line);
     }
     EXPECT_TRUE(messages.Empty());
 }
 
 TEST_F(CityIndustryPagesTest, DefenceLinesAndTreePopups) {
     CGameBuilding& wall = Building("abc11", "fa1", 0, 12);
-    EXPECT_EQ(CCityPropertyPageDefenceLogic::FinishedLine(wall), (CityBuildingLine{70, "Defence", "12", ""}));
+    EXPECT_EQ(CDefencePageLogic::FinishedLine(wall), (CityBuildingLine{70, "Defence", "12", ""}));
     // A wonder defends nothing.
-    EXPECT_EQ(CCityPropertyPageDefenceLogic::FinishedLine(Building("abc12", "qa1", 0, 12)),
+    EXPECT_EQ(CDefencePageLogic::FinishedLine(Building("abc12", "qa1", 0, 12)),
               (CityBuildingLine{70, "Defence", "0", ""}));
 
-    using Popup = CCityPropertyPageDefenceLogic::Popup;
+    using Popup = CDefencePageLogic::Popup;
     CGameArmy& spies = Army("abcn1", "Eyes");
     CGameArmy& guard = Army("abcg1", "Guard");
     CGameUnit& unit = Unit("abcu1", "abcg1");
     CGameShip& ship = Ship("abcs1", "abcf1");
-    EXPECT_EQ(CCityPropertyPageDefenceLogic::PopupFor(&spies), Popup::Security);
-    EXPECT_EQ(CCityPropertyPageDefenceLogic::PopupFor(&guard), Popup::Defencer);
-    EXPECT_EQ(CCityPropertyPageDefenceLogic::PopupFor(&unit), Popup::UnitInfo);
-    EXPECT_EQ(CCityPropertyPageDefenceLogic::PopupFor(&ship), Popup::ShipInfo);
-    EXPECT_EQ(CCityPropertyPageDefenceLogic::PopupFor(&city), Popup::None);
-    EXPECT_EQ(CCityPropertyPageDefenceLogic::PopupFor(nullptr), Popup::None);
+    EXPECT_EQ(CDefencePageLogic::PopupFor(&spies), Popup::Security);
+    EXPECT_EQ(CDefencePageLogic::PopupFor(&guard), Popup::Defencer);
+    EXPECT_EQ(CDefencePageLogic::PopupFor(&unit), Popup::UnitInfo);
+    EXPECT_EQ(CDefencePageLogic::PopupFor(&ship), Popup::ShipInfo);
+    EXPECT_EQ(CDefencePageLogic::PopupFor(&city), Popup::None);
+    EXPECT_EQ(CDefencePageLogic::PopupFor(nullptr), Popup::None);
 }
 
 TEST_F(CityIndustryPagesTest, TreeObjectsAreLookedUpAgainAndAGoneOneIsNotReached) {
     CGameArmy& spies = Army("abcn1", "Eyes");
     CGameUnit& unit = Unit("abcu1", "abcn1");
-    CCityPropertyPageDefenceLogic logic;
+    CDefencePageLogic logic;
     logic.Remember({&spies, &unit});
     EXPECT_EQ(logic.Lookup(&spies), &spies);
     EXPECT_EQ(logic.Lookup(&unit), &unit);

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "CityPageWorld.h"
-#include "city/CCityPropertyPageScienceLogic.h"
+#include "city/CSciencePageLogic.h"
 
 namespace {
 
-using Logic = CCityPropertyPageScienceLogic;
+using Logic = CSciencePageLogic;
 
 class CityScienceRowsTest : public CityPageWorld {};
 

@@ -1,4 +1,4 @@
-#include "city/CCityPropertyPageScienceLogic.h"
+#include "city/CSciencePageLogic.h"
 
 #include <cstdint>
 
@@ -15,7 +15,7 @@ std::string Unsigned(std::int64_t value) {
 
 }  // namespace
 
-std::array<ScienceFieldTexts, CCityPropertyPageScienceLogic::kFields> CCityPropertyPageScienceLogic::Fields(
+std::array<ScienceFieldTexts, CSciencePageLogic::kFields> CSciencePageLogic::Fields(
     const CGameCity& city) {
     std::array<ScienceFieldTexts, kFields> fields;
     CGameModel* model = TheModel();
@@ -32,17 +32,17 @@ std::array<ScienceFieldTexts, CCityPropertyPageScienceLogic::kFields> CCityPrope
     return fields;
 }
 
-void CCityPropertyPageScienceLogic::SetBadges(int x, int margin, int pageHeight) {
+void CSciencePageLogic::SetBadges(int x, int margin, int pageHeight) {
     m_nBadgeX = x;
     m_nMargin = margin;
     m_nStep = (pageHeight - 2 * margin) / kFields;
 }
 
-ScienceBadge CCityPropertyPageScienceLogic::Badge(int k) const {
+ScienceBadge CSciencePageLogic::Badge(int k) const {
     return {kBadgeWidth * k, m_nBadgeX, m_nMargin + m_nStep / 2 + k * m_nStep};
 }
 
-int CCityPropertyPageScienceLogic::HitField(int x, int y, int pageRight) const {
+int CSciencePageLogic::HitField(int x, int y, int pageRight) const {
     if (x < m_nBadgeX || x >= pageRight) return 0;
     for (int k = 0; k < kFields; ++k) {
         const int top = Badge(k).y;
@@ -51,11 +51,11 @@ int CCityPropertyPageScienceLogic::HitField(int x, int y, int pageRight) const {
     return 0;
 }
 
-bool CCityPropertyPageScienceLogic::IsAcademy(const CGameBuilding& building) {
+bool CSciencePageLogic::IsAcademy(const CGameBuilding& building) {
     return building.m_strType.size() >= 2 && building.m_strType[0] == 's' && building.m_strType[1] == 'a';
 }
 
-int CCityPropertyPageScienceLogic::AcademyMarkX(const CGameBuilding& building) {
+int CSciencePageLogic::AcademyMarkX(const CGameBuilding& building) {
     if (!building.m_bFinished || !IsAcademy(building) || building.m_strProductionItem.size() < 2) return -1;
     switch (building.m_strProductionItem[1]) {
         case 'n': return 0;
@@ -68,7 +68,7 @@ int CCityPropertyPageScienceLogic::AcademyMarkX(const CGameBuilding& building) {
     }
 }
 
-CityBuildingLine CCityPropertyPageScienceLogic::FinishedLine(const CGameBuilding& building) {
+CityBuildingLine CSciencePageLogic::FinishedLine(const CGameBuilding& building) {
     const int production = building.GetProduction();
     if (production == 0) return {};
     return CityBuildingLine::Produce(28, production);

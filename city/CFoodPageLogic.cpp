@@ -1,4 +1,4 @@
-#include "city/CCityPropertyPageFoodLogic.h"
+#include "city/CFoodPageLogic.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +9,7 @@
 #include "model/objects/CGameBuilding.h"
 #include "model/objects/CGameCity.h"
 
-void CCityPropertyPageFoodLogic::Fill(CGameCity* city) {
+void CFoodPageLogic::Fill(CGameCity* city) {
     m_pCity = city;
     if (city == nullptr) return;
     if (CGameModel* model = TheModel()) model->RecalcCity(city);
@@ -18,35 +18,35 @@ void CCityPropertyPageFoodLogic::Fill(CGameCity* city) {
     Recompute();
 }
 
-bool CCityPropertyPageFoodLogic::RationTyped(std::string_view text) {
+bool CFoodPageLogic::RationTyped(std::string_view text) {
     const TypedNumber typed = TypedNumber::UpTo(text, kRationHigh);
     m_nRation = std::max(typed.value, 0);
     Recompute();
     return typed.rewrite;
 }
 
-bool CCityPropertyPageFoodLogic::RationFinished(std::string_view text) {
+bool CFoodPageLogic::RationFinished(std::string_view text) {
     const TypedNumber typed = TypedNumber::Finished(text, 0, kRationHigh);
     m_nRation = typed.value;
     Recompute();
     return typed.rewrite;
 }
 
-void CCityPropertyPageFoodLogic::RationStepped(int position) {
+void CFoodPageLogic::RationStepped(int position) {
     m_nRation = std::clamp(position, 0, kRationHigh);
     Recompute();
 }
 
-bool CCityPropertyPageFoodLogic::WantsOrder(const CGameCity& city) const {
+bool CFoodPageLogic::WantsOrder(const CGameCity& city) const {
     return m_nRation >= 0 && m_nRation <= kRationHigh && m_nRation != city.m_nFoodRation;
 }
 
-void CCityPropertyPageFoodLogic::Recompute() {
+void CFoodPageLogic::Recompute() {
     if (m_pCity == nullptr) return;
     m_nNeededFood = ClampToInt32(std::int64_t{m_pCity->m_nPopulation} * m_nRation);
 }
 
-std::vector<std::pair<int, std::int32_t>> CCityPropertyPageFoodLogic::Figures(const CGameCity& city) {
+std::vector<std::pair<int, std::int32_t>> CFoodPageLogic::Figures(const CGameCity& city) {
     return {{1280, city.m_nFood},
             {1283, city.m_nFoodBuildings},
             {1282, city.m_nFoodCaravan},
@@ -56,7 +56,7 @@ std::vector<std::pair<int, std::int32_t>> CCityPropertyPageFoodLogic::Figures(co
             {1285, city.m_nFoodForSale}};
 }
 
-CityBuildingLine CCityPropertyPageFoodLogic::FinishedLine(const CGameBuilding& building) {
+CityBuildingLine CFoodPageLogic::FinishedLine(const CGameBuilding& building) {
     const bool food = !building.m_strType.empty() && building.m_strType[0] == 'p';
     return CityBuildingLine::Produce(food ? 42 : 126, building.GetProduction());
 }

@@ -13,7 +13,7 @@
 class CGameBuilding;
 class CGameObject;
 
-class CCityPropertyPageDefenceLogic {
+class CDefencePageLogic {
 public:
     static constexpr const char* kEmptyText = "No Fortifications.";
 

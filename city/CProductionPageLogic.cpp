@@ -1,4 +1,4 @@
-#include "city/CCityPropertyPageProductionLogic.h"
+#include "city/CProductionPageLogic.h"
 
 #include <cstdio>
 #include <cstring>
@@ -32,7 +32,7 @@ std::string Produce(std::int64_t count, const std::string& name) {
 
 }  // namespace
 
-std::string CCityPropertyPageProductionLogic::DepositKind(const std::string& code) {
+std::string CProductionPageLogic::DepositKind(const std::string& code) {
     if (code.size() < 2) return "";
     if (code[1] == 's') return "Mount";
     if (code[1] == 'w') return "Forest";
@@ -40,7 +40,7 @@ std::string CCityPropertyPageProductionLogic::DepositKind(const std::string& cod
     return mineral != nullptr ? mineral->m_strName : "";
 }
 
-std::vector<ProductionRow> CCityPropertyPageProductionLogic::Rows(CGameCity& city) {
+std::vector<ProductionRow> CProductionPageLogic::Rows(CGameCity& city) {
     std::vector<ProductionRow> rows;
     for (const CityResource* entry : city.m_ListCityResource) {
         const CGameResource* resource = entry->m_pResource;
@@ -67,11 +67,11 @@ std::vector<ProductionRow> CCityPropertyPageProductionLogic::Rows(CGameCity& cit
     return rows;
 }
 
-const CGameResource* CCityPropertyPageProductionLogic::ItemOf(const CGameBuilding& building) {
+const CGameResource* CProductionPageLogic::ItemOf(const CGameBuilding& building) {
     return ResourceOf(building.m_strProductionItem);
 }
 
-CityBuildingLine CCityPropertyPageProductionLogic::FinishedLine(const CGameBuilding& building) {
+CityBuildingLine CProductionPageLogic::FinishedLine(const CGameBuilding& building) {
     const CGameResource* item = ItemOf(building);
     if (item == nullptr) return {};
     const std::int64_t production = building.GetProduction();
@@ -84,7 +84,7 @@ CityBuildingLine CCityPropertyPageProductionLogic::FinishedLine(const CGameBuild
     return {-1, item->m_strName, "", "Ready " + Unsigned((work + production - 1) / production) + " turn"};
 }
 
-std::vector<std::pair<int, std::int32_t>> CCityPropertyPageProductionLogic::Figures(CGameCity& city) {
+std::vector<std::pair<int, std::int32_t>> CProductionPageLogic::Figures(CGameCity& city) {
     if (CGameModel* model = TheModel()) model->RecalcCity(&city);
     return {{1279, city.m_nProductionCosts}, {1280, city.m_nMoneyWithoutOverhead}};
 }

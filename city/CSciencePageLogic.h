@@ -25,7 +25,7 @@ struct ScienceBadge {
     bool operator==(const ScienceBadge&) const = default;
 };
 
-class CCityPropertyPageScienceLogic {
+class CSciencePageLogic {
 public:
     static constexpr const char* kEmptyText = "No Science Buildings.";
     static constexpr int kFields = 6;

@@ -13,7 +13,7 @@
 class CGameBuilding;
 class CGameCity;
 
-class CCityPropertyPageMoneyLogic {
+class CMoneyPageLogic {
 public:
     static constexpr int kTaxHigh = 100;
     static constexpr const char* kEmptyText = "No Money & Social Buildings.";

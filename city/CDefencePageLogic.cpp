@@ -1,4 +1,4 @@
-#include "city/CCityPropertyPageDefenceLogic.h"
+#include "city/CDefencePageLogic.h"
 
 #include "model/CGameModel.h"
 #include "model/objects/CGameArmy.h"
@@ -7,11 +7,11 @@
 #include "model/objects/CGameShip.h"
 #include "model/objects/CGameUnit.h"
 
-CityBuildingLine CCityPropertyPageDefenceLogic::FinishedLine(const CGameBuilding& building) {
+CityBuildingLine CDefencePageLogic::FinishedLine(const CGameBuilding& building) {
     return {70, "Defence", std::to_string(static_cast<std::uint32_t>(building.GetDefence())), ""};
 }
 
-CCityPropertyPageDefenceLogic::Popup CCityPropertyPageDefenceLogic::PopupFor(const CGameObject* object) {
+CDefencePageLogic::Popup CDefencePageLogic::PopupFor(const CGameObject* object) {
     if (object == nullptr) return Popup::None;
     switch (object->m_nKind) {
         case KIND_ARMY: {
@@ -24,14 +24,14 @@ CCityPropertyPageDefenceLogic::Popup CCityPropertyPageDefenceLogic::PopupFor(con
     }
 }
 
-void CCityPropertyPageDefenceLogic::Remember(const std::vector<const CGameObject*>& objects) {
+void CDefencePageLogic::Remember(const std::vector<const CGameObject*>& objects) {
     m_Entries.clear();
     for (const CGameObject* object : objects)
         if (object != nullptr)
             m_Entries.push_back({reinterpret_cast<std::uintptr_t>(object), object->m_nKind, object->GetId()});
 }
 
-CGameObject* CCityPropertyPageDefenceLogic::Lookup(const CGameObject* item) const {
+CGameObject* CDefencePageLogic::Lookup(const CGameObject* item) const {
     CGameModel* model = TheModel();
     if (model == nullptr || item == nullptr) return nullptr;
     for (const Entry& entry : m_Entries) {

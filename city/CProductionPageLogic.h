@@ -21,7 +21,7 @@ struct ProductionRow {
     bool operator==(const ProductionRow&) const = default;
 };
 
-class CCityPropertyPageProductionLogic {
+class CProductionPageLogic {
 public:
     static constexpr unsigned kColumns = 61417;
     static constexpr const char* kEmptyText = "No Production Buildings.";

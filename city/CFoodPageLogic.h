@@ -13,7 +13,7 @@
 class CGameBuilding;
 class CGameCity;
 
-class CCityPropertyPageFoodLogic {
+class CFoodPageLogic {
 public:
     static constexpr int kRationHigh = 10;
     static constexpr const char* kEmptyText = "No Food Buildings.";

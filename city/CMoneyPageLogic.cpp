@@ -1,4 +1,4 @@
-#include "city/CCityPropertyPageMoneyLogic.h"
+#include "city/CMoneyPageLogic.h"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +10,7 @@
 #include "model/objects/CGameBuilding.h"
 #include "model/objects/CGameCity.h"
 
-void CCityPropertyPageMoneyLogic::Fill(CGameCity* city) {
+void CMoneyPageLogic::Fill(CGameCity* city) {
     m_pCity = city;
     if (city == nullptr) return;
     if (CGameModel* model = TheModel()) model->RecalcCity(city);
@@ -19,36 +19,36 @@ void CCityPropertyPageMoneyLogic::Fill(CGameCity* city) {
     Recompute();
 }
 
-void CCityPropertyPageMoneyLogic::SliderMoved(int position) {
+void CMoneyPageLogic::SliderMoved(int position) {
     m_nKingdomShare = 100 - std::clamp(position, 0, 100);
     Recompute();
 }
 
-bool CCityPropertyPageMoneyLogic::TaxTyped(std::string_view text) {
+bool CMoneyPageLogic::TaxTyped(std::string_view text) {
     const TypedNumber typed = TypedNumber::UpTo(text, kTaxHigh);
     m_nTax = std::max(typed.value, 0);
     Recompute();
     return typed.rewrite;
 }
 
-bool CCityPropertyPageMoneyLogic::TaxFinished(std::string_view text) {
+bool CMoneyPageLogic::TaxFinished(std::string_view text) {
     const TypedNumber typed = TypedNumber::Finished(text, 0, kTaxHigh);
     m_nTax = typed.value;
     Recompute();
     return typed.rewrite;
 }
 
-void CCityPropertyPageMoneyLogic::TaxStepped(int position) {
+void CMoneyPageLogic::TaxStepped(int position) {
     m_nTax = std::clamp(position, 0, kTaxHigh);
     Recompute();
 }
 
-bool CCityPropertyPageMoneyLogic::WantsOrder(const CGameCity& city) const {
+bool CMoneyPageLogic::WantsOrder(const CGameCity& city) const {
     if (m_nTax < 0 || m_nTax > kTaxHigh) return false;
     return m_nTax != city.m_nTaxRate || m_nKingdomShare != city.m_nKingdomShare;
 }
 
-void CCityPropertyPageMoneyLogic::Recompute() {
+void CMoneyPageLogic::Recompute() {
     if (m_pCity == nullptr) return;
     const std::int64_t income =
         std::int64_t{m_pCity->GetTaxIncome(static_cast<std::uint32_t>(m_nTax))} + m_pCity->m_nMoneyBuildingIncome;
@@ -57,7 +57,7 @@ void CCityPropertyPageMoneyLogic::Recompute() {
     m_nCityPart = ClampToInt32(std::int64_t{m_nTaxIncome} - m_nKingdomPart);
 }
 
-std::vector<std::pair<int, std::int32_t>> CCityPropertyPageMoneyLogic::Figures(const CGameCity& city) {
+std::vector<std::pair<int, std::int32_t>> CMoneyPageLogic::Figures(const CGameCity& city) {
     return {{1270, city.m_nMoney},
             {1271, ClampToInt32(std::int64_t{city.m_nMoneySupport} + city.m_nMoneyTerm)},
             {1272, city.m_nMaintenance},
@@ -70,7 +70,7 @@ std::vector<std::pair<int, std::int32_t>> CCityPropertyPageMoneyLogic::Figures(c
             {1276, city.m_nMoneyBalance}};
 }
 
-CityBuildingLine CCityPropertyPageMoneyLogic::FinishedLine(const CGameBuilding& building) {
+CityBuildingLine CMoneyPageLogic::FinishedLine(const CGameBuilding& building) {
     const bool money = !building.m_strType.empty() && building.m_strType[0] == 'd';
     return CityBuildingLine::Produce(money ? 14 : 112, building.GetProduction());
 }
