@@ -146,9 +146,10 @@ CityDrawing CBuildingList::Draw(const CGameModel* model,
             d.Text(X + l.peopleDx, y + l.nameDy, CityPrintf("People: %u", building->m_nPeople));
         if (finished) {
             const CBuildingLine shown = line ? line(*building) : CBuildingLine{};
-            d.Icon(shown.icon, X + l.iconDx, y + l.lineDy);
+            if (shown.icon >= 0) d.Icon(shown.icon, X + l.iconDx, y + l.lineDy);
             d.Text(X + l.textDx, y + l.lineDy, shown.label);
             d.Text(X + l.valueDx, y + l.lineDy, shown.value);
+            if (!shown.ready.empty()) d.Text(X + l.peopleDx, y + l.lineDy, shown.ready);
         } else {
             d.Picture("sys4", 0, 72, kPictureW, kPictureH, x, y);
             d.Icon(56, X + l.iconDx, y + l.lineDy);
@@ -159,4 +160,9 @@ CityDrawing CBuildingList::Draw(const CGameModel* model,
     }
     if (m_nSelected >= m_nFirstVisible && m_nSelected <= LastVisible()) d.frames.push_back(SelectionFrame(m_nSelected));
     return d;
+}
+
+CBuildingLine CBuildingLine::Produce(int icon, int production) {
+    if (production == 0) return {icon, "", "", ""};
+    return {icon, "Produce", CityPrintf("%u", static_cast<unsigned>(production)), ""};
 }

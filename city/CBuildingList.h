@@ -21,10 +21,16 @@ struct CBuildingLayout {
     static CBuildingLayout Of(double sx, double sy);
 };
 
-// The production line of a finished building: an icon of "sys1", a label, a value.
+// The production line of a finished building: an icon of "sys1" (none when
+// negative), a label, a value, and a note at the people column.
 struct CBuildingLine {
     int icon = 0;
     std::string label, value;
+    std::string ready;
+    bool operator==(const CBuildingLine&) const = default;
+
+    // The icon, then "Produce" and the output unless it is 0.
+    static CBuildingLine Produce(int icon, int production);
 };
 
 class CBuildingList {

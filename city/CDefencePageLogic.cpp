@@ -1,5 +1,6 @@
 #include "city/CDefencePageLogic.h"
 
+#include "city/CityDrawing.h"
 #include "model/CGameModel.h"
 #include "model/objects/CGameArmy.h"
 #include "model/objects/CGameBuilding.h"
@@ -7,8 +8,8 @@
 #include "model/objects/CGameShip.h"
 #include "model/objects/CGameUnit.h"
 
-CityBuildingLine CDefencePageLogic::FinishedLine(const CGameBuilding& building) {
-    return {70, "Defence", std::to_string(static_cast<std::uint32_t>(building.GetDefence())), ""};
+CBuildingLine CDefencePageLogic::FinishedLine(const CGameBuilding& building) {
+    return {70, "Defence", CityPrintf("%u", static_cast<unsigned>(building.GetDefence())), ""};
 }
 
 CDefencePageLogic::Popup CDefencePageLogic::PopupFor(const CGameObject* object) {

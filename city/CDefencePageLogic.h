@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "city/CityBuildingLine.h"
+#include "city/CBuildingList.h"
 
 class CGameBuilding;
 class CGameObject;
@@ -19,7 +19,7 @@ public:
 
     enum class Popup { None, Security, Defencer, UnitInfo, ShipInfo };
 
-    static CityBuildingLine FinishedLine(const CGameBuilding& building);
+    static CBuildingLine FinishedLine(const CGameBuilding& building);
     // The popup of an object of the tree: a spy group's, another army's, a
     // unit's or a ship's; none for anything else.
     static Popup PopupFor(const CGameObject* object);

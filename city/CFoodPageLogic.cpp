@@ -56,7 +56,7 @@ std::vector<std::pair<int, std::int32_t>> CFoodPageLogic::Figures(const CGameCit
             {1285, city.m_nFoodForSale}};
 }
 
-CityBuildingLine CFoodPageLogic::FinishedLine(const CGameBuilding& building) {
+CBuildingLine CFoodPageLogic::FinishedLine(const CGameBuilding& building) {
     const bool food = !building.m_strType.empty() && building.m_strType[0] == 'p';
-    return CityBuildingLine::Produce(food ? 42 : 126, building.GetProduction());
+    return CBuildingLine::Produce(food ? 42 : 126, building.GetProduction());
 }

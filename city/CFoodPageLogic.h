@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "city/CityBuildingLine.h"
+#include "city/CBuildingList.h"
 
 class CGameBuilding;
 class CGameCity;
@@ -17,6 +17,9 @@ class CFoodPageLogic {
 public:
     static constexpr int kRationHigh = 10;
     static constexpr const char* kEmptyText = "No Food Buildings.";
+    static constexpr int kNeededFoodId = 1073;
+    // The statics of the figures, in the order of the page.
+    static constexpr int kFigureIds[] = {1280, 1283, 1282, 1281, 1286, 1284, 1285};
 
     // The city recalculated, its food balance too; the proposal reset to its ration.
     void Fill(CGameCity* city);
@@ -30,7 +33,7 @@ public:
 
     // The values of the statics, by control id, in the order of the page.
     static std::vector<std::pair<int, std::int32_t>> Figures(const CGameCity& city);
-    static CityBuildingLine FinishedLine(const CGameBuilding& building);
+    static CBuildingLine FinishedLine(const CGameBuilding& building);
 
     std::int32_t m_nRation = 0;
     std::int32_t m_nNeededFood = 0;

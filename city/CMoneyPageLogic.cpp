@@ -70,7 +70,7 @@ std::vector<std::pair<int, std::int32_t>> CMoneyPageLogic::Figures(const CGameCi
             {1276, city.m_nMoneyBalance}};
 }
 
-CityBuildingLine CMoneyPageLogic::FinishedLine(const CGameBuilding& building) {
+CBuildingLine CMoneyPageLogic::FinishedLine(const CGameBuilding& building) {
     const bool money = !building.m_strType.empty() && building.m_strType[0] == 'd';
-    return CityBuildingLine::Produce(money ? 14 : 112, building.GetProduction());
+    return CBuildingLine::Produce(money ? 14 : 112, building.GetProduction());
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "city/CityBuildingLine.h"
+#include "city/CBuildingList.h"
 
 class CGameBuilding;
 class CGameCity;
@@ -17,6 +17,8 @@ class CMoneyPageLogic {
 public:
     static constexpr int kTaxHigh = 100;
     static constexpr const char* kEmptyText = "No Money & Social Buildings.";
+    // The statics of the figures, in the order of the page.
+    static constexpr int kFigureIds[] = {1270, 1271, 1272, 1279, 1273, 1275, 1280, 1278, 1277, 1276};
 
     // The city recalculated; the proposal reset to the city's tax and share.
     void Fill(CGameCity* city);
@@ -34,7 +36,7 @@ public:
 
     // The values of the statics, by control id, in the order of the page.
     static std::vector<std::pair<int, std::int32_t>> Figures(const CGameCity& city);
-    static CityBuildingLine FinishedLine(const CGameBuilding& building);
+    static CBuildingLine FinishedLine(const CGameBuilding& building);
 
     std::int32_t m_nTax = 0;
     std::int32_t m_nKingdomShare = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "city/CityDrawing.h"
 #include "model/CGameModel.h"
 #include "model/collections/CListCityResource.h"
 #include "model/objects/CGameBuilding.h"
@@ -22,12 +23,12 @@ const CGameResource* ResourceOf(const std::string& code) {
     return model != nullptr && HasDepartment(code) ? model->GetResource(code) : nullptr;
 }
 
-std::string Unsigned(std::int64_t value) {
-    return std::to_string(static_cast<std::uint32_t>(value));
+unsigned Unsigned(std::int64_t value) {
+    return static_cast<unsigned>(value);
 }
 
 std::string Produce(std::int64_t count, const std::string& name) {
-    return "Produce " + Unsigned(count) + " " + name;
+    return CityPrintf("Produce %u %s", Unsigned(count), name.c_str());
 }
 
 }  // namespace
@@ -50,17 +51,17 @@ std::vector<ProductionRow> CProductionPageLogic::Rows(CGameCity& city) {
         ProductionRow row;
         row.code = resource->m_strCode;
         row.cells[0] = resource->m_strName;
-        row.cells[1] = Unsigned(entry->m_nQuantity);
-        row.cells[2] = Unsigned(entry->m_nProduction);
+        row.cells[1] = CityPrintf("%u", Unsigned(entry->m_nQuantity));
+        row.cells[2] = CityPrintf("%u", Unsigned(entry->m_nProduction));
         const std::string& material = resource->m_strComponent;
         if (!material.empty() && material != kResourceNone) {
             const CGameResource* used = ResourceOf(material);
             row.cells[3] = used != nullptr ? used->m_strName : "";
-            row.cells[4] = std::to_string(-(std::int64_t{resource->m_nComponentQuantity} * entry->m_nProduction));
+            row.cells[4] = CityPrintf("%d", -(resource->m_nComponentQuantity * static_cast<int>(entry->m_nProduction)));
         } else if (resource->m_strCode[0] == 'i') {
             row.cells[3] = DepositKind(resource->m_strCode);
             const std::int16_t deposits = city.GetDepositQuantity(resource->m_strCode);
-            row.cells[4] = deposits == 0 ? "no diposits" : Unsigned(deposits) + "%";
+            row.cells[4] = deposits == 0 ? "no diposits" : CityPrintf("%u%%", Unsigned(deposits));
         }
         rows.push_back(std::move(row));
     }
@@ -71,9 +72,9 @@ const CGameResource* CProductionPageLogic::ItemOf(const CGameBuilding& building)
     return ResourceOf(building.m_strProductionItem);
 }
 
-CityBuildingLine CProductionPageLogic::FinishedLine(const CGameBuilding& building) {
+CBuildingLine CProductionPageLogic::FinishedLine(const CGameBuilding& building) {
     const CGameResource* item = ItemOf(building);
-    if (item == nullptr) return {};
+    if (item == nullptr) return {-1, "", "", ""};
     const std::int64_t production = building.GetProduction();
     const std::int64_t cost = item->m_nCostOfProduction;
     // An item without a cost is made by nobody: the recalculation counts none.
@@ -81,7 +82,7 @@ CityBuildingLine CProductionPageLogic::FinishedLine(const CGameBuilding& buildin
     if (cost <= production) return {-1, Produce(production / cost, item->m_strName), "", ""};
     const std::int64_t work = building.m_nBuildCost;
     if (production >= work) return {-1, item->m_strName, "", "Ready 1 turn"};
-    return {-1, item->m_strName, "", "Ready " + Unsigned((work + production - 1) / production) + " turn"};
+    return {-1, item->m_strName, "", CityPrintf("Ready %u turn", Unsigned((work + production - 1) / production))};
 }
 
 std::vector<std::pair<int, std::int32_t>> CProductionPageLogic::Figures(CGameCity& city) {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "city/CityBuildingLine.h"
+#include "city/CBuildingList.h"
 
 class CGameBuilding;
 class CGameCity;
@@ -35,7 +35,7 @@ public:
     // The resource a building makes; null for none, never a notice.
     static const CGameResource* ItemOf(const CGameBuilding& building);
     // What a finished building makes, or how long its item takes.
-    static CityBuildingLine FinishedLine(const CGameBuilding& building);
+    static CBuildingLine FinishedLine(const CGameBuilding& building);
     // The statics 1279 and 1280 of the city recalculated.
     static std::vector<std::pair<int, std::int32_t>> Figures(CGameCity& city);
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "city/CityDrawing.h"
 #include "model/CGameModel.h"
 #include "model/objects/CGameBuilding.h"
 #include "model/objects/CGameCity.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-std::string Unsigned(std::int64_t value) {
-    return std::to_string(static_cast<std::uint32_t>(value));
+unsigned Unsigned(std::int64_t value) {
+    return static_cast<unsigned>(value);
 }
 
 }  // namespace
@@ -26,8 +27,9 @@ std::array<ScienceFieldTexts, CSciencePageLogic::kFields> CSciencePageLogic::Fie
             fields[k] = {"no research", "0/0", "+0"};
             continue;
         }
-        fields[k] = {science->m_strName, Unsigned(science->m_nCost) + "/" + Unsigned(science->m_nPointsNeeded),
-                     "+" + Unsigned(science->m_nResearchPoints)};
+        fields[k] = {science->m_strName,
+                     CityPrintf("%u/%u", Unsigned(science->m_nCost), Unsigned(science->m_nPointsNeeded)),
+                     CityPrintf("+%u", Unsigned(science->m_nResearchPoints))};
     }
     return fields;
 }
@@ -68,8 +70,8 @@ int CSciencePageLogic::AcademyMarkX(const CGameBuilding& building) {
     }
 }
 
-CityBuildingLine CSciencePageLogic::FinishedLine(const CGameBuilding& building) {
+CBuildingLine CSciencePageLogic::FinishedLine(const CGameBuilding& building) {
     const int production = building.GetProduction();
-    if (production == 0) return {};
-    return CityBuildingLine::Produce(28, production);
+    if (production == 0) return {-1, "", "", ""};
+    return CBuildingLine::Produce(28, production);
 }

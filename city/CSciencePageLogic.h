@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "city/CityBuildingLine.h"
+#include "city/CBuildingList.h"
 
 class CGameBuilding;
 class CGameCity;
@@ -52,7 +52,7 @@ public:
     static bool IsAcademy(const CGameBuilding& building);
     // The source x in "sys2" (row 20) of a finished academy's field mark; -1 for none.
     static int AcademyMarkX(const CGameBuilding& building);
-    static CityBuildingLine FinishedLine(const CGameBuilding& building);
+    static CBuildingLine FinishedLine(const CGameBuilding& building);
 
 private:
     int m_nBadgeX = 0;

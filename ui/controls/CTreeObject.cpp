@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
@@ -34,6 +36,23 @@ const int kIconIds[Rules::kImageCount] = {219, 220, 221, 222, 379, 380, 223, 225
 
 bool IsAboardShip(const CGameUnit* unit) {
     return unit->m_strCarrierId.size() > 3 && unit->m_strCarrierId[3] == 's';
+}
+
+// The armies that defend the city: those of its cell's list, then those that
+// stand in the city without being hung into the list, as defenders read
+// with the turn do.
+std::vector<CGameArmy*> CityDefenders(const CGameModel& model, const CGameCity& city) {
+    std::vector<CGameArmy*> defenders;
+    if (const CListMapObject* movers = model.m_GameMap.GetListMoveObject(city.m_nX, city.m_nY))
+        for (CGameObject* object : *movers)
+            if (object->m_nKind == KIND_ARMY && static_cast<CGameArmy*>(object)->IsCityDefender(&city))
+                defenders.push_back(static_cast<CGameArmy*>(object));
+    const std::size_t listed = defenders.size();
+    for (CGameArmy* army : model.m_MapArmy)
+        if (army->m_nX == city.m_nX && army->m_nY == city.m_nY && army->IsCityDefender(&city) &&
+            std::find(defenders.begin(), defenders.begin() + listed, army) == defenders.begin() + listed)
+            defenders.push_back(army);
+    return defenders;
 }
 
 }  // namespace
@@ -266,14 +285,9 @@ void CTreeObject::InitCellObjectTree(const CListMapObject* objects) {
     auto* city = m_pCity && m_pCity->m_nKind == KIND_CITY ? static_cast<CGameCity*>(m_pCity) : nullptr;
     if (city) {
         m_hCityItem = AddItem(nullptr, city, city->m_strName, Rules::kImageCity);
-        if (const CListMapObject* movers = model->m_GameMap.GetListMoveObject(city->m_nX, city->m_nY)) {
-            for (CGameObject* object : *movers) {
-                if (object->m_nKind != KIND_ARMY) continue;
-                auto* army = static_cast<CGameArmy*>(object);
-                if (!army->IsCityDefender(city)) continue;
-                AddItem(m_hCityItem, army, Rules::LeftText(army->m_strName, army->m_nTimeLeft), Rules::kImageOwnArmy);
-                for (CGameUnit* unit : model->m_MapUnit.GetUnits(army->m_strId)) AddObject(unit);
-            }
+        for (CGameArmy* army : CityDefenders(*model, *city)) {
+            AddItem(m_hCityItem, army, Rules::LeftText(army->m_strName, army->m_nTimeLeft), Rules::kImageOwnArmy);
+            for (CGameUnit* unit : model->m_MapUnit.GetUnits(army->m_strId)) AddObject(unit);
         }
     }
     if (objects) {
@@ -293,13 +307,8 @@ void CTreeObject::InitDefenceTree() {
     CGameModel* model = TheModel();
     auto* city = m_pCity && m_pCity->m_nKind == KIND_CITY ? static_cast<CGameCity*>(m_pCity) : nullptr;
     if (!model || !city) return;
-    const CListMapObject* movers = model->m_GameMap.GetListMoveObject(city->m_nX, city->m_nY);
-    if (!movers) return;
     const std::string player = GetIDPlayer();
-    for (CGameObject* object : *movers) {
-        if (object->m_nKind != KIND_ARMY) continue;
-        auto* army = static_cast<CGameArmy*>(object);
-        if (!army->IsCityDefender(city)) continue;
+    for (CGameArmy* army : CityDefenders(*model, *city)) {
         const std::vector<CGameUnit*> units = model->m_MapUnit.GetUnits(army->m_strId);
         if (units.empty()) continue;
         QTreeWidgetItem* item = nullptr;

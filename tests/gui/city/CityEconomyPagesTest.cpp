@@ -141,7 +141,7 @@ TEST_F(CityEconomyPagesTest, FinishedBuildingLinesShowTheIconOfTheirKind) {
         const char* type;
         std::uint32_t people;
         bool money;
-        CityBuildingLine line;
+        CBuildingLine line;
     };
     const Case cases[] = {
         {"da1", 40, true, {14, "Produce", "40", ""}},  {"ma1", 60, true, {112, "Produce", "2", ""}},

@@ -58,7 +58,7 @@ TEST_F(CityIndustryPagesTest, FinishedWorkshopLinesCountUnitsOrTurns) {
         int cost;
         std::uint32_t people;  // the workshop's production
         int work;
-        CityBuildingLine line;
+        CBuildingLine line;
     };
     const Case cases[] = {
         {"wa1", 10, 30, 0, {-1, "Produce 3 Axe", "", ""}},
@@ -68,9 +68,9 @@ TEST_F(CityIndustryPagesTest, FinishedWorkshopLinesCountUnitsOrTurns) {
         {"wa1", 0, 30, 120, {-1, "Produce 0 Axe", "", ""}},
         {"wa1", -5, 30, 120, {-1, "Produce 0 Axe", "", ""}},
         {"wa1", 10, 0, 120, {-1, "Produce 0 Axe", "", ""}},
-        {"", 10, 30, 0, {}},
-        {"0", 10, 30, 0, {}},
-        {"sn000", 10, 30, 0, {}},  // no department: no resource, and no notice
+        {"", 10, 30, 0, {-1, "", "", ""}},
+        {"0", 10, 30, 0, {-1, "", "", ""}},
+        {"sn000", 10, 30, 0, {-1, "", "", ""}},  // no department: no resource, and no notice
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -86,10 +86,10 @@ TEST_F(CityIndustryPagesTest, FinishedWorkshopLinesCountUnitsOrTurns) {
 
 TEST_F(CityIndustryPagesTest, DefenceLinesAndTreePopups) {
     CGameBuilding& wall = Building("abc11", "fa1", 0, 12);
-    EXPECT_EQ(CDefencePageLogic::FinishedLine(wall), (CityBuildingLine{70, "Defence", "12", ""}));
+    EXPECT_EQ(CDefencePageLogic::FinishedLine(wall), (CBuildingLine{70, "Defence", "12", ""}));
     // A wonder defends nothing.
     EXPECT_EQ(CDefencePageLogic::FinishedLine(Building("abc12", "qa1", 0, 12)),
-              (CityBuildingLine{70, "Defence", "0", ""}));
+              (CBuildingLine{70, "Defence", "0", ""}));
 
     using Popup = CDefencePageLogic::Popup;
     CGameArmy& spies = Army("abcn1", "Eyes");

@@ -74,8 +74,8 @@ TEST_F(CityScienceRowsTest, AnAcademyCarriesTheMarkOfItsField) {
 }
 
 TEST_F(CityScienceRowsTest, AScienceBuildingProducesOrShowsNothing) {
-    EXPECT_EQ(Logic::FinishedLine(Building("abc11", "sn1", 40, 2)), (CityBuildingLine{28, "Produce", "80", ""}));
-    EXPECT_EQ(Logic::FinishedLine(Building("abc12", "sn1", 0, 2)), CityBuildingLine{});
+    EXPECT_EQ(Logic::FinishedLine(Building("abc11", "sn1", 40, 2)), (CBuildingLine{28, "Produce", "80", ""}));
+    EXPECT_EQ(Logic::FinishedLine(Building("abc12", "sn1", 0, 2)), (CBuildingLine{-1, "", "", ""}));
 }
 
 }  // namespace

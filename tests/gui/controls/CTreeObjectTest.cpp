@@ -282,6 +282,20 @@ TEST_F(TreeWorld, DefenceTreeFilesSpiesUnderSecurity) {
     EXPECT_EQ(Children(tree.FindItem(spies)), (std::vector<std::string>{"Spy"}));
 }
 
+TEST_F(TreeWorld, DefendersReadWithTheTurnStandInTheCityOffTheCellsList) {
+    guard->m_strMission = "d";
+    spies->m_strMission = "j";
+    // The turn's reader keeps a city's defenders off the cell's list.
+    model.m_GameMap.DeleteMoveObject(3, 3, guard);
+    CTreeObject tree;
+    tree.m_pCity = city;
+    tree.InitDefenceTree();
+    EXPECT_EQ(Children(tree.GetRoot(Rules::kDefenceRoot)), (std::vector<std::string>{"Guard"}));
+    EXPECT_EQ(Children(tree.GetRoot(Rules::kSecurityRoot)), (std::vector<std::string>{"Eyes"}));
+    tree.InitCellObjectTree(model.m_GameMap.GetListMoveObject(3, 3));
+    EXPECT_EQ(Children(tree.GetCityItem()), (std::vector<std::string>{"Eyes (left 20)", "Guard (left 20)"}));
+}
+
 // Orders of the drop rows that act on the model as the real commands would.
 class StubOrders : public ITreeDropOrders {
 public:

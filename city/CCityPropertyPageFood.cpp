@@ -1,0 +1,119 @@
+#include "city/CCityPropertyPageFood.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "city/CCityPropertySheet.h"
+#include "city/CityPageControls.h"
+#include "model/objects/CGameCity.h"
+#include "platform/MessageBox.h"
+#include "ui/UserMessages.h"
+#include "ui/controls/CUpDown.h"
+
+namespace {
+
+// The figures' labels, in the order of the logic's figures.
+const char* const kLabels[] = {"In city now",    "Grown food",        "Food caravan income", "Eat food",
+                               "Support groups", "Turn food balance", "City food for sell"};
+const int kRows[] = {81, 93, 105, 117, 129, 148, 183};
+
+}  // namespace
+
+CCityPropertyPageFood::CCityPropertyPageFood()
+    : CCityPropertyPageBuildings("Food and Health", CBuildingList::Food, CFoodPageLogic::kEmptyText) {}
+
+void CCityPropertyPageFood::OnInitDialog() {
+    CCityPropertyPageBuildings::OnInitDialog();
+    const CityPageControls c(*this);
+    m_Icons = c.Points({{262, 33}, {306, 81}, {306, 93}, {306, 105}, {306, 117}, {306, 129}, {306, 148}, {306, 183}});
+    c.Group("Food and Health Buildings", 6, 4, 180, 200);
+    c.Group("Food Ration", 192, 4, 188, 58);
+    c.Label("Eat food", 200, 18, 50);
+    m_pRation = new CUpDown(this);
+    m_pRation->setObjectName(QString::number(kRationId));
+    m_pRation->SetDigitsOnly(true);
+    m_pRation->SetRange(0, CFoodPageLogic::kRationHigh);
+    m_pRation->setGeometry(c.Rect(262, 16, 40, 12));
+    c.Label("Need food", 200, 34, 50);
+    c.Figure(CFoodPageLogic::kNeededFoodId, 278, 32, 52);
+    auto* setEat = new QPushButton("Set Eat", this);
+    setEat->setObjectName(QString::number(kSetEatId));
+    setEat->setGeometry(c.Rect(322, 15, 50, 14));
+    c.Group("City Food", 192, 66, 188, 138);
+    for (std::size_t i = 0; i < std::size(kLabels); ++i) {
+        c.Label(kLabels[i], 198, kRows[i] + 1, 106);
+        c.Figure(CFoodPageLogic::kFigureIds[i], 322, kRows[i], 52);
+    }
+
+    connect(m_pRation, &CUpDown::Edited, this, [this](const QString& text) {
+        if (m_Logic.RationTyped(text.toStdString())) m_pRation->SetText(QString::number(m_Logic.m_nRation));
+        UpdateControls();
+    });
+    connect(m_pRation, &QAbstractSpinBox::editingFinished, this, [this] {
+        m_Logic.RationFinished(m_pRation->Text().toStdString());
+        UpdateControls();
+    });
+    connect(m_pRation, &CUpDown::Stepped, this, [this](int position, int) {
+        m_Logic.RationStepped(position);
+        m_pRation->SetText(QString::number(m_Logic.m_nRation));
+        UpdateControls();
+    });
+    connect(setEat, &QPushButton::clicked, this, [this] { OnSetEat(); });
+}
+
+void CCityPropertyPageFood::OnSetActive() {
+    CCityPropertyPageBuildings::OnSetActive();
+    m_Logic.Fill(m_pCity);
+    if (m_pRation) m_pRation->SetText(QString::number(m_Logic.m_nRation));
+    UpdateControls();
+}
+
+void CCityPropertyPageFood::UpdateControls() {
+    if (!m_pRation) return;
+    m_pRation->SetPos(m_Logic.m_nRation);
+    if (QLabel* needed = FigureOf(*this, CFoodPageLogic::kNeededFoodId))
+        needed->setText(QString::number(m_Logic.m_nNeededFood));
+    if (!m_pCity) return;
+    for (const auto& [id, value] : CFoodPageLogic::Figures(*m_pCity))
+        if (QLabel* figure = FigureOf(*this, id)) figure->setText(QString::number(value));
+}
+
+void CCityPropertyPageFood::OnSetEat() {
+    CGameCity* city = m_pCity;
+    if (!city || !m_pRation) return;
+    m_Logic.RationFinished(m_pRation->Text().toStdString());
+    if (!m_Logic.WantsOrder(*city)) {
+        UpdateControls();
+        return;
+    }
+    platform::ShowMessage("Under Construction");  // the Eat Food order
+}
+
+void CCityPropertyPageFood::OnOK() {
+    if (!m_pRation) return;
+    m_Logic.RationFinished(m_pRation->Text().toStdString());
+    m_pRation->SetText(QString::number(m_Logic.m_nRation));
+    UpdateControls();
+}
+
+CBuildingLine CCityPropertyPageFood::ProductionLine(const CGameBuilding& building) const {
+    return CFoodPageLogic::FinishedLine(building);
+}
+
+void CCityPropertyPageFood::DrawPage(CityDrawing& drawing) {
+    for (const CityPoint& p : m_Icons) drawing.Icon(42, p.x, p.y);
+}
+
+void CCityPropertyPageFood::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            OnOK();
+            return;
+        case Qt::Key_Escape:
+            return;
+        default:
+            CCityPropertyPageBuildings::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,188 @@
+// The money, food, production, science and defence pages in the open city
+// window: their figures, the orders they give, the popups they open and the
+// sheet's messages that reach them.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "CityWindowWorld.h"
+#include "TacticWorld.h"
+#include "city/CCityFrame.h"
+#include "city/CCityPropertyPageDefence.h"
+#include "city/CCityPropertyPageFood.h"
+#include "city/CCityPropertyPageMoney.h"
+#include "city/CCityPropertyPageProduction.h"
+#include "city/CCityPropertyPageScience.h"
+#include "city/CCityPropertySheet.h"
+#include "city/CityPageControls.h"
+#include "model/CGameModel.h"
+#include "model/CRegistry.h"
+#include "model/objects/CGameCity.h"
+#include "orders/COrderSystem.h"
+#include "ui/UserMessages.h"
+#include "ui/controls/CListCtrlColumns.h"
+#include "ui/controls/CTreeObject.h"
+#include "ui/controls/CUpDown.h"
+#include "ui/frame/PopupRun.h"
+
+namespace {
+
+class CityPagesWindowTest : public CityWindowWorld {
+protected:
+    template <class Page>
+    Page* OpenPage(int index) {
+        Open();
+        if (!OpenCity("abc1", index)) return nullptr;
+        Deliver();
+        return static_cast<Page*>(Sheet()->GetPage(index));
+    }
+    CGameCity& Rome() const { return *Model().GetCity("abc1"); }
+    COrderSystem& Orders() const { return *Reg().m_pOrderSystem; }
+    static QString Figure(const QWidget& page, int id) {
+        const QLabel* label = FigureOf(page, id);
+        return label ? label->text() : QString("missing");
+    }
+    static void Type(CUpDown* edit, const char* text) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    }
+    // The entries of the popups opened meanwhile, each menu as one line.
+    CScopedPopupHook RecordPopups(std::vector<std::string>& menus) {
+        return CScopedPopupHook([&menus](QMenu& menu, const QPoint&) -> QAction* {
+            std::string line;
+            for (QAction* action : menu.actions())
+                if (!action->isSeparator()) line += (line.empty() ? "" : "|") + action->text().toStdString();
+            menus.push_back(line);
+            return nullptr;
+        });
+    }
+};
+
+TEST_F(CityPagesWindowTest, SetTaxRecordsTheOrderAndRefreshesTheSheet) {
+    auto* page = OpenPage<CCityPropertyPageMoney>(CCityPropertySheet::kMoney);
+    ASSERT_NE(page, nullptr);
+    auto* tax = page->findChild<CUpDown*>("1056");
+    auto* slider = page->findChild<QSlider*>("1155");
+    ASSERT_TRUE(tax && slider);
+    EXPECT_EQ(tax->Text(), "33");
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_EQ(Figure(*page, 1156), "495");  // 1000 people at 33: all to the city
+    EXPECT_EQ(Figure(*page, 1157), "0");
+    EXPECT_EQ(Figure(*page, 1270), "5000");
+
+    messages.Clear();
+    page->OnSetTax();  // nothing changed
+    EXPECT_TRUE(messages.Empty());
+
+    Type(tax, "150");
+    EXPECT_EQ(tax->Text(), "100") << "the upper bound at once";
+    Type(tax, "20");
+    EXPECT_EQ(Figure(*page, 1156), "300");
+    slider->setValue(70);
+    EXPECT_EQ(Figure(*page, 1156), "210");
+    EXPECT_EQ(Figure(*page, 1157), "90");
+    messages.Clear();
+    QTest::mouseClick(page->findChild<QPushButton*>("1069"), Qt::LeftButton);
+    // The City Tax order comes with the city commands.
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under Construction"});
+    EXPECT_EQ(Rome().m_nTaxRate, 33);
+    EXPECT_EQ(tax->Text(), "20");
+    EXPECT_EQ(slider->value(), 70);
+}
+
+TEST_F(CityPagesWindowTest, SetEatTakesARationUpToTenAndRecordsOnlyAChange) {
+    auto* page = OpenPage<CCityPropertyPageFood>(CCityPropertySheet::kFood);
+    ASSERT_NE(page, nullptr);
+    auto* ration = page->findChild<CUpDown*>("1072");
+    ASSERT_NE(ration, nullptr);
+    EXPECT_EQ(ration->Text(), "2");
+    EXPECT_EQ(Figure(*page, 1073), "2000");
+    EXPECT_EQ(Figure(*page, 1281), "-2000");
+    EXPECT_EQ(Figure(*page, 1280), "500");
+    messages.Clear();
+    page->OnSetEat();  // the city's own ration
+    EXPECT_TRUE(messages.Empty());
+
+    Type(ration, "11");
+    EXPECT_EQ(ration->Text(), "10");
+    EXPECT_EQ(Figure(*page, 1073), "10000");
+    ration->stepBy(-1);
+    EXPECT_EQ(ration->Text(), "9");
+    messages.Clear();
+    QTest::mouseClick(page->findChild<QPushButton*>("1074"), Qt::LeftButton);
+    // The Eat Food order comes with the city commands.
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under Construction"});
+    EXPECT_EQ(Rome().m_nFoodRation, 2);
+}
+
+TEST_F(CityPagesWindowTest, ProductionListsTheResourcesAndOpensTheirMenu) {
+    auto* page = OpenPage<CCityPropertyPageProduction>(CCityPropertySheet::kProduction);
+    ASSERT_NE(page, nullptr);
+    CListCtrlColumns* list = page->List();
+    ASSERT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(list->headerItem()->text(4), "Productivity/Quantity");
+    EXPECT_EQ(list->GetItemText(0, 0), "Iron");
+    EXPECT_EQ(list->GetItemText(0, 1), "40");
+    std::vector<std::string> menus;
+    const CScopedPopupHook hook = RecordPopups(menus);
+    page->OnRclickList(QPoint(10, 10));
+    EXPECT_TRUE(menus.empty()) << "no row has the focus";
+    list->setCurrentItem(list->topLevelItem(0));
+    page->OnRclickList(QPoint(10, 10));
+    EXPECT_EQ(menus, std::vector<std::string>{"Keep resources|Info"});
+}
+
+TEST_F(CityPagesWindowTest, ScienceShowsTheFieldsAndItsBadgesOpenTheResearchMenu) {
+    auto* page = OpenPage<CCityPropertyPageScience>(CCityPropertySheet::kScience);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Figure(*page, 1333), "Optics");
+    EXPECT_EQ(Figure(*page, 1334), "100/60");
+    EXPECT_EQ(Figure(*page, 1336), "no research");
+    EXPECT_EQ(Figure(*page, 1341), "0/0");
+    EXPECT_EQ(Figure(*page, 1346), "+0");
+    std::vector<std::string> menus;
+    const CScopedPopupHook hook = RecordPopups(menus);
+    const ScienceBadge third = page->Logic().Badge(2);
+    page->OnRightClick(QPoint(page->width() - 1, third.y + 5), QPoint());
+    EXPECT_EQ(menus, std::vector<std::string>{"Set research"});
+    // A research order tells the Science page only, also when another is shown.
+    Rome().m_strResearch[0] = "sn002";
+    Sheet()->SetActivePage(CCityPropertySheet::kMoney);
+    Deliver();
+    PostUserMessage(Sheet(), UWM_CITY_SCIENCECHANGED);
+    Deliver();
+    EXPECT_EQ(Figure(*page, 1333), "Physics");
+}
+
+TEST_F(CityPagesWindowTest, DefenceTreeOpensTheSpyGroupsSecurityMenu) {
+    world.armies = {{.id = "abcn1", .name = "Eyes", .x = 8, .y = 4, .mission = "j"},
+                    {.id = "abcg1", .name = "Guard", .x = 8, .y = 4, .mission = "d"},
+                    {.id = "abcg2", .name = "Away", .x = 8, .y = 4, .mission = "a"}};
+    world.units = {{.id = "abcu1", .carrier = "abcn1", .name = "Spy", .people = 1},
+                   {.id = "abcu2", .carrier = "abcg1", .name = "Pikes", .people = 50},
+                   {.id = "abcu3", .carrier = "abcg2", .name = "Bows", .people = 50}};
+    auto* page = OpenPage<CCityPropertyPageDefence>(CCityPropertySheet::kDefence);
+    ASSERT_NE(page, nullptr);
+    CTreeObject* tree = page->Tree();
+    QTreeWidgetItem* spies = tree->FindItem(Model().GetArmy("abcn1"));
+    std::vector<std::string> menus;
+    const CScopedPopupHook hook = RecordPopups(menus);
+    tree->scrollToItem(spies);
+    page->OnRclickTree(tree->visualItemRect(spies).center());
+    tree->scrollToItem(tree->FindItem(Model().GetUnit("abcu2")));
+    page->OnRclickTree(tree->visualItemRect(tree->FindItem(Model().GetUnit("abcu2"))).center());
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_EQ(menus[0], "Set spy order|Disband|Info");
+    EXPECT_EQ(menus[1], "Unit info");
+}
+
+}  // namespace
