@@ -7,7 +7,7 @@
 #include "city/CCityPropertySheet.h"
 #include "city/CityPageControls.h"
 #include "model/objects/CGameCity.h"
-#include "platform/MessageBox.h"
+#include "orders/commands/CCommandCityEatFood.h"
 #include "ui/UserMessages.h"
 #include "ui/controls/CUpDown.h"
 
@@ -87,7 +87,11 @@ void CCityPropertyPageFood::OnSetEat() {
         UpdateControls();
         return;
     }
-    platform::ShowMessage("Under Construction");  // the Eat Food order
+    CCommandCityEatFood command(city);
+    command.SetRation(m_Logic.m_nRation);
+    command.StartCommand();
+    OnSetActive();
+    if (CCityPropertySheet* sheet = Sheet()) SendUserMessage(sheet, UWM_REFRESH, 0, 0);
 }
 
 void CCityPropertyPageFood::OnOK() {

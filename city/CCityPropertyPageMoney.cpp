@@ -8,7 +8,7 @@
 #include "city/CCityPropertySheet.h"
 #include "city/CityPageControls.h"
 #include "model/objects/CGameCity.h"
-#include "platform/MessageBox.h"
+#include "orders/commands/CCommandCityTax.h"
 #include "ui/UserMessages.h"
 #include "ui/controls/CUpDown.h"
 
@@ -115,7 +115,11 @@ void CCityPropertyPageMoney::OnSetTax() {
         UpdateControls();
         return;
     }
-    platform::ShowMessage("Under Construction");  // the City Tax order
+    CCommandCityTax command(city);
+    command.SetRates(m_Logic.m_nTax, m_Logic.m_nKingdomShare);
+    command.StartCommand();
+    OnSetActive();
+    if (CCityPropertySheet* sheet = Sheet()) SendUserMessage(sheet, UWM_REFRESH, 0, 0);
 }
 
 void CCityPropertyPageMoney::OnOK() {

@@ -79,9 +79,10 @@ TEST_F(CityPagesWindowTest, SetTaxRecordsTheOrderAndRefreshesTheSheet) {
     EXPECT_EQ(Figure(*page, 1157), "0");
     EXPECT_EQ(Figure(*page, 1270), "5000");
 
-    messages.Clear();
+    MessageRecorder unchanged(Sheet());
     page->OnSetTax();  // nothing changed
-    EXPECT_TRUE(messages.Empty());
+    EXPECT_EQ(Orders().FindOrder(51, "abc1"), nullptr);
+    EXPECT_TRUE(unchanged.Of(UWM_REFRESH).empty());
 
     Type(tax, "150");
     EXPECT_EQ(tax->Text(), "100") << "the upper bound at once";
@@ -90,11 +91,13 @@ TEST_F(CityPagesWindowTest, SetTaxRecordsTheOrderAndRefreshesTheSheet) {
     slider->setValue(70);
     EXPECT_EQ(Figure(*page, 1156), "210");
     EXPECT_EQ(Figure(*page, 1157), "90");
-    messages.Clear();
+    MessageRecorder sheet(Sheet());
     QTest::mouseClick(page->findChild<QPushButton*>("1069"), Qt::LeftButton);
-    // The City Tax order comes with the city commands.
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under Construction"});
-    EXPECT_EQ(Rome().m_nTaxRate, 33);
+    EXPECT_NE(Orders().FindOrder(51, "abc1"), nullptr);
+    EXPECT_EQ(Rome().m_nTaxRate, 20);
+    EXPECT_EQ(Rome().m_nKingdomShare, 30);
+    EXPECT_EQ(sheet.Of(UWM_REFRESH), std::vector<std::string>{"0,0"});
+    EXPECT_EQ(Figure(*page, 1277), "210");
     EXPECT_EQ(tax->Text(), "20");
     EXPECT_EQ(slider->value(), 70);
 }
@@ -108,20 +111,20 @@ TEST_F(CityPagesWindowTest, SetEatTakesARationUpToTenAndRecordsOnlyAChange) {
     EXPECT_EQ(Figure(*page, 1073), "2000");
     EXPECT_EQ(Figure(*page, 1281), "-2000");
     EXPECT_EQ(Figure(*page, 1280), "500");
-    messages.Clear();
     page->OnSetEat();  // the city's own ration
-    EXPECT_TRUE(messages.Empty());
+    EXPECT_EQ(Orders().FindOrder(52, "abc1"), nullptr);
 
     Type(ration, "11");
     EXPECT_EQ(ration->Text(), "10");
     EXPECT_EQ(Figure(*page, 1073), "10000");
     ration->stepBy(-1);
     EXPECT_EQ(ration->Text(), "9");
-    messages.Clear();
+    MessageRecorder sheet(Sheet());
     QTest::mouseClick(page->findChild<QPushButton*>("1074"), Qt::LeftButton);
-    // The Eat Food order comes with the city commands.
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under Construction"});
-    EXPECT_EQ(Rome().m_nFoodRation, 2);
+    EXPECT_NE(Orders().FindOrder(52, "abc1"), nullptr);
+    EXPECT_EQ(Rome().m_nFoodRation, 9);
+    EXPECT_EQ(Figure(*page, 1281), "-9000");
+    EXPECT_EQ(sheet.Of(UWM_REFRESH), std::vector<std::string>{"0,0"});
 }
 
 TEST_F(CityPagesWindowTest, ProductionListsTheResourcesAndOpensTheirMenu) {
