@@ -28,7 +28,7 @@ void CCityPropertyPageDefence::OnInitDialog() {
     m_pTree->setGeometry(c.Rect(194, 17, 184, 187));
     m_pTree->InitImageList();
     connect(m_pTree, &CTreeObject::RightClicked, this, &CCityPropertyPageDefence::OnRclickTree);
-    m_pTree->show();
+    ShowControls(*this);
 }
 
 void CCityPropertyPageDefence::OnSetActive() {

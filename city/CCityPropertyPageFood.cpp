@@ -28,7 +28,7 @@ void CCityPropertyPageFood::OnInitDialog() {
     const CityPageControls c(*this);
     m_Icons = c.Points({{262, 33}, {306, 81}, {306, 93}, {306, 105}, {306, 117}, {306, 129}, {306, 148}, {306, 183}});
     c.Group("Food and Health Buildings", 6, 4, 180, 200);
-    c.Group("Food Ration", 192, 4, 188, 58);
+    c.Group("", 192, 4, 188, 48);
     c.Label("Eat food", 200, 18, 50);
     m_pRation = new CUpDown(this);
     m_pRation->setObjectName(QString::number(kRationId));
@@ -40,7 +40,7 @@ void CCityPropertyPageFood::OnInitDialog() {
     auto* setEat = new QPushButton("Set Eat", this);
     setEat->setObjectName(QString::number(kSetEatId));
     setEat->setGeometry(c.Rect(322, 15, 50, 14));
-    c.Group("City Food", 192, 66, 188, 138);
+    c.Group("", 192, 66, 188, 138);
     for (std::size_t i = 0; i < std::size(kLabels); ++i) {
         c.Label(kLabels[i], 198, kRows[i] + 1, 106);
         c.Figure(CFoodPageLogic::kFigureIds[i], 322, kRows[i], 52);
@@ -51,7 +51,7 @@ void CCityPropertyPageFood::OnInitDialog() {
         UpdateControls();
     });
     connect(m_pRation, &QAbstractSpinBox::editingFinished, this, [this] {
-        m_Logic.RationFinished(m_pRation->Text().toStdString());
+        if (m_Logic.RationFinished(m_pRation->Text().toStdString())) m_pRation->SetText(QString::number(m_Logic.m_nRation));
         UpdateControls();
     });
     connect(m_pRation, &CUpDown::Stepped, this, [this](int position, int) {
@@ -60,6 +60,7 @@ void CCityPropertyPageFood::OnInitDialog() {
         UpdateControls();
     });
     connect(setEat, &QPushButton::clicked, this, [this] { OnSetEat(); });
+    ShowControls(*this);
 }
 
 void CCityPropertyPageFood::OnSetActive() {

@@ -38,7 +38,7 @@ void CCityPropertyPageMoney::OnInitDialog() {
     m_Icons = c.Points({{210, 52}, {326, 52}, {306, 69}, {306, 90}, {306, 100}, {306, 110}, {306, 120},
                         {306, 130}, {306, 146}, {306, 168}, {306, 177}, {306, 191}});
     c.Group("Money and Social Buildings", 6, 4, 180, 200);
-    c.Group("City Tax", 192, 4, 188, 58);
+    c.Group("City Tax", 192, 4, 188, 59);
     c.Label("Tax ", 200, 18, 20);
     m_pTax = new CUpDown(this);
     m_pTax->setObjectName(QString::number(kTaxId));
@@ -53,13 +53,13 @@ void CCityPropertyPageMoney::OnInitDialog() {
     m_pSlider->setRange(0, 100);
     m_pSlider->setTickInterval(10);
     m_pSlider->setTickPosition(QSlider::TicksBelow);
-    m_pSlider->setGeometry(c.Rect(200, 30, 172, 14));
-    c.Label("City", 226, 44, 40);
-    c.Label("Kingdom", 342, 44, 36);
+    m_pSlider->setGeometry(c.Rect(200, 30, 172, 11));
+    c.Label("City", 226, 42, 40, 9);
+    c.Label("Kingdom", 342, 42, 36, 9);
     c.Label("Income", 272, 53, 30);
     m_pCityPart = c.Figure(kCityPartId, 226, 51, 40);
     m_pKingdomPart = c.Figure(kKingdomPartId, 342, 51, 36);
-    c.Group("City Money", 192, 62, 188, 142);
+    c.Group("", 192, 64, 188, 140);
     for (std::size_t i = 0; i < std::size(kLabels); ++i) {
         c.Label(kLabels[i], 198, kRows[i] + 1, 106);
         c.Figure(CMoneyPageLogic::kFigureIds[i], 322, kRows[i], 52);
@@ -74,7 +74,7 @@ void CCityPropertyPageMoney::OnInitDialog() {
         UpdateControls();
     });
     connect(m_pTax, &QAbstractSpinBox::editingFinished, this, [this] {
-        m_Logic.TaxFinished(m_pTax->Text().toStdString());
+        if (m_Logic.TaxFinished(m_pTax->Text().toStdString())) m_pTax->SetText(QString::number(m_Logic.m_nTax));
         UpdateControls();
     });
     connect(m_pTax, &CUpDown::Stepped, this, [this](int position, int) {
@@ -83,6 +83,7 @@ void CCityPropertyPageMoney::OnInitDialog() {
         UpdateControls();
     });
     connect(setTax, &QPushButton::clicked, this, [this] { OnSetTax(); });
+    ShowControls(*this);
 }
 
 void CCityPropertyPageMoney::OnSetActive() {

@@ -37,7 +37,7 @@ void CCityPropertyPageProduction::OnInitDialog() {
     m_pList->setGeometry(c.Rect(192, 56, 188, 148));
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->viewport()->installEventFilter(this);
-    m_pList->show();
+    ShowControls(*this);
 }
 
 void CCityPropertyPageProduction::OnSetActive() {

@@ -41,6 +41,7 @@ void CCityPropertyPageScience::OnInitDialog() {
             text->setGeometry(columnX[column], badge.y + 2, widths[column], CSciencePageLogic::kBadgeHeight - 4);
         }
     }
+    ShowControls(*this);
 }
 
 void CCityPropertyPageScience::OnSetActive() {

@@ -44,6 +44,10 @@ void CityPageControls::Group(const QString& title, int x, int y, int w, int h) c
     group->lower();
 }
 
+void ShowControls(QWidget& page) {
+    for (QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
+}
+
 QLabel* FigureOf(const QWidget& page, int id) {
     return page.findChild<QLabel*>(QString::number(id), Qt::FindDirectChildrenOnly);
 }

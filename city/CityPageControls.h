@@ -39,5 +39,7 @@ private:
     double m_dSy;
 };
 
+// Shows the controls a page made after it was shown itself.
+void ShowControls(QWidget& page);
 // The static named by its id on a page; null when there is none.
 QLabel* FigureOf(const QWidget& page, int id);

@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "CityWindowWorld.h"
 #include "TacticWorld.h"
 #include "city/CCityFrame.h"
+#include "city/CCityPropertyPageBuildings.h"
 #include "city/CCityPropertyPageDefence.h"
 #include "city/CCityPropertyPageFood.h"
 #include "city/CCityPropertyPageMoney.h"
@@ -53,6 +56,7 @@ protected:
     static void Type(CUpDown* edit, const char* text) {
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
     }
     // The entries of the popups opened meanwhile, each menu as one line.
@@ -86,6 +90,10 @@ TEST_F(CityPagesWindowTest, SetTaxRecordsTheOrderAndRefreshesTheSheet) {
 
     Type(tax, "150");
     EXPECT_EQ(tax->Text(), "100") << "the upper bound at once";
+    Type(tax, "");
+    QTest::keyClick(tax, Qt::Key_Return);
+    EXPECT_EQ(tax->Text(), "0") << "the lower bound when the entry is finished";
+    EXPECT_EQ(Figure(*page, 1156), "0");
     Type(tax, "20");
     EXPECT_EQ(Figure(*page, 1156), "300");
     slider->setValue(70);
@@ -144,6 +152,28 @@ TEST_F(CityPagesWindowTest, ProductionListsTheResourcesAndOpensTheirMenu) {
     EXPECT_EQ(menus, std::vector<std::string>{"Keep resources|Info"});
 }
 
+TEST_F(CityPagesWindowTest, BuildingRowsOpenThePopupOfTheirKind) {
+    auto* production = OpenPage<CCityPropertyPageProduction>(CCityPropertySheet::kProduction);
+    ASSERT_NE(production, nullptr);
+    std::vector<std::string> menus;
+    const CScopedPopupHook hook = RecordPopups(menus);
+    auto rightClick = [](CCityPropertyPageBuildings* page, int row) {
+        const CityPoint p = page->List().RowPoint(row);
+        QTest::mouseClick(page, Qt::RightButton, {}, QPoint(p.x + 10, p.y + 10));
+    };
+    rightClick(production, 0);  // the Smithy
+    Sheet()->SetActivePage(CCityPropertySheet::kScience);
+    Deliver();
+    auto* science = static_cast<CCityPropertyPageScience*>(Sheet()->GetPage(CCityPropertySheet::kScience));
+    rightClick(science, 0);  // the Lab
+    rightClick(science, 1);  // the University, an academy
+    EXPECT_EQ(science->List().Selected(), 1);
+    QTest::mouseClick(science, Qt::RightButton, {}, QPoint(5, 5));  // outside the rows and badges
+    EXPECT_EQ(menus, (std::vector<std::string>{"Change people|Set production|Change name|Destroy|Building info",
+                                               "Change people|Change name|Destroy|Building info",
+                                               "Change people|Set type science|Change name|Destroy|Building info"}));
+}
+
 TEST_F(CityPagesWindowTest, ScienceShowsTheFieldsAndItsBadgesOpenTheResearchMenu) {
     auto* page = OpenPage<CCityPropertyPageScience>(CCityPropertySheet::kScience);
     ASSERT_NE(page, nullptr);
@@ -164,6 +194,14 @@ TEST_F(CityPagesWindowTest, ScienceShowsTheFieldsAndItsBadgesOpenTheResearchMenu
     PostUserMessage(Sheet(), UWM_CITY_SCIENCECHANGED);
     Deliver();
     EXPECT_EQ(Figure(*page, 1333), "Physics");
+    // Esc leaves the sheet and its pages in place.
+    Sheet()->SetActivePage(CCityPropertySheet::kScience);
+    Deliver();
+    QTest::keyClick(page, Qt::Key_Escape);
+    Deliver();
+    ASSERT_NE(CityFrame(), nullptr);
+    EXPECT_EQ(Sheet()->GetPage(CCityPropertySheet::kScience), page);
+    EXPECT_TRUE(page->isVisible());
 }
 
 TEST_F(CityPagesWindowTest, DefenceTreeOpensTheSpyGroupsSecurityMenu) {
@@ -186,6 +224,28 @@ TEST_F(CityPagesWindowTest, DefenceTreeOpensTheSpyGroupsSecurityMenu) {
     ASSERT_EQ(menus.size(), 2u);
     EXPECT_EQ(menus[0], "Set spy order|Disband|Info");
     EXPECT_EQ(menus[1], "Unit info");
+}
+
+TEST_F(CityPagesWindowTest, EachPageDrawsItsListAndItsIcons) {
+    Open();
+    CCityFrame* window = OpenCity("abc1");
+    ASSERT_NE(window, nullptr);
+    const QByteArray shots = qgetenv("TELONI_SHOTS");
+    for (int index : {CCityPropertySheet::kMoney, CCityPropertySheet::kScience, CCityPropertySheet::kProduction,
+                      CCityPropertySheet::kFood, CCityPropertySheet::kDefence}) {
+        SCOPED_TRACE(index);
+        Sheet()->SetActivePage(index);
+        Deliver();
+        const QImage image = window->grab().toImage();
+        if (!shots.isEmpty()) image.save(QString("%1/city-page-%2.png").arg(QString::fromLocal8Bit(shots)).arg(index));
+        // The list's first row: the building's picture left of its name.
+        QWidget* page = Sheet()->GetPage(index);
+        const QImage drawn = page->grab().toImage();
+        std::set<QRgb> colours;
+        for (int y = 0; y < drawn.height() / 3; ++y)
+            for (int x = 0; x < drawn.width() / 6; ++x) colours.insert(drawn.pixel(x, y));
+        EXPECT_GT(colours.size(), 4u);
+    }
 }
 
 }  // namespace
