@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "CityWindowWorld.h"
+#include "DialogDriving.h"
 #include "TacticWorld.h"
 #include "city/CCityFrame.h"
 #include "city/CCityPropertyPageBuildings.h"
@@ -29,11 +31,13 @@
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/objects/CGameCity.h"
+#include "orders/CGameOrder.h"
 #include "orders/COrderSystem.h"
 #include "ui/UserMessages.h"
 #include "ui/controls/CListCtrlColumns.h"
 #include "ui/controls/CTreeObject.h"
 #include "ui/controls/CUpDown.h"
+#include "ui/ModalRun.h"
 #include "ui/frame/PopupRun.h"
 
 namespace {
@@ -202,6 +206,34 @@ TEST_F(CityPagesWindowTest, ScienceShowsTheFieldsAndItsBadgesOpenTheResearchMenu
     ASSERT_NE(CityFrame(), nullptr);
     EXPECT_EQ(Sheet()->GetPage(CCityPropertySheet::kScience), page);
     EXPECT_TRUE(page->isVisible());
+}
+
+TEST_F(CityPagesWindowTest, AResearchOrderFromABadgeRefillsTheSciencePageOnly) {
+    auto* page = OpenPage<CCityPropertyPageScience>(CCityPropertySheet::kScience);
+    ASSERT_NE(page, nullptr);
+    const CScopedPopupHook popup([](QMenu& menu, const QPoint&) -> QAction* {
+        return menu.actions().isEmpty() ? nullptr : menu.actions().front();
+    });
+    QStringList offered;
+    const CScopedModalHook pick([&offered](QDialog& running) {
+        auto* list = running.findChild<QListWidget*>("list");
+        for (int i = 0; list && i < list->count(); ++i) offered << list->item(i)->text();
+        const QList<QListWidgetItem*> physics = list ? list->findItems("Physics", Qt::MatchStartsWith) : QList<QListWidgetItem*>{};
+        if (!physics.isEmpty()) list->setCurrentItem(physics.front());
+        Click(running, "ok");
+        return running.result();
+    });
+    MessageRecorder sheet(Sheet());
+    const ScienceBadge first = page->Logic().Badge(0);
+    QTest::mouseClick(page, Qt::RightButton, {}, QPoint(first.x + 3, first.y + 3));
+    Deliver();
+    EXPECT_EQ(offered, QStringList({"Optics (100/60)", "Physics (200/200)"}));
+    const CGameOrder* order = Orders().FindOrder(54, "abc1");
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->m_strParam1, "sn002");
+    EXPECT_EQ(sheet.Of(UWM_CITY_SCIENCECHANGED), std::vector<std::string>{"0,0"});
+    EXPECT_TRUE(sheet.Of(UWM_REFRESH).empty()) << "the header is not redrawn by a research order";
+    EXPECT_EQ(Figure(*page, 1333), "Physics");
 }
 
 TEST_F(CityPagesWindowTest, DefenceTreeOpensTheSpyGroupsSecurityMenu) {
