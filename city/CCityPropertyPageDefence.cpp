@@ -4,9 +4,9 @@
 #include <QTreeWidgetItemIterator>
 #include <vector>
 
+#include "city/CCityPropertySheet.h"
 #include "city/CityPageControls.h"
 #include "model/CRegistry.h"
-#include "city/CCityPropertySheet.h"
 #include "model/objects/CGameArmy.h"
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameShip.h"
@@ -15,7 +15,8 @@
 #include "ui/frame/CMainFrame.h"
 
 CCityPropertyPageDefence::CCityPropertyPageDefence()
-    : CCityPropertyPageBuildings("City Defence and Wonders", CBuildingList::Defence, CDefencePageLogic::kEmptyText) {}
+    : CCityPropertyPageBuildings("City Defence and Wonders", CBuildingList::Defence,
+                                 CDefencePageLogic::kEmptyText) {}
 
 void CCityPropertyPageDefence::OnInitDialog() {
     CCityPropertyPageBuildings::OnInitDialog();
@@ -83,6 +84,7 @@ CBuildingLine CCityPropertyPageDefence::ProductionLine(const CGameBuilding& buil
 
 void CCityPropertyPageDefence::keyPressEvent(QKeyEvent* event) {
     // Enter and Esc do nothing on this page.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
+        return;
     CCityPropertyPageBuildings::keyPressEvent(event);
 }

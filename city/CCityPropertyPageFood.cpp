@@ -26,7 +26,8 @@ CCityPropertyPageFood::CCityPropertyPageFood()
 void CCityPropertyPageFood::OnInitDialog() {
     CCityPropertyPageBuildings::OnInitDialog();
     const CityPageControls c(*this);
-    m_Icons = c.Points({{262, 33}, {306, 81}, {306, 93}, {306, 105}, {306, 117}, {306, 129}, {306, 148}, {306, 183}});
+    m_Icons = c.Points(
+        {{262, 33}, {306, 81}, {306, 93}, {306, 105}, {306, 117}, {306, 129}, {306, 148}, {306, 183}});
     c.Group("Food and Health Buildings", 6, 4, 180, 200);
     c.Group("", 192, 4, 188, 48);
     c.Label("Eat food", 200, 18, 50);
@@ -51,7 +52,8 @@ void CCityPropertyPageFood::OnInitDialog() {
         UpdateControls();
     });
     connect(m_pRation, &QAbstractSpinBox::editingFinished, this, [this] {
-        if (m_Logic.RationFinished(m_pRation->Text().toStdString())) m_pRation->SetText(QString::number(m_Logic.m_nRation));
+        if (m_Logic.RationFinished(m_pRation->Text().toStdString()))
+            m_pRation->SetText(QString::number(m_Logic.m_nRation));
         UpdateControls();
     });
     connect(m_pRation, &CUpDown::Stepped, this, [this](int position, int) {

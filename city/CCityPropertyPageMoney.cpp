@@ -15,16 +15,10 @@
 namespace {
 
 // The figures' labels, in the order of the logic's figures.
-const char* const kLabels[] = {"In city now",
-                               "Support groups",
-                               "Maintenance buildings",
-                               "Produce resources",
-                               "Build new buildings",
-                               "Trade balance",
-                               "City Money without overhead",
-                               "Money building income",
-                               "Tax city income",
-                               "Turn money balance"};
+const char* const kLabels[] = {
+    "In city now",         "Support groups",    "Maintenance buildings",       "Produce resources",
+    "Build new buildings", "Trade balance",     "City Money without overhead", "Money building income",
+    "Tax city income",     "Turn money balance"};
 const int kRows[] = {69, 90, 100, 110, 120, 130, 146, 168, 177, 191};
 
 }  // namespace
@@ -35,8 +29,18 @@ CCityPropertyPageMoney::CCityPropertyPageMoney()
 void CCityPropertyPageMoney::OnInitDialog() {
     CCityPropertyPageBuildings::OnInitDialog();
     const CityPageControls c(*this);
-    m_Icons = c.Points({{210, 52}, {326, 52}, {306, 69}, {306, 90}, {306, 100}, {306, 110}, {306, 120},
-                        {306, 130}, {306, 146}, {306, 168}, {306, 177}, {306, 191}});
+    m_Icons = c.Points({{210, 52},
+                        {326, 52},
+                        {306, 69},
+                        {306, 90},
+                        {306, 100},
+                        {306, 110},
+                        {306, 120},
+                        {306, 130},
+                        {306, 146},
+                        {306, 168},
+                        {306, 177},
+                        {306, 191}});
     c.Group("Money and Social Buildings", 6, 4, 180, 200);
     c.Group("City Tax", 192, 4, 188, 59);
     c.Label("Tax ", 200, 18, 20);
@@ -74,7 +78,8 @@ void CCityPropertyPageMoney::OnInitDialog() {
         UpdateControls();
     });
     connect(m_pTax, &QAbstractSpinBox::editingFinished, this, [this] {
-        if (m_Logic.TaxFinished(m_pTax->Text().toStdString())) m_pTax->SetText(QString::number(m_Logic.m_nTax));
+        if (m_Logic.TaxFinished(m_pTax->Text().toStdString()))
+            m_pTax->SetText(QString::number(m_Logic.m_nTax));
         UpdateControls();
     });
     connect(m_pTax, &CUpDown::Stepped, this, [this](int position, int) {

@@ -48,7 +48,8 @@ void CCityPropertyPageProduction::OnSetActive() {
         int index = 0;
         for (const ProductionRow& row : CProductionPageLogic::Rows(*m_pCity)) {
             m_pList->AddItem(index, 0, ToQString(row.cells[0]));
-            for (int column = 1; column < 5; ++column) m_pList->AddItem(index, column, ToQString(row.cells[column]));
+            for (int column = 1; column < 5; ++column)
+                m_pList->AddItem(index, column, ToQString(row.cells[column]));
             // The row keeps the resource's code; its entry is looked up when the row is used.
             m_pList->topLevelItem(index)->setData(0, kCodeRole, ToQString(row.code));
             ++index;

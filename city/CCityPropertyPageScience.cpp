@@ -23,7 +23,8 @@ void CCityPropertyPageScience::OnInitDialog() {
     c.Group("Science Buildings", 6, 4, 180, 200);
     c.Group("City's Research", 192, 4, 188, 200);
     // The rows stand beside the badges, the column heads above the first.
-    const int widths[3] = {c.Rect(0, 0, 74, 0).width(), c.Rect(0, 0, 44, 0).width(), c.Rect(0, 0, 26, 0).width()};
+    const int widths[3] = {c.Rect(0, 0, 74, 0).width(), c.Rect(0, 0, 44, 0).width(),
+                           c.Rect(0, 0, 26, 0).width()};
     int columnX[3] = {badges.x + CSciencePageLogic::kBadgeWidth + 6, 0, 0};
     columnX[1] = columnX[0] + widths[0] + 3;
     columnX[2] = columnX[1] + widths[1] + 3;
@@ -38,7 +39,8 @@ void CCityPropertyPageScience::OnInitDialog() {
         for (int column = 0; column < 3; ++column) {
             QLabel* text = c.Figure(CSciencePageLogic::kControls[k][column], 0, 0, 10);
             text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            text->setGeometry(columnX[column], badge.y + 2, widths[column], CSciencePageLogic::kBadgeHeight - 4);
+            text->setGeometry(columnX[column], badge.y + 2, widths[column],
+                              CSciencePageLogic::kBadgeHeight - 4);
         }
     }
     ShowControls(*this);
@@ -71,13 +73,13 @@ void CCityPropertyPageScience::DrawPage(CityDrawing& drawing) {
         const int markX = building ? CSciencePageLogic::AcademyMarkX(*building) : -1;
         if (markX < 0) continue;
         const CityPoint p = m_List.RowPoint(row);
-        drawing.Picture("sys2", markX, 20, CSciencePageLogic::kMarkWidth, CSciencePageLogic::kMarkHeight, p.x, p.y,
-                        false);
+        drawing.Picture("sys2", markX, 20, CSciencePageLogic::kMarkWidth, CSciencePageLogic::kMarkHeight, p.x,
+                        p.y, false);
     }
     for (int k = 0; k < CSciencePageLogic::kFields; ++k) {
         const ScienceBadge badge = m_Logic.Badge(k);
-        drawing.Picture("sys2", badge.srcX, 0, CSciencePageLogic::kBadgeWidth, CSciencePageLogic::kBadgeHeight,
-                        badge.x, badge.y, false);
+        drawing.Picture("sys2", badge.srcX, 0, CSciencePageLogic::kBadgeWidth,
+                        CSciencePageLogic::kBadgeHeight, badge.x, badge.y, false);
     }
 }
 
@@ -108,6 +110,7 @@ void CCityPropertyPageScience::mousePressEvent(QMouseEvent* event) {
 
 void CCityPropertyPageScience::keyPressEvent(QKeyEvent* event) {
     // Esc leaves the page as it is; Enter does nothing either.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
+        return;
     CCityPropertyPageBuildings::keyPressEvent(event);
 }

@@ -19,9 +19,12 @@ CDefencePageLogic::Popup CDefencePageLogic::PopupFor(const CGameObject* object) 
             const std::string id = object->GetId();
             return id.size() > 3 && id[3] == 'n' ? Popup::Security : Popup::Defencer;
         }
-        case KIND_UNIT: return Popup::UnitInfo;
-        case KIND_SHIP: return Popup::ShipInfo;
-        default: return Popup::None;
+        case KIND_UNIT:
+            return Popup::UnitInfo;
+        case KIND_SHIP:
+            return Popup::ShipInfo;
+        default:
+            return Popup::None;
     }
 }
 
@@ -38,12 +41,18 @@ CGameObject* CDefencePageLogic::Lookup(const CGameObject* item) const {
     for (const Entry& entry : m_Entries) {
         if (entry.item != reinterpret_cast<std::uintptr_t>(item)) continue;
         switch (entry.kind) {
-            case KIND_ARMY: return model->GetArmy(entry.id);
-            case KIND_UNIT: return model->GetUnit(entry.id);
-            case KIND_SHIP: return model->GetShip(entry.id);
-            case KIND_FLEET: return model->GetFleet(entry.id);
-            case KIND_CITY: return model->GetCity(entry.id);
-            default: return nullptr;
+            case KIND_ARMY:
+                return model->GetArmy(entry.id);
+            case KIND_UNIT:
+                return model->GetUnit(entry.id);
+            case KIND_SHIP:
+                return model->GetShip(entry.id);
+            case KIND_FLEET:
+                return model->GetFleet(entry.id);
+            case KIND_CITY:
+                return model->GetCity(entry.id);
+            default:
+                return nullptr;
         }
     }
     return nullptr;

@@ -50,8 +50,8 @@ bool CMoneyPageLogic::WantsOrder(const CGameCity& city) const {
 
 void CMoneyPageLogic::Recompute() {
     if (m_pCity == nullptr) return;
-    const std::int64_t income =
-        std::int64_t{m_pCity->GetTaxIncome(static_cast<std::uint32_t>(m_nTax))} + m_pCity->m_nMoneyBuildingIncome;
+    const std::int64_t income = std::int64_t{m_pCity->GetTaxIncome(static_cast<std::uint32_t>(m_nTax))} +
+                                m_pCity->m_nMoneyBuildingIncome;
     m_nTaxIncome = ClampToInt32(income);
     m_nKingdomPart = ClampToInt32(std::int64_t{m_nKingdomShare} * m_nTaxIncome / 100);
     m_nCityPart = ClampToInt32(std::int64_t{m_nTaxIncome} - m_nKingdomPart);

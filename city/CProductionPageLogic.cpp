@@ -57,7 +57,8 @@ std::vector<ProductionRow> CProductionPageLogic::Rows(CGameCity& city) {
         if (!material.empty() && material != kResourceNone) {
             const CGameResource* used = ResourceOf(material);
             row.cells[3] = used != nullptr ? used->m_strName : "";
-            row.cells[4] = CityPrintf("%d", -(resource->m_nComponentQuantity * static_cast<int>(entry->m_nProduction)));
+            row.cells[4] =
+                CityPrintf("%d", -(resource->m_nComponentQuantity * static_cast<int>(entry->m_nProduction)));
         } else if (resource->m_strCode[0] == 'i') {
             row.cells[3] = DepositKind(resource->m_strCode);
             const std::int16_t deposits = city.GetDepositQuantity(resource->m_strCode);
@@ -82,7 +83,8 @@ CBuildingLine CProductionPageLogic::FinishedLine(const CGameBuilding& building) 
     if (cost <= production) return {-1, Produce(production / cost, item->m_strName), "", ""};
     const std::int64_t work = building.m_nBuildCost;
     if (production >= work) return {-1, item->m_strName, "", "Ready 1 turn"};
-    return {-1, item->m_strName, "", CityPrintf("Ready %u turn", Unsigned((work + production - 1) / production))};
+    return {-1, item->m_strName, "",
+            CityPrintf("Ready %u turn", Unsigned((work + production - 1) / production))};
 }
 
 std::vector<std::pair<int, std::int32_t>> CProductionPageLogic::Figures(CGameCity& city) {

@@ -16,13 +16,13 @@ unsigned Unsigned(std::int64_t value) {
 
 }  // namespace
 
-std::array<ScienceFieldTexts, CSciencePageLogic::kFields> CSciencePageLogic::Fields(
-    const CGameCity& city) {
+std::array<ScienceFieldTexts, CSciencePageLogic::kFields> CSciencePageLogic::Fields(const CGameCity& city) {
     std::array<ScienceFieldTexts, kFields> fields;
     CGameModel* model = TheModel();
     for (int k = 0; k < kFields; ++k) {
         const std::string research = city.GetResearch(kFieldLetters[k]);
-        const CGameScience* science = model != nullptr && !research.empty() ? model->GetScience(research) : nullptr;
+        const CGameScience* science =
+            model != nullptr && !research.empty() ? model->GetScience(research) : nullptr;
         if (science == nullptr) {
             fields[k] = {"no research", "0/0", "+0"};
             continue;
@@ -60,13 +60,20 @@ bool CSciencePageLogic::IsAcademy(const CGameBuilding& building) {
 int CSciencePageLogic::AcademyMarkX(const CGameBuilding& building) {
     if (!building.m_bFinished || !IsAcademy(building) || building.m_strProductionItem.size() < 2) return -1;
     switch (building.m_strProductionItem[1]) {
-        case 'n': return 0;
-        case 's': return 18;
-        case 'e': return 36;
-        case 'i': return 54;
-        case 'm': return 72;
-        case 'v': return 90;
-        default: return -1;
+        case 'n':
+            return 0;
+        case 's':
+            return 18;
+        case 'e':
+            return 36;
+        case 'i':
+            return 54;
+        case 'm':
+            return 72;
+        case 'v':
+            return 90;
+        default:
+            return -1;
     }
 }
 

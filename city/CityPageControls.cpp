@@ -5,7 +5,9 @@
 #include <QWidget>
 
 CityPageControls::CityPageControls(QWidget& page, int widthUnits, int heightUnits)
-    : m_Page(page), m_Units(page), m_dSx(m_Units.ToPixelsX(widthUnits) / double(widthUnits)),
+    : m_Page(page),
+      m_Units(page),
+      m_dSx(m_Units.ToPixelsX(widthUnits) / double(widthUnits)),
       m_dSy(m_Units.ToPixelsY(heightUnits) / double(heightUnits)) {}
 
 QRect CityPageControls::Rect(int x, int y, int w, int h) const {

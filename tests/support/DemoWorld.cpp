@@ -884,7 +884,8 @@ private:
             // The capital's workshops have filled its stores: the production page lists them.
             if (id == "tel1")
                 for (const auto& [res, stock] : {std::pair{"w1", 30}, {"a2", 12}, {"e1", 4}})
-                    w.cityResources.push_back({.city = id, .resource = res, .stock = static_cast<std::int16_t>(stock)});
+                    w.cityResources.push_back(
+                        {.city = id, .resource = res, .stock = static_cast<std::int16_t>(stock)});
         }
         w.cityTrades = {{.city = "tel1", .resource = "xg1", .quantity = 10, .price = 1.5f},
                         {.city = "tel2", .resource = "xd1", .quantity = 5, .price = 3.25f},

@@ -286,7 +286,8 @@ void CTreeObject::InitCellObjectTree(const CListMapObject* objects) {
     if (city) {
         m_hCityItem = AddItem(nullptr, city, city->m_strName, Rules::kImageCity);
         for (CGameArmy* army : CityDefenders(*model, *city)) {
-            AddItem(m_hCityItem, army, Rules::LeftText(army->m_strName, army->m_nTimeLeft), Rules::kImageOwnArmy);
+            AddItem(m_hCityItem, army, Rules::LeftText(army->m_strName, army->m_nTimeLeft),
+                    Rules::kImageOwnArmy);
             for (CGameUnit* unit : model->m_MapUnit.GetUnits(army->m_strId)) AddObject(unit);
         }
     }

@@ -131,9 +131,13 @@ TEST_F(CityEconomyPagesTest, FiguresComeFromTheRecalculatedCity) {
 
     CFoodPageLogic food;
     food.Fill(&city);
-    EXPECT_EQ(CFoodPageLogic::Figures(city),
-              (Figures{{1280, 700}, {1283, 50}, {1282, 0}, {1281, -2000}, {1286, 0}, {1284, 700 - 2000 + 50},
-                       {1285, 40}}));
+    EXPECT_EQ(CFoodPageLogic::Figures(city), (Figures{{1280, 700},
+                                                      {1283, 50},
+                                                      {1282, 0},
+                                                      {1281, -2000},
+                                                      {1286, 0},
+                                                      {1284, 700 - 2000 + 50},
+                                                      {1285, 40}}));
 }
 
 TEST_F(CityEconomyPagesTest, FinishedBuildingLinesShowTheIconOfTheirKind) {
@@ -144,16 +148,18 @@ TEST_F(CityEconomyPagesTest, FinishedBuildingLinesShowTheIconOfTheirKind) {
         CBuildingLine line;
     };
     const Case cases[] = {
-        {"da1", 40, true, {14, "Produce", "40", ""}},  {"ma1", 60, true, {112, "Produce", "2", ""}},
-        {"da1", 0, true, {14, "", "", ""}},             {"pa1", 25, false, {42, "Produce", "25", ""}},
-        {"na1", 90, false, {126, "Produce", "3", ""}}, {"na1", 10, false, {126, "", "", ""}},
+        {"da1", 40, true, {14, "Produce", "40", ""}},
+        {"ma1", 60, true, {112, "Produce", "2", ""}},
+        {"da1", 0, true, {14, "", "", ""}},
+        {"pa1", 25, false, {42, "Produce", "25", ""}},
+        {"na1", 90, false, {126, "Produce", "3", ""}},
+        {"na1", 10, false, {126, "", "", ""}},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         const CGameBuilding& building = Building("abc1" + std::to_string(++n), c.type, c.people);
-        EXPECT_EQ(c.money ? CMoneyPageLogic::FinishedLine(building)
-                          : CFoodPageLogic::FinishedLine(building),
+        EXPECT_EQ(c.money ? CMoneyPageLogic::FinishedLine(building) : CFoodPageLogic::FinishedLine(building),
                   c.line);
     }
 }

@@ -33,11 +33,11 @@
 #include "model/objects/CGameCity.h"
 #include "orders/CGameOrder.h"
 #include "orders/COrderSystem.h"
+#include "ui/ModalRun.h"
 #include "ui/UserMessages.h"
 #include "ui/controls/CListCtrlColumns.h"
 #include "ui/controls/CTreeObject.h"
 #include "ui/controls/CUpDown.h"
-#include "ui/ModalRun.h"
 #include "ui/frame/PopupRun.h"
 
 namespace {
@@ -173,9 +173,10 @@ TEST_F(CityPagesWindowTest, BuildingRowsOpenThePopupOfTheirKind) {
     rightClick(science, 1);  // the University, an academy
     EXPECT_EQ(science->List().Selected(), 1);
     QTest::mouseClick(science, Qt::RightButton, {}, QPoint(5, 5));  // outside the rows and badges
-    EXPECT_EQ(menus, (std::vector<std::string>{"Change people|Set production|Change name|Destroy|Building info",
-                                               "Change people|Change name|Destroy|Building info",
-                                               "Change people|Set type science|Change name|Destroy|Building info"}));
+    EXPECT_EQ(menus,
+              (std::vector<std::string>{"Change people|Set production|Change name|Destroy|Building info",
+                                        "Change people|Change name|Destroy|Building info",
+                                        "Change people|Set type science|Change name|Destroy|Building info"}));
 }
 
 TEST_F(CityPagesWindowTest, ScienceShowsTheFieldsAndItsBadgesOpenTheResearchMenu) {
@@ -218,7 +219,8 @@ TEST_F(CityPagesWindowTest, AResearchOrderFromABadgeRefillsTheSciencePageOnly) {
     const CScopedModalHook pick([&offered](QDialog& running) {
         auto* list = running.findChild<QListWidget*>("list");
         for (int i = 0; list && i < list->count(); ++i) offered << list->item(i)->text();
-        const QList<QListWidgetItem*> physics = list ? list->findItems("Physics", Qt::MatchStartsWith) : QList<QListWidgetItem*>{};
+        const QList<QListWidgetItem*> physics =
+            list ? list->findItems("Physics", Qt::MatchStartsWith) : QList<QListWidgetItem*>{};
         if (!physics.isEmpty()) list->setCurrentItem(physics.front());
         Click(running, "ok");
         return running.result();
@@ -263,13 +265,15 @@ TEST_F(CityPagesWindowTest, EachPageDrawsItsListAndItsIcons) {
     CCityFrame* window = OpenCity("abc1");
     ASSERT_NE(window, nullptr);
     const QByteArray shots = qgetenv("TELONI_SHOTS");
-    for (int index : {CCityPropertySheet::kMoney, CCityPropertySheet::kScience, CCityPropertySheet::kProduction,
-                      CCityPropertySheet::kFood, CCityPropertySheet::kDefence}) {
+    for (int index :
+         {CCityPropertySheet::kMoney, CCityPropertySheet::kScience, CCityPropertySheet::kProduction,
+          CCityPropertySheet::kFood, CCityPropertySheet::kDefence}) {
         SCOPED_TRACE(index);
         Sheet()->SetActivePage(index);
         Deliver();
         const QImage image = window->grab().toImage();
-        if (!shots.isEmpty()) image.save(QString("%1/city-page-%2.png").arg(QString::fromLocal8Bit(shots)).arg(index));
+        if (!shots.isEmpty())
+            image.save(QString("%1/city-page-%2.png").arg(QString::fromLocal8Bit(shots)).arg(index));
         // The list's first row: the building's picture left of its name.
         QWidget* page = Sheet()->GetPage(index);
         const QImage drawn = page->grab().toImage();
