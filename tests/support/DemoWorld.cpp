@@ -473,6 +473,15 @@ const std::vector<ArmyPlan>& Armies() {
                      0,
                      {Soldier("telu11", "Guards", 300)},
                      "tel1"});
+        // Spies watching over the capital: the security branch of its defence page.
+        a.push_back({"teln11",
+                     "Watchmen",
+                     {{{14, 32}, {14, 32}, {14, 32}}},
+                     "j",
+                     "a",
+                     0,
+                     {{"teln12", "Watcher", 1, 0, 0, 0, 4, 30, "", "", ""}},
+                     "tel1"});
         // A recruit, an elite and a caravan: the units submenu shows three experience icons.
         a.push_back({"telg8",
                      "Mixed company",
