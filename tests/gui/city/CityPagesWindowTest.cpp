@@ -260,6 +260,29 @@ TEST_F(CityPagesWindowTest, DefenceTreeOpensTheSpyGroupsSecurityMenu) {
     EXPECT_EQ(menus[1], "Unit info");
 }
 
+TEST_F(CityPagesWindowTest, AnArmyGoneSinceTheFillOpensNothingAndTheTreeIsMadeAnew) {
+    world.armies = {{.id = "abcn1", .name = "Eyes", .x = 8, .y = 4, .mission = "j"},
+                    {.id = "abcg1", .name = "Guard", .x = 8, .y = 4, .mission = "d"}};
+    world.units = {{.id = "abcu1", .carrier = "abcn1", .name = "Spy", .people = 1},
+                   {.id = "abcu2", .carrier = "abcg1", .name = "Pikes", .people = 50}};
+    auto* page = OpenPage<CCityPropertyPageDefence>(CCityPropertySheet::kDefence);
+    ASSERT_NE(page, nullptr);
+    CTreeObject* tree = page->Tree();
+    QTreeWidgetItem* spies = tree->FindItem(Model().GetArmy("abcn1"));
+    ASSERT_NE(spies, nullptr);
+    tree->scrollToItem(spies);
+    const QPoint at = tree->visualItemRect(spies).center();
+    // Gone from the model while the page still shows it (an order of the main window).
+    Model().m_MapUnit.Remove(Model().GetUnit("abcu1"));
+    Model().DeleteArmy(Model().GetArmy("abcn1"));
+    std::vector<std::string> menus;
+    const CScopedPopupHook hook = RecordPopups(menus);
+    page->OnRclickTree(at);
+    EXPECT_TRUE(menus.empty());
+    EXPECT_EQ(tree->GetRoot(CTreeObjectRules::kSecurityRoot), nullptr);
+    EXPECT_NE(tree->FindItem(Model().GetArmy("abcg1")), nullptr);
+}
+
 TEST_F(CityPagesWindowTest, EachPageDrawsItsListAndItsIcons) {
     Open();
     CCityFrame* window = OpenCity("abc1");
