@@ -104,7 +104,12 @@ TEST_F(CityPagesWindowTest, SetTaxRecordsTheOrderAndRefreshesTheSheet) {
     EXPECT_EQ(Figure(*page, 1156), "210");
     EXPECT_EQ(Figure(*page, 1157), "90");
     MessageRecorder sheet(Sheet());
+    auto header = [this] { return CityFrame()->grab(QRect(0, 0, CityFrame()->width(), 42)).toImage(); };
+    Deliver();
+    const QImage before = header();
     QTest::mouseClick(page->findChild<QPushButton*>("1069"), Qt::LeftButton);
+    Deliver();
+    EXPECT_NE(header(), before) << "the header's money figures follow the new tax";
     EXPECT_NE(Orders().FindOrder(51, "abc1"), nullptr);
     EXPECT_EQ(Rome().m_nTaxRate, 20);
     EXPECT_EQ(Rome().m_nKingdomShare, 30);
