@@ -3,6 +3,7 @@
 #include "city/CCityFrame.h"
 #include "city/CCityPropertyPage.h"
 #include "city/CCityPropertyPageBuild.h"
+#include "city/CCityPropertyPageCargo.h"
 #include "city/CCityPropertyPageDefence.h"
 #include "city/CCityPropertyPageFood.h"
 #include "city/CCityPropertyPageMoney.h"
@@ -23,11 +24,11 @@ CCityPropertySheet::CCityPropertySheet(CCityFrame* frame) : QTabWidget(frame) {
                // The recruiting, ship, cargo and trade pages are not there yet.
                new CCityPropertyPage("Recruit Unit"),
                new CCityPropertyPage("Create Ship"),
-               new CCityPropertyPage("Cargo"),
+               new CCityPropertyPageCargo,
                new CCityPropertyPage("Trade"),
                new CCityPropertyPageSupport};
     for (int i = 0; i < kPageCount; ++i) addTab(m_Pages[i], m_Pages[i]->Caption());
-    for (int i : {kUnit, kShip, kCargo, kTrade}) setTabEnabled(i, false);
+    for (int i : {kUnit, kShip, kTrade}) setTabEnabled(i, false);
     setCurrentIndex(kMoney);
 }
 

@@ -110,6 +110,8 @@ public:
     // The Route Advisor opens for owner (a route chooser); for the view when
     // owner has gone by the time the request arrives.
     void RequestRouteAdvisor(QObject* owner);
+    // The owner of the Route Advisor that the next UWM_TACTIC_ROUTEADVISOR opens.
+    void SetRouteOwner(QObject* owner) { m_pRouteOwner = owner; }
 
 protected:
     void Compose(CImageCanvas& canvas) override;
