@@ -82,6 +82,9 @@ void CCityPropertyPageCargo::OnInitDialog() {
     m_pDelete = new QPushButton("Delete", this);
     m_pDelete->setGeometry(rect(332, 184, 46, 14));
     group->lower();
+    // Made while the page is being shown: the controls are shown with it.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) child->show();
 
     connect(m_pResources, &QTreeWidget::itemClicked, this, [this] { OnClickListResources(); });
     connect(m_pName, &QLineEdit::editingFinished, this, [this] { ReadName(); });
