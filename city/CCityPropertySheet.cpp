@@ -9,6 +9,7 @@
 #include "city/CCityPropertyPageMoney.h"
 #include "city/CCityPropertyPageProduction.h"
 #include "city/CCityPropertyPageScience.h"
+#include "city/CCityPropertyPageTrade.h"
 #include "city/CCityPropertyPageSupport.h"
 #include "model/CRegistry.h"
 #include "ui/UserMessages.h"
@@ -25,10 +26,10 @@ CCityPropertySheet::CCityPropertySheet(CCityFrame* frame) : QTabWidget(frame) {
                new CCityPropertyPage("Recruit Unit"),
                new CCityPropertyPage("Create Ship"),
                new CCityPropertyPageCargo,
-               new CCityPropertyPage("Trade"),
+               new CCityPropertyPageTrade,
                new CCityPropertyPageSupport};
     for (int i = 0; i < kPageCount; ++i) addTab(m_Pages[i], m_Pages[i]->Caption());
-    for (int i : {kUnit, kShip, kTrade}) setTabEnabled(i, false);
+    for (int i : {kUnit, kShip}) setTabEnabled(i, false);
     setCurrentIndex(kMoney);
 }
 

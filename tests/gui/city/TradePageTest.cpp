@@ -1,0 +1,179 @@
+// The Trade page in the city window: its refusals, the price and quantity
+// window, and the request and acceptance of trade routes.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QPointer>
+#include <filesystem>
+#include <memory>
+
+#include "CityWindowWorld.h"
+#include "city/CCityFrame.h"
+#include "city/CCityPropertyPageTrade.h"
+#include "city/CCityPropertySheet.h"
+#include "city/CDlgSetPriceQuantity.h"
+#include "model/CGameModel.h"
+#include "model/CRegistry.h"
+#include "model/objects/CGameCity.h"
+#include "model/objects/CGameRoute.h"
+#include "model/objects/CGameTradeRoute.h"
+#include "orders/COrderSystem.h"
+#include "ui/ModalRun.h"
+#include "ui/controls/CListCtrlColumns.h"
+#include "ui/controls/CUpDown.h"
+#include "ui/frame/CMainFrame.h"
+
+namespace {
+
+class TradePageTest : public CityWindowWorld {
+protected:
+    CCityPropertyPageTrade* OpenTrade() {
+        Open();
+        if (!OpenCity("abc1", CCityPropertySheet::kTrade)) return nullptr;
+        return static_cast<CCityPropertyPageTrade*>(Sheet()->GetPage(CCityPropertySheet::kTrade));
+    }
+    void AddPath(std::uint16_t number, const char* name, const char* from, const char* to) {
+        const CGameCity* a = Model().GetCity(from);
+        const CGameCity* b = Model().GetCity(to);
+        auto route = std::make_unique<CGameRoute>();
+        route->m_nNumber = number;
+        route->m_strName = name;
+        route->m_nStartX = a->m_nX, route->m_nStartY = a->m_nY;
+        route->m_nFinishX = b->m_nX, route->m_nFinishY = b->m_nY;
+        route->m_strPath = "S";
+        Model().m_MapRoute.AddRoute(std::move(route));
+    }
+    void AddRequest(const char* id, const char* a, const char* b) {
+        auto route = std::make_unique<CGameTradeRoute>();
+        route->m_strId = id;
+        route->m_nState = CGameTradeRoute::STATE_REQUEST;
+        route->m_strCityA = a, route->m_strResourceA = "wa9", route->m_nQuantityA = 5;
+        route->m_strCityB = b, route->m_strResourceB = "wa9", route->m_nQuantityB = 3;
+        Model().m_MapTradeRoute.Put(id, std::move(route));
+    }
+    void Focus(CListCtrlColumns* list, int row) { list->setCurrentItem(list->topLevelItem(row)); }
+};
+
+TEST_F(TradePageTest, RefusalsUnderCityTrade) {
+    CCityPropertyPageTrade* page = OpenTrade();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Buyers()->itemText(0), "Your Government");
+    EXPECT_EQ(page->Buyers()->itemText(1), "Ostia");
+    page->OnBuyRequest();
+    page->OnSetSell();
+    page->OnAccept();
+    page->OnStop();
+    ASSERT_EQ(messages.Requests().size(), 4u);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Select resource for buy.", "Select resource for selling.",
+                                                          "Select trade route.", "Select trade route."}));
+    for (const auto& request : messages.Requests()) EXPECT_EQ(request.caption, "City Trade");
+    // Food has no offer.
+    messages.Clear();
+    Focus(page->Resources(), 0);
+    page->OnClickResources();
+    page->OnBuyRequest();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Set price and quantity of selling resource."});
+
+    std::error_code error;
+    std::filesystem::create_directories("/work/shots", error);
+    if (!error) CityFrame()->grab().save("/work/shots/city-trade.png");
+}
+
+TEST_F(TradePageTest, SetSellOpensThePriceWindowWithTheOffer) {
+    CCityPropertyPageTrade* page = OpenTrade();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Resources()->GetItemText(1, 0), "Iron");
+    EXPECT_EQ(page->Resources()->GetItemText(1, 5), "  2.50");
+    Focus(page->Resources(), 1);
+    std::string caption, cost;
+    CScopedModalHook hook([&](QDialog& dialog) {
+        auto& window = static_cast<CDlgSetPriceQuantity&>(dialog);
+        caption = window.windowTitle().toStdString();
+        window.Quantity()->SetText("0");
+        emit window.Quantity()->Edited("0");
+        cost = window.Cost()->text().toStdString();
+        return int(QDialog::Rejected);
+    });
+    page->OnSetSell();
+    EXPECT_EQ(caption, "  Set Price and Quantity");
+    EXPECT_EQ(cost, "  0.00");
+    EXPECT_TRUE(messages.Empty()) << "cancelled";
+}
+
+TEST_F(TradePageTest, AcceptOpensOnlyForARequestToThisCity) {
+    CCityPropertyPageTrade* page = OpenTrade();
+    ASSERT_NE(page, nullptr);
+    AddRequest("xyz1", "xyz1", "abc1");
+    AddRequest("abc1", "abc1", "xyz1");
+    page->OnSetActive();
+    ASSERT_EQ(page->Routes()->GetItemCount(), 2);
+    int toUs = -1, fromUs = -1;
+    for (int row = 0; row < 2; ++row)
+        (page->Routes()->GetItemText(row, 2) == "Iron" && page->Routes()->GetItemText(row, 3) == "3" ? toUs : fromUs) =
+            row;
+    ASSERT_GE(toUs, 0);
+    ASSERT_GE(fromUs, 0);
+    Focus(page->Routes(), fromUs);
+    page->OnAccept();
+    EXPECT_EQ(page->AcceptDialog(), nullptr);
+    Focus(page->Routes(), toUs);
+    page->OnAccept();
+    QPointer<CDlgRouteAccept> accept = page->AcceptDialog();
+    ASSERT_NE(accept, nullptr);
+    EXPECT_EQ(accept->windowTitle(), "  Trade Route Accept in Rome");
+    accept->OnAccept();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Select caravan route."});
+    AddPath(3, "Road", "xyz1", "abc1");
+    accept->close();
+    Deliver();
+    page->OnAccept();
+    accept = page->AcceptDialog();
+    ASSERT_NE(accept, nullptr);
+    accept->OnAccept();
+    Deliver();
+    EXPECT_TRUE(accept.isNull());
+    EXPECT_NE(frame->GetOrderSystem()->FindOrder(112), nullptr);
+}
+
+TEST_F(TradePageTest, AForeignPartnerGetsARequestAnOwnCityAlsoTheAcceptance) {
+    CCityPropertyPageTrade* page = OpenTrade();
+    ASSERT_NE(page, nullptr);
+    AddPath(4, "From Carthage", "xyz1", "abc1");
+    AddPath(5, "From Ostia", "abc2", "abc1");
+    page->OnNew();
+    QPointer<CDlgRouteTrade> trade = page->TradeDialog();
+    ASSERT_NE(trade, nullptr);
+    EXPECT_EQ(trade->Partners()->itemText(0), "Carthage(Far)");
+    EXPECT_EQ(trade->Partners()->itemText(1), "Ostia(your city)");
+    EXPECT_FALSE(trade->Route2()->isEnabled());
+    EXPECT_FALSE(trade->DefaultButton()->isEnabled());
+    trade->Logic().m_nIncoming = 1;
+    trade->Logic().m_nQuantityIn = trade->Logic().m_nQuantityOut = 2;
+    trade->OnCreate();
+    Deliver();
+    EXPECT_TRUE(trade.isNull());
+    EXPECT_NE(frame->GetOrderSystem()->FindOrder(111), nullptr);
+    EXPECT_EQ(frame->GetOrderSystem()->FindOrder(112), nullptr);
+
+    page->OnNew();
+    trade = page->TradeDialog();
+    ASSERT_NE(trade, nullptr);
+    trade->OnPartner(1);
+    EXPECT_TRUE(trade->Route2()->isEnabled());
+    ASSERT_TRUE(trade->DefaultButton()->isEnabled());
+    trade->OnDefault();
+    EXPECT_EQ(trade->Route2()->itemText(0), "_From Ostia");
+    EXPECT_FALSE(trade->DefaultButton()->isEnabled());
+    trade->Logic().m_nIncoming = 1;
+    trade->Logic().m_nQuantityIn = trade->Logic().m_nQuantityOut = 2;
+    trade->OnCreate();
+    Deliver();
+    EXPECT_TRUE(trade.isNull());
+    EXPECT_NE(frame->GetOrderSystem()->FindOrder(112), nullptr);
+    EXPECT_TRUE(messages.Empty());
+}
+
+}  // namespace
