@@ -58,7 +58,7 @@ void CCityPropertyPageTrade::OnInitDialog() {
     auto* sell = button("Set Sell", 72, 118);
     (new QLabel("Buy request from", this))->setGeometry(rect(195, 7, 65, 9));
     m_pBuyer = new QComboBox(this);
-    m_pBuyer->setGeometry(rect(262, 5, 60, 60));
+    m_pBuyer->setGeometry(rect(262, 5, 60, 12));
     (new QLabel("Left", this))->setGeometry(rect(345, 7, 15, 9));
     m_pLeft = new QLabel("100$", this);
     m_pLeft->setObjectName("Left");

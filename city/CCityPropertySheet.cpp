@@ -9,7 +9,9 @@
 #include "city/CCityPropertyPageMoney.h"
 #include "city/CCityPropertyPageProduction.h"
 #include "city/CCityPropertyPageScience.h"
+#include "city/CCityPropertyPageShip.h"
 #include "city/CCityPropertyPageTrade.h"
+#include "city/CCityPropertyPageUnit.h"
 #include "city/CCityPropertyPageSupport.h"
 #include "model/CRegistry.h"
 #include "ui/UserMessages.h"
@@ -22,14 +24,12 @@ CCityPropertySheet::CCityPropertySheet(CCityFrame* frame) : QTabWidget(frame) {
                new CCityPropertyPageFood,
                new CCityPropertyPageDefence,
                new CCityPropertyPageBuild,
-               // The recruiting, ship, cargo and trade pages are not there yet.
-               new CCityPropertyPage("Recruit Unit"),
-               new CCityPropertyPage("Create Ship"),
+               new CCityPropertyPageUnit,
+               new CCityPropertyPageShip,
                new CCityPropertyPageCargo,
                new CCityPropertyPageTrade,
                new CCityPropertyPageSupport};
     for (int i = 0; i < kPageCount; ++i) addTab(m_Pages[i], m_Pages[i]->Caption());
-    for (int i : {kUnit, kShip}) setTabEnabled(i, false);
     setCurrentIndex(kMoney);
 }
 

@@ -33,7 +33,7 @@ CDlgRouteAccept::CDlgRouteAccept(CCityPropertyPage* page, const CGameCity& city,
     label("from " + ToQString(m_Logic.m_strPartnerName), 7, 100, 80);
     label("in " + ToQString(m_Logic.m_strCityName), 90, 100, 85);
     m_pRoute = new QComboBox(this);
-    m_pRoute->setGeometry(Rect(7, 111, 118, 60));
+    m_pRoute->setGeometry(Rect(7, 111, 118, 12));
     auto* newRoute = new QPushButton("New route", this);
     newRoute->setGeometry(Rect(130, 110, 45, 14));
     auto* accept = new QPushButton("Accept trade route", this);

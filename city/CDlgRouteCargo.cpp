@@ -19,7 +19,7 @@ CDlgRouteCargo::CDlgRouteCargo(CCityPropertyPage* page, const CGameCity& city) :
     auto label = [this](const char* text, int x, int y, int w) { (new QLabel(text, this))->setGeometry(Rect(x, y, w, 9)); };
     label("Resource", 7, 9, 50);
     m_pResource = new QComboBox(this);
-    m_pResource->setGeometry(Rect(60, 7, 100, 60));
+    m_pResource->setGeometry(Rect(60, 7, 100, 12));
     label("Quantity", 7, 26, 50);
     m_pQuantity = new CUpDown(this);
     m_pQuantity->setObjectName("Quantity");
@@ -29,10 +29,10 @@ CDlgRouteCargo::CDlgRouteCargo(CCityPropertyPage* page, const CGameCity& city) :
     m_pQuantity->setGeometry(Rect(60, 24, 50, 12));
     label("Destination", 7, 43, 50);
     m_pDestination = new QComboBox(this);
-    m_pDestination->setGeometry(Rect(60, 41, 100, 60));
+    m_pDestination->setGeometry(Rect(60, 41, 100, 12));
     label("Route for caravan", 7, 60, 70);
     m_pRoute = new QComboBox(this);
-    m_pRoute->setGeometry(Rect(7, 71, 100, 60));
+    m_pRoute->setGeometry(Rect(7, 71, 100, 12));
     auto* newRoute = new QPushButton("New route", this);
     newRoute->setGeometry(Rect(112, 70, 48, 14));
     auto* create = new QPushButton("Create cargo route ", this);

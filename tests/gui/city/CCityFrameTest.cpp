@@ -42,7 +42,7 @@ TEST_F(CityFrameTest, OneWindowAtATimeOnTheAskedPage) {
                           "City Defence and Wonders", "Build Building", "Recruit Unit", "Create Ship",
                           "Cargo", "Trade", "Support"};
     for (int i = 0; i < 11; ++i) EXPECT_EQ(Sheet()->tabText(i).toStdString(), tabs[i]);
-    for (int i : {6, 7}) EXPECT_FALSE(Sheet()->isTabEnabled(i)) << "not there yet: " << i;
+    for (int i = 0; i < 11; ++i) EXPECT_TRUE(Sheet()->isTabEnabled(i)) << i;
 
     EXPECT_EQ(frame->OpenCity(Model().GetCity("abc2"), 0, frame.get()), 0);
     EXPECT_EQ(CityFrame(), city) << "the open window stays";
