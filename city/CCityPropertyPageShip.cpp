@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <cstring>
 
 #include "city/CCityPainter.h"
 #include "city/ResourceInfo.h"
@@ -46,8 +47,9 @@ void CCityPropertyPageShip::OnInitDialog() {
         return l;
     };
     auto figure = [&](const char* name, int x, int y, const char* start) {
-        label(name, x, y, 40);
-        QLabel* value = label(start, x + 40, y, 40);
+        const int width = std::strlen(name) > 12 ? 80 : 40;
+        label(name, x, y, width);
+        QLabel* value = label(start, x + width, y, 40);
         value->setObjectName(name);
         m_Figures[name] = value;
     };

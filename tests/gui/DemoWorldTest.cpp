@@ -85,7 +85,7 @@ TEST_F(DemoWorldTest, TurnOneReadsWithoutAMessage) {
     EXPECT_GE(model.m_MapFleet.GetCount(), 3u);
     EXPECT_FALSE(model.m_MapCargoRoute.IsEmpty());
     EXPECT_FALSE(model.m_MapTradeRoute.IsEmpty());
-    EXPECT_EQ(model.m_MapRoute.GetCount(), 3u);
+    EXPECT_EQ(model.m_MapRoute.GetCount(), 4u);  // with the grain road back
     EXPECT_EQ(model.m_ListBattle.GetCount(), 1u);
     EXPECT_GE(model.m_ListEvent.GetCount(), 5u);
 

@@ -890,11 +890,13 @@ private:
                 w.cityResources.push_back({.city = id,
                                            .resource = res,
                                            .stock = static_cast<std::int16_t>(20 + 10 * (res[1] == 'g'))});
+            // What the recruiting, ship and caravan pages equip with.
+            const std::pair<const char*, std::int16_t> arms[] = {{"w1", 30}, {"w2", 12}, {"a1", 20}, {"e1", 12},
+                                                                  {"z1", 15}, {"v1", 2},   {"v2", 1},  {"c1", 6}};
+            for (const auto& [res, stock] : arms)
+                w.cityResources.push_back({.city = id, .resource = res, .stock = stock});
             // The capital's workshops have filled its stores: the production page lists them.
-            if (id == "tel1")
-                for (const auto& [res, stock] : {std::pair{"w1", 30}, {"a2", 12}, {"e1", 4}})
-                    w.cityResources.push_back(
-                        {.city = id, .resource = res, .stock = static_cast<std::int16_t>(stock)});
+            if (id == "tel1") w.cityResources.push_back({.city = id, .resource = "a2", .stock = 12});
         }
         w.cityTrades = {{.city = "tel1", .resource = "xg1", .quantity = 10, .price = 1.5f},
                         {.city = "tel2", .resource = "xd1", .quantity = 5, .price = 3.25f},
@@ -1064,6 +1066,17 @@ private:
         w.routes.push_back(w.routes.back());
         w.routes.back().number = 3;
         w.routes.back().name = "Old grain road";
+        // The way back from Palmgrove to the capital.
+        const std::string back = Walk(b, a, [&](const Cell& c) { return m_Terrain.Land(c); });
+        if (!back.empty())
+            w.routes.push_back({.number = 4,
+                                .name = "Grain road back",
+                                .startX = static_cast<std::uint16_t>(b.x),
+                                .startY = static_cast<std::uint16_t>(b.y),
+                                .finishX = static_cast<std::uint16_t>(a.x),
+                                .finishY = static_cast<std::uint16_t>(a.y),
+                                .type = 0,
+                                .path = back});
         const Cell port = Nearest(CityCell("tel3"), false), tessel = Nearest(CityCell("var3"), false);
         const std::string lane = Walk(port, tessel, [&](const Cell& c) { return !m_Terrain.Land(c); });
         if (!lane.empty())
@@ -1087,7 +1100,16 @@ private:
         w.tradeRoutes = {{.id = "tel1",
                           .state = static_cast<std::uint16_t>(m_nTurn >= 2 ? 3 : 1),
                           .a = {.city = "tel3", .resource = "xg1", .quantity = 10, .route = 2},
-                          .b = {.city = "var3", .resource = "xs1", .quantity = 6}}};
+                          .b = {.city = "var3", .resource = "xs1", .quantity = 6}},
+                         // Requests to the capital: from a foreign city and from another own city.
+                         {.id = "var1",
+                          .state = 1,
+                          .a = {.city = "var3", .resource = "xs1", .quantity = 8},
+                          .b = {.city = "tel1", .resource = "xg1", .quantity = 12}},
+                         {.id = "tel2",
+                          .state = 1,
+                          .a = {.city = "tel2", .resource = "xd1", .quantity = 5, .route = 1},
+                          .b = {.city = "tel1", .resource = "xw1", .quantity = 4}}};
     }
 
     void Summary() {
