@@ -58,6 +58,18 @@ TEST_F(RecruitPagesTest, RecruitRefusesUnderItsCaptionAndTypingStopsAtTheLimit) 
     page->List(CUnitPageLogic::ARMOUR)->setCurrentItem(page->List(CUnitPageLogic::ARMOUR)->topLevelItem(0));
     page->OnChooseItem(CUnitPageLogic::ARMOUR);
     EXPECT_EQ(page->NameEdit()->text(), "Colonists");
+    // The picture: background, the empty equipment cell, no layer for food.
+    auto layers = [page] {
+        std::vector<std::string> names;
+        for (const CityPicture& p : page->Picture().pictures)
+            names.push_back(p.name + ":" + std::to_string(p.srcX) + (p.keyed ? "k" : ""));
+        return names;
+    };
+    EXPECT_EQ(layers(), (std::vector<std::string>{"sys9:288", "sys9:216k"}));
+    page->List(CUnitPageLogic::WEAPONS)->setCurrentItem(page->List(CUnitPageLogic::WEAPONS)->topLevelItem(0));
+    page->OnChooseItem(CUnitPageLogic::WEAPONS);
+    EXPECT_EQ(page->NameEdit()->text(), "New Unit");
+    EXPECT_EQ(layers(), (std::vector<std::string>{"sys9:288", "sys9:216k", "wa9:0k"}));
     Save(CityFrame(), "city-unit.png");
 }
 
