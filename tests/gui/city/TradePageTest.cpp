@@ -177,3 +177,30 @@ TEST_F(TradePageTest, AForeignPartnerGetsARequestAnOwnCityAlsoTheAcceptance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SetPriceQuantityDialogTest, TypingAndArrowsKeepTheCostWithinTheMoney) {
+    CDlgSetPriceQuantity dialog;
+    dialog.Init(7.5f, 6, 50.0f, 10, "Iron");
+    EXPECT_EQ(dialog.Cost()->text(), " 45.00");
+    auto type = [](CUpDown* edit, const char* text) {
+        edit->SetText(text);
+        emit edit->Edited(text);
+    };
+    emit dialog.Quantity()->Stepped(0, 1);  // up
+    EXPECT_EQ(dialog.Quantity()->Text(), "6");
+    type(dialog.Price(), "9");
+    EXPECT_EQ(dialog.Price()->Text(), "8.33");
+    EXPECT_EQ(dialog.Cost()->text(), " 49.98");
+    // A price that stands is left as typed, so that the entry can go on.
+    type(dialog.Price(), "7.");
+    EXPECT_EQ(dialog.Price()->Text(), "7.");
+    EXPECT_EQ(dialog.Cost()->text(), " 42.00");
+    emit dialog.Price()->Stepped(0, 1);
+    EXPECT_EQ(dialog.Price()->Text(), "7.01");
+    type(dialog.Quantity(), "30");
+    EXPECT_EQ(dialog.Quantity()->Text(), "7");  // 50 / 7.01
+}
+
+}  // namespace
