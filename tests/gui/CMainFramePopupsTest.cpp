@@ -222,7 +222,7 @@ TEST_F(FramePopups, TheResourcePopupsShowTheirEntries) {
     EXPECT_EQ(frame->m_pSelSubObject, Model().GetUnit("abcn2"));
 }
 
-TEST_F(FramePopups, ChoosingAnEntryReplacesTheWaitingMoveAndUnbuiltEntriesSayUnderConstruction) {
+TEST_F(FramePopups, ChoosingAnEntryReplacesTheWaitingMove) {
     Open();
     std::vector<std::string> calls;
     frame->m_pCurrentCommand = std::make_unique<RecordingCommand>(calls);
@@ -233,8 +233,9 @@ TEST_F(FramePopups, ChoosingAnEntryReplacesTheWaitingMoveAndUnbuiltEntriesSayUnd
     view->EndPointMode();
 
     Popup([&] { frame->ShowResourceMenu(Model().GetCity("abc1"), nullptr, 0, 0, nullptr); }, "Keep resources");
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Under Construction"});
-    EXPECT_EQ(frame->m_pCurrentCommand->m_nCode, 2u) << "an entry not there yet leaves the command";
+    ASSERT_NE(frame->m_pCurrentCommand, nullptr);
+    EXPECT_EQ(frame->m_pCurrentCommand->m_nCode, 58u) << "the keep order in place of the move";
+    EXPECT_FALSE(view->State().m_bPointMode);
 }
 
 TEST_F(FramePopups, AReportsRightClickOpensTheRowsPopupWithTheReportToRefresh) {
