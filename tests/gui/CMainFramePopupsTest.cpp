@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QMenu>
 
+#include "RecordBuilder.h"
 #include "TacticWorld.h"
 #include "dialogs/AdvisorReports.h"
 #include "dialogs/CDlgGroundBattleSimulation.h"
@@ -194,7 +196,7 @@ TEST_F(FramePopups, TheResourcePopupsShowTheirEntries) {
     };
     const Case cases[] = {
         {"support", [&] { frame->ShowSupportMenu(unit, 0, 0, nullptr); },
-         {"Support city", "-", "Disband", "-", "Info"}},
+         {"(Support city)", "-", "Disband", "-", "Info"}},  // one city only
         {"city", [&] { frame->ShowCityMenu(city, 0, 0, nullptr); },
          {"Open city", "-", "Rename city", "(Remove city)"}},  // a city of more than 100 people
         // No economic science left to research.
@@ -220,6 +222,129 @@ TEST_F(FramePopups, TheResourcePopupsShowTheirEntries) {
         EXPECT_EQ(Popup(c.show), c.lines);
     }
     EXPECT_EQ(frame->m_pSelSubObject, Model().GetUnit("abcn2"));
+}
+
+TEST_F(FramePopups, InformationEntriesOpenTheDialogOfTheirObject) {
+    world.resources.push_back({.code = "v1", .name = "Galley"});
+    world.buildingTypes = {{.code = "q1", .name = "Colossus"}, {.code = "d1", .name = "Market"},
+                           {.code = "a1", .name = "Mill"},     {.code = "v2", .name = "Dock"},
+                           {.code = "s1", .name = "Academy"}};
+    world.buildings = {{.id = "abcb1", .type = "q1", .name = "Colossus", .city = "abc1"},
+                       {.id = "abcb2", .type = "d1", .name = "Market", .city = "abc1"},
+                       {.id = "abcb3", .type = "a1", .name = "Mill", .city = "abc1"},
+                       {.id = "abcb4", .type = "v2", .name = "Dock", .city = "abc1"},
+                       {.id = "abcb5", .type = "s1", .name = "Academy", .city = "abc1"}};
+    Open();
+    // Described resources: their dialogs take the caption.
+    std::vector<std::uint8_t> descriptions;
+    for (const char* code : {"xa1", "v1"}) {
+        RecordBuilder head(12);
+        head.Record().Text(0, code).U32(8, 1);
+        descriptions.insert(descriptions.end(), head.Bytes().begin(), head.Bytes().end());
+        descriptions.push_back('.');
+    }
+    WriteBytes(registry->m_strTurnDir / "descrpt.dat", descriptions);
+    CGameModel& model = Model();
+    CGameUnit* unit = model.GetUnit("abcu1");
+    CGameShip* ship = model.GetShip("abcs1");
+    CGameCity* city = model.GetCity("abc1");
+    const auto building = [&](const char* id) { return model.GetBuilding(id); };
+    CGameResource* stone = model.GetResource("xa1");
+    CGameResource* galley = model.GetResource("v1");
+    ASSERT_TRUE(stone && galley && building("abcb5"));
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        const char* entry;
+        std::string shown;  // dialog class and caption
+    };
+    const Case cases[] = {
+        {"unit", [&] { frame->ShowUnitMenu(unit, 0, 0, nullptr); }, "Unit Info", "CDlgInfoUnit   Unit Info"},
+        {"ship", [&] { frame->ShowShipMenu(ship, 0, 0, nullptr); }, "Ship Info", "CDlgInfoShip   Ship Info"},
+        {"unit info", [&] { frame->ShowUnitInfoMenu(unit, 0, 0); }, "Unit info", "CDlgInfoUnit   Unit Info"},
+        {"ship info", [&] { frame->ShowShipInfoMenu(ship, 0, 0); }, "Ship info", "CDlgInfoShip   Ship Info"},
+        {"support of a unit", [&] { frame->ShowSupportMenu(unit, 0, 0, nullptr); }, "Info",
+         "CDlgInfoUnit   Unit Info"},
+        {"support of a ship", [&] { frame->ShowSupportMenu(ship, 0, 0, nullptr); }, "Info",
+         "CDlgInfoShip   Ship Info"},
+        {"defencer", [&] { frame->ShowDefencerMenu(model.GetArmy("abcg1"), 0, 0, nullptr); }, "Info",
+         "CDlgInfoArmy   Army Info"},
+        {"resource", [&] { frame->ShowResourceMenu(city, stone, 0, 0, nullptr); }, "Info",
+         "CDlgInfoResource   Resource - Stone"},
+        {"ship hull", [&] { frame->ShowResourceMenu(city, galley, 0, 0, nullptr); }, "Info",
+         "CDlgInfoShipHull   Ship Hull - Galley"},
+        {"no resource", [&] { frame->ShowResourceMenu(city, nullptr, 0, 0, nullptr); }, "Info", ""},
+        {"wonder", [&] { frame->ShowBuildingMenu(building("abcb1"), 0, 0, nullptr, false); }, "Building info",
+         "CDlgInfoWonders   City Building Type - Colossus"},
+        {"building", [&] { frame->ShowBuildingMenu(building("abcb2"), 0, 0, nullptr, false); }, "Building info",
+         "CDlgInfoBuilding   City Building Type - Market"},
+        {"production", [&] { frame->ShowBuildingMenu(building("abcb3"), 0, 0, nullptr, false); }, "Building info",
+         "CDlgInfoBuilding   City Building Type - Mill"},
+        {"hull production", [&] { frame->ShowProductionMenu(building("abcb4"), 0, 0, nullptr, false); },
+         "Building info", "CDlgInfoBuilding   City Building Type - Dock"},
+        {"type science", [&] { frame->ShowTypeScienceMenu(building("abcb5"), 0, 0, nullptr, false); },
+         "Building info", "CDlgInfoBuilding   City Building Type - Academy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> shown;
+        CScopedModalHook modal([&](QDialog& d) {
+            shown.push_back(std::string(d.metaObject()->className()) + " " + d.windowTitle().toStdString());
+            return int(QDialog::Rejected);
+        });
+        Popup(c.show, c.entry);
+        EXPECT_EQ(shown, c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
+    }
+    // The ships submenu's entries act on the ship under the mouse.
+    std::vector<std::string> shown;
+    CScopedModalHook modal([&](QDialog& d) {
+        shown.push_back(d.windowTitle().toStdString());
+        return int(QDialog::Rejected);
+    });
+    Popup([&] { frame->ShowFleetMenu(model.GetFleet("abcf1"), 0, 0); });
+    frame->OnPopupCommand(frame::ID_SHIP_INFO);
+    EXPECT_EQ(shown, std::vector<std::string>{"  Ship Info"});
+    // A unit's entry does not open for a ship.
+    frame->OnPopupCommand(frame::ID_UNIT_INFO);
+    EXPECT_EQ(shown.size(), 1u);
+    const std::vector<std::string> texts = messages.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Under Construction"), 0);
+}
+
+TEST_F(FramePopups, SupportCityAndDisbandOfTheSupportPopupGiveTheUnitsOrTheShipsOrder) {
+    world.cities.push_back({.id = "abc2", .name = "Ostia", .x = 12, .y = 8, .population = 1000});
+    Open();
+    CGameUnit* unit = Model().GetUnit("abcu1");
+    CGameShip* ship = Model().GetShip("abcs2");
+    const OrderList& order = frame->GetOrderSystem()->m_OrderList;
+    struct Case {
+        const char* name;
+        CGameObject* object;
+        const char* entry;
+        std::uint32_t code;
+    };
+    const Case cases[] = {
+        {"unit support", unit, "Support city", 29},
+        {"ship support", ship, "Support city", 47},
+        {"unit disband", unit, "Disband", 23},
+        {"ship disband", ship, "Disband", 43},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt->Choose(1);  // the other city
+        prompt->Answer(true);
+        const std::size_t before = order.size();
+        const std::string id = c.object->GetId();  // a disbanded object is gone
+        std::vector<std::string> lines = Popup([&] { frame->ShowSupportMenu(c.object, 0, 0, nullptr); }, c.entry);
+        EXPECT_EQ(lines, (std::vector<std::string>{"Support city", "-", "Disband", "-", "Info"}));
+        ASSERT_EQ(order.size(), before + 1);
+        EXPECT_EQ(order.back()->m_nCode, c.code);
+        EXPECT_EQ(order.back()->m_strParam0, id);
+    }
+    // The security popup's spy group has neither order.
+    frame->m_pSelObject = frame->m_pSelSubObject = Model().GetArmy("abcn1");
+    EXPECT_FALSE(frame->IsPopupEnabled(frame::ID_SUPPORT_DISBAND));
+    EXPECT_FALSE(frame->IsPopupEnabled(frame::ID_SUPPORT_SUPPORTCITY));
 }
 
 TEST_F(FramePopups, ChoosingAnEntryReplacesTheWaitingMove) {

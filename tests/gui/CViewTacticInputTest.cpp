@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "TacticWorld.h"
+#include "dialogs/CDlgInfo.h"
 #include "model/CGameModel.h"
 #include "model/objects/CGameArmy.h"
 #include "model/objects/CGameFleet.h"
@@ -256,6 +257,20 @@ TEST_F(TacticInput, AClickOnAnOwnReadyArmyStartsItsMoveAndOnAForeignOneItsInform
     Click(10, 4);
     EXPECT_EQ(view->State().m_pSelected, model.GetCity("abc1"));
     EXPECT_EQ(info.Of(UWM_INFO_SELECTCITY).size(), 1u);
+}
+
+TEST_F(TacticInput, ADoubleClickOnACellShowsItsMapPointInformation) {
+    Open();
+    std::vector<std::string> shown;
+    {
+        CScopedModalHook hook([&](QDialog& d) {
+            const auto* info = dynamic_cast<CDlgInfo*>(&d);
+            shown.push_back(d.windowTitle().toStdString() + (info ? " " + info->Sheet().Value("Map Point") : ""));
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, CellPixel(3, 4));
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"  Map Point Info ( 3, 4 )"});
 }
 
 TEST_F(TacticInput, TheEnemyViewShowsTheGroupsSightZoneAndAnyKeyEndsIt) {

@@ -90,6 +90,11 @@ public:
     // The information dialogs of a group, shown modally.
     void ShowArmyInfo(CGameArmy* army);
     void ShowFleetInfo(CGameFleet* fleet);
+    // The information of one unit or ship (nothing for another kind), and of
+    // a building's type or a resource.
+    void ShowUnitOrShipInfo(CGameObject* object);
+    void ShowBuildingInfo(int id, CGameObject* building);
+    void ShowResourceInfo(CGameResource* resource);
     // The two encyclopedia dialogs of the Lexarium menu.
     void OnLexariumPlanet();
     void OnLexariumCivilization();

@@ -337,16 +337,22 @@ bool CMainFrame::OnSpecialPopupCommand(int id) {
             // The defence and security popups select an army: its information.
             if (IsKind(m_pSelSubObject, KIND_ARMY))
                 ShowArmyInfo(static_cast<CGameArmy*>(m_pSelSubObject));
-            else if (IsKind(m_pSelSubObject, KIND_UNIT) || IsKind(m_pSelSubObject, KIND_SHIP))
-                UnderConstruction();  // the unit and ship information comes with the information dialogs
+            else
+                ShowUnitOrShipInfo(m_pSelSubObject);
             return true;
         case ID_UNIT_INFO:
+            if (IsKind(m_pSelSubObject, KIND_UNIT)) ShowUnitOrShipInfo(m_pSelSubObject);
+            return true;
         case ID_SHIP_INFO:
+            if (IsKind(m_pSelSubObject, KIND_SHIP)) ShowUnitOrShipInfo(m_pSelSubObject);
+            return true;
         case ID_RESOURCE_INFO:
+            ShowResourceInfo(reinterpret_cast<CGameResource*>(m_nSelParam));
+            return true;
         case ID_BUILDING_INFO:
         case ID_BUILDING_INFO_HULL:
         case ID_BUILDING_INFO_WONDERS:
-            UnderConstruction();  // the information dialogs
+            ShowBuildingInfo(id, m_pSelObject);
             return true;
         case ID_GOVERNMENT_COPY:
             CopyGovernmentEMail();

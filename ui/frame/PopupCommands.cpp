@@ -128,6 +128,13 @@ std::unique_ptr<CCommand> StopTradeRoute(CGameObject* object, std::intptr_t /*pa
     return command;
 }
 
+// A unit gets the unit's command, a ship the ship's.
+template <class TUnitCommand, class TShipCommand>
+std::unique_ptr<CCommand> ForUnitOrShip(CGameObject* object, std::intptr_t param) {
+    if (object != nullptr && object->m_nKind == KIND_UNIT) return ForUnit<TUnitCommand>(object, param);
+    return ForShip<TShipCommand>(object, param);
+}
+
 using T = PopupTarget;
 using E = PopupEnable;
 
@@ -171,9 +178,9 @@ constexpr PopupCommand kPopupCommands[] = {
     {ID_UNIT_UNLOADSHIP, "Unload Ship", T::Sub, E::Test, ForUnit<CCommandUnitUnloadShip>},
     {ID_UNIT_UNLOADCARAVAN, "Unload Caravan", T::Sub, E::Test, ForUnit<CCommandUnitUnloadCaravan>},
     {ID_UNIT_ADDTOCITY, "Add to City", T::Sub, E::Test, ForUnit<CCommandUnitAddToCity>},
-    // A unit gets the unit's command, any other object the ship's.
-    {ID_SUPPORT_SUPPORTCITY, "Support city", T::Sub, E::Test, nullptr},
-    {ID_SUPPORT_DISBAND, "Disband", T::Sub, E::Test, nullptr},
+    {ID_SUPPORT_SUPPORTCITY, "Support city", T::Sub, E::Test,
+     ForUnitOrShip<CCommandUnitSupportCity, CCommandShipSupportCity>},
+    {ID_SUPPORT_DISBAND, "Disband", T::Sub, E::Test, ForUnitOrShip<CCommandUnitDisband, CCommandShipDisband>},
     {ID_RESOURCE_KEEP, "Keep resources", T::Sel, E::Always, KeepResource},
     {ID_UNIT_INFO, "Unit Info", T::Sub, E::Always, nullptr},
     {ID_SHIP_INFO, "Ship Info", T::Sub, E::Always, nullptr},

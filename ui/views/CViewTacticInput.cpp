@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "dialogs/CDlgGroundBattle.h"
+#include "dialogs/CDlgInfoMapPoint.h"
 #include "model/CGameModel.h"
 #include "model/battle/CGameBattle.h"
 #include "model/CRegistry.h"
@@ -18,7 +19,6 @@
 #include "model/objects/CGameUnit.h"
 #include "orders/ICommandPrompt.h"
 #include "orders/dialogs/CDlgSelectGroupTree.h"
-#include "platform/MessageBox.h"
 #include "ui/UserMessages.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/views/CTacticTip.h"
@@ -70,11 +70,6 @@ bool IsModifierKey(int key) {
         default:
             return false;
     }
-}
-
-// Dialogs of the other windows, not there yet.
-void UnderConstruction() {
-    platform::ShowMessage("Under Construction");
 }
 
 }  // namespace
@@ -295,8 +290,12 @@ void CViewTactic::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!PixelToCell(point.x(), point.y())) return;
     if (m_state.m_bRouteMode && m_state.m_bPathEdit)
         SendUserMessage(m_pRouteDlg, UWM_PATH_SAVE, 0, 0);
-    else if (!m_state.m_bCiteZoneMode && !m_state.m_bMineralMode)
-        UnderConstruction();  // the map point information comes with the information dialogs
+    else if (!m_state.m_bCiteZoneMode && !m_state.m_bMineralMode) {
+        CDlgInfoMapPoint dialog(this);
+        dialog.m_nX = m_geometry.CellX();
+        dialog.m_nY = m_geometry.CellY();
+        dialog.DoModal();
+    }
 }
 
 void CViewTactic::mouseMoveEvent(QMouseEvent* event) {
