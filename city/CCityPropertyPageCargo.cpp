@@ -17,6 +17,7 @@
 #include "orders/CDlgNewNameLogic.h"
 #include "orders/OrderLine.h"
 #include "orders/commands/CCommandCargoRouteDelete.h"
+#include "orders/commands/CCommandUnitCreateCaravan.h"
 #include "platform/MessageBox.h"
 #include "ui/DialogUnits.h"
 #include "ui/QtText.h"
@@ -188,7 +189,14 @@ void CCityPropertyPageCargo::OnCreate() {
     if (!m_pCity || !ReadName() || m_Logic.m_nQuantity <= 0) return;
     m_pCaravan->SetPeople(static_cast<std::uint16_t>(m_Logic.m_nQuantity));
     m_pCaravan->m_strName = m_strName;
-    platform::ShowMessage("Under Construction");  // the caravan order
+    CCommandUnitCreateCaravan command(m_pCaravan.get());
+    command.m_pCity = m_pCity;
+    command.StartCommand();
+    // A refused item stays in the order; only a caravan that exists is told as made.
+    platform::ShowMessage(command.m_bApplied ? "Caravan created." : "Caravan not created.", "Create Caravan",
+                          platform::MbButtons::Ok, platform::MbIcon::Warning);
+    Refresh();
+    if (CCityPropertySheet* sheet = Sheet()) SendUserMessage(sheet, UWM_REFRESH, 0, 0);
 }
 
 void CCityPropertyPageCargo::OnNew() {

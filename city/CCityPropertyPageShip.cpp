@@ -9,14 +9,17 @@
 #include <cstring>
 
 #include "city/CCityPainter.h"
+#include "city/CCityPropertySheet.h"
 #include "city/ResourceInfo.h"
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameShipType.h"
 #include "orders/CDlgNewNameLogic.h"
 #include "orders/OrderLine.h"
+#include "orders/commands/CCommandShipCreate.h"
 #include "platform/MessageBox.h"
 #include "ui/DialogUnits.h"
 #include "ui/QtText.h"
+#include "ui/UserMessages.h"
 #include "ui/controls/CListCtrlColumns.h"
 #include "ui/controls/CUpDown.h"
 
@@ -228,7 +231,13 @@ void CCityPropertyPageShip::OnCreate() {
         Refuse(refusal);
         return;
     }
-    platform::ShowMessage("Under Construction");  // the ship order
+    CCommandShipCreate command(m_Logic.m_pShip.get());
+    command.m_pCity = m_pCity;
+    command.StartCommand();
+    // A refused item stays in the order; only a ship that exists is told as made.
+    Refuse(command.m_bApplied ? "Ship created." : "Ship not created.");
+    FillLists();
+    if (CCityPropertySheet* sheet = Sheet()) SendUserMessage(sheet, UWM_REFRESH, 0, 0);
 }
 
 void CCityPropertyPageShip::OnDeleteDesign() {

@@ -12,6 +12,8 @@
 #include "model/CRegistry.h"
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameTradeRoute.h"
+#include "orders/commands/CCommandCitySetBuyRequest.h"
+#include "orders/commands/CCommandCitySetTrade.h"
 #include "orders/commands/CCommandTradeRouteDelete.h"
 #include "platform/MessageBox.h"
 #include "ui/DialogUnits.h"
@@ -207,7 +209,12 @@ void CCityPropertyPageTrade::OnSetSell() {
     float price = dialog.Logic().m_fPrice;
     std::int32_t quantity = dialog.Logic().m_nQuantity;
     CTradePageLogic::Settle(&price, &quantity);
-    platform::ShowMessage("Under Construction");  // the sell order
+    CGameModel* model = Reg().m_pGameModel;
+    CCommandCitySetTrade command(m_pCity);
+    command.m_pResource = model ? model->GetResource(code) : nullptr;
+    command.m_nQuantity = quantity;
+    command.m_fPrice = price;
+    command.StartCommand();
     FillResources();
     UpdateControls();
 }
@@ -226,7 +233,15 @@ void CCityPropertyPageTrade::OnBuyRequest() {
     float price = dialog.Logic().m_fPrice;
     std::int32_t quantity = dialog.Logic().m_nQuantity;
     CTradePageLogic::Settle(&price, &quantity);
-    platform::ShowMessage("Under Construction");  // the buy-request order
+    // The buyer is looked up again: the window may have outlived it.
+    const CTradePageLogic::Buyer* buyer = m_Logic.CurrentBuyer();
+    CGameModel* model = Reg().m_pGameModel;
+    CCommandCitySetBuyRequest command(buyer ? CTradePageLogic::BuyerObject(*buyer) : nullptr);
+    command.m_pSeller = m_pCity;
+    command.m_pResource = model ? model->GetResource(m_strSelected) : nullptr;
+    command.m_nQuantity = quantity;
+    command.m_fPrice = price;
+    command.StartCommand();
     FillRequests();
     UpdateControls();
 }

@@ -16,9 +16,11 @@
 #include "model/objects/CGameUnitType.h"
 #include "orders/CDlgNewNameLogic.h"
 #include "orders/OrderLine.h"
+#include "orders/commands/CCommandUnitCreate.h"
 #include "platform/MessageBox.h"
 #include "ui/DialogUnits.h"
 #include "ui/QtText.h"
+#include "ui/UserMessages.h"
 #include "ui/controls/CListCtrlColumns.h"
 #include "ui/controls/CUpDown.h"
 
@@ -231,7 +233,16 @@ void CCityPropertyPageUnit::OnRecruit() {
         UpdateControls();
         return;
     }
-    platform::ShowMessage("Under Construction");  // the recruiting order
+    CCommandUnitCreate command(m_Logic.m_pUnit.get());
+    command.m_pCity = m_pCity;
+    command.StartCommand();
+    // A refused item stays in the order; only a unit that exists is told as made.
+    Refuse(command.m_bApplied ? "Unit created." : "Unit not created.");
+    FillLists();
+    m_Logic.m_nPeople = m_Logic.EquippablePeople(*m_pCity);
+    EnableControls();
+    UpdateControls();
+    if (CCityPropertySheet* sheet = Sheet()) SendUserMessage(sheet, UWM_REFRESH, 0, 0);
 }
 
 void CCityPropertyPageUnit::OnDeleteDesign() {

@@ -11,7 +11,7 @@ CGameOrder* CCommand::RecordOrder(std::unique_ptr<CGameOrder> order) {
     if (system == nullptr || order == nullptr) return nullptr;
     CGameOrder* item = system->AppendOrder(std::move(order));
     // An item that Apply refuses still stands in the order.
-    Apply(item);
+    m_bApplied = Apply(item);
     return item;
 }
 
@@ -19,7 +19,7 @@ void CCommand::RecordUpdatedOrder(CGameOrder* order) {
     COrderSystem* system = OrderSystem();
     if (system == nullptr || order == nullptr) return;
     system->m_bSaved = false;
-    Apply(order);
+    m_bApplied = Apply(order);
 }
 
 CGameOrder* CCommand::RecordReusedOrder(const std::string& id, const std::function<void(CGameOrder&)>& fill) {

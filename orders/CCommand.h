@@ -38,6 +38,8 @@ public:
 
     std::string m_strTitle;
     std::uint32_t m_nCode;
+    // Whether Apply took the item this command last recorded or refreshed.
+    bool m_bApplied = false;
 
 protected:
     // Shared bodies of AddOrder: the item goes to the end of the order list,

@@ -5,6 +5,9 @@
 #include "city/CCityFrame.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
+#include "orders/CCommand.h"
+#include "orders/CGameOrder.h"
+#include "orders/COrderSystem.h"
 #include "ui/frame/CMainFrame.h"
 
 CityWindowWorld::CityWindowWorld() {
@@ -49,4 +52,15 @@ void CityWindowWorld::Deliver() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+std::vector<std::string> CityWindowWorld::OrderLines(std::uint32_t code) const {
+    std::vector<std::string> lines;
+    for (const auto& item : frame->GetOrderSystem()->m_OrderList) {
+        if (item->m_nCode != code) continue;
+        std::string line = COrderSystem::CreateCommand(code)->EncodeOrderString(item.get());
+        if (!line.empty()) line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
 }

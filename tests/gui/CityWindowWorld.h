@@ -3,8 +3,10 @@
 // and Ostia of the player "abc"), for the city window: opening it, its pages
 // and the messages that reach them.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CityWorld.h"
 #include "FrameWorld.h"
@@ -28,6 +30,8 @@ protected:
     CGameModel& Model() const;
     // Posted messages and deferred deletions are delivered.
     static void Deliver();
+    // The order file's lines of the items with the code, without their line ends.
+    std::vector<std::string> OrderLines(std::uint32_t code) const;
 
     std::unique_ptr<CMainFrame> frame;
 };

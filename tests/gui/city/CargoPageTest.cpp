@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QPointer>
 #include <filesystem>
@@ -70,6 +71,37 @@ TEST_F(CargoPageTest, ListsTheStockFoodFirstAndTheCaravanTakesIt) {
     std::error_code error;
     std::filesystem::create_directories("/work/shots", error);
     if (!error) CityFrame()->grab().save("/work/shots/city-cargo.png");
+}
+
+TEST_F(CargoPageTest, CreateRecordsTheCaravanAndTellsOnlyAMadeOne) {
+    CCityPropertyPageCargo* page = OpenCargo();
+    ASSERT_NE(page, nullptr);
+    CGameCity& rome = *Model().GetCity("abc1");
+    page->Resources()->setCurrentItem(page->Resources()->topLevelItem(1));
+    page->OnClickListResources();
+    page->NameEdit()->setText("Ore train");
+    // The stock shrinks behind the page's back: the order is refused but kept.
+    rome.DecreaseResource(30, "wa9");
+    page->OnCreate();
+    ASSERT_EQ(messages.Requests().size(), 1u);
+    EXPECT_EQ(messages.Requests()[0].text, "Caravan not created.");
+    EXPECT_EQ(messages.Requests()[0].caption, "Create Caravan");
+    ASSERT_EQ(OrderLines(35).size(), 1u);
+    EXPECT_EQ(page->Quantity()->Text(), "10") << "refreshed to the stock";
+
+    // The whole stock: the caravan leaves with it and the row goes.
+    messages.Clear();
+    page->OnCreate();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Caravan created."});
+    const std::vector<std::string> lines = OrderLines(35);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "35#abcc2#abcg2#abc1#wa9#Ore train#10");
+    EXPECT_EQ(rome.GetResourceQuantity("wa9"), 0);
+    ASSERT_NE(Model().GetUnit("abcc2"), nullptr);
+    EXPECT_EQ(Model().GetUnit("abcc2")->m_nPeople, 10);
+    EXPECT_EQ(page->Resources()->GetItemCount(), 1);
+    EXPECT_EQ(page->CargoText()->text(), "Food");
+    EXPECT_EQ(page->Quantity()->Text(), "500");
 }
 
 TEST_F(CargoPageTest, NewRouteHidesTheCityWindowUntilTheAdvisorCloses) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <memory>
 #include <filesystem>
 
 #include "CityWindowWorld.h"
@@ -16,6 +17,11 @@
 #include "city/CCityPropertyPageUnit.h"
 #include "city/CCityPropertySheet.h"
 #include "model/CGameModel.h"
+#include "model/CRegistry.h"
+#include "model/collections/CIdTables.h"
+#include "model/objects/CGameArmy.h"
+#include "model/objects/CGameFleet.h"
+#include "model/objects/CGameGovernment.h"
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameUnitType.h"
 #include "ui/controls/CListCtrlColumns.h"
@@ -31,6 +37,14 @@ protected:
         if (!frame) Open();
         if (!OpenCity("abc1", index)) return nullptr;
         return static_cast<Page*>(Sheet()->GetPage(index));
+    }
+    // The next id of the table is taken by an object the table does not know,
+    // as a stale table would leave it: the order that draws it is refused.
+    template <class Object, class Map>
+    void BlockNextId(std::string (*newId)(), CIdTable& table, Map& map) {
+        const std::string id = newId();
+        map.Put(id, std::make_unique<Object>());
+        table.Release(std::stoll(id.substr(4)));
     }
     static void Save(QWidget* widget, const char* name) {
         std::error_code error;
@@ -71,6 +85,63 @@ TEST_F(RecruitPagesTest, RecruitRefusesUnderItsCaptionAndTypingStopsAtTheLimit) 
     EXPECT_EQ(page->NameEdit()->text(), "New Unit");
     EXPECT_EQ(layers(), (std::vector<std::string>{"sys9:288", "sys9:216k", "wa9:0k"}));
     Save(CityFrame(), "city-unit.png");
+}
+
+TEST_F(RecruitPagesTest, RecruitRecordsTheUnitAndTellsOnlyAMadeOne) {
+    auto* page = OpenPage<CCityPropertyPageUnit>(CCityPropertySheet::kUnit);
+    ASSERT_NE(page, nullptr);
+    Model().GetGovernment("abc")->m_nPopulation = 100000;
+    CListCtrlColumns* weapons = page->List(CUnitPageLogic::WEAPONS);
+    weapons->setCurrentItem(weapons->topLevelItem(0));  // Iron
+    page->OnChooseItem(CUnitPageLogic::WEAPONS);
+    emit page->People()->Edited("10");
+    page->NameEdit()->setText("Legion");
+    page->OnRecruit();
+    ASSERT_EQ(messages.Requests().size(), 1u);
+    EXPECT_EQ(messages.Requests()[0].text, "Unit created.");
+    EXPECT_EQ(messages.Requests()[0].caption, "Create Unit");
+    EXPECT_EQ(OrderLines(27), std::vector<std::string>{"27#abcu1#abcg1#abc1#wa9#0#0#Legion#10"});
+    ASSERT_NE(Model().GetUnit("abcu1"), nullptr);
+    EXPECT_EQ(Model().GetCity("abc1")->GetResourceQuantity("wa9"), 30);
+    EXPECT_EQ(page->List(CUnitPageLogic::WEAPONS)->GetItemText(0, 1), "30");
+
+    messages.Clear();
+    BlockNextId<CGameArmy>(NewArmyId, Reg().m_Ids.m_Id_Army, Model().m_MapArmy);
+    emit page->People()->Edited("10");
+    page->OnRecruit();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Unit not created."});
+    EXPECT_EQ(messages.Requests()[0].caption, "Create Unit");
+    EXPECT_EQ(OrderLines(27).size(), 2u) << "the refused item stays";
+    EXPECT_EQ(Model().GetUnit("abcu2"), nullptr);
+}
+
+TEST_F(RecruitPagesTest, CreateShipRecordsTheShipAndTellsOnlyAMadeOne) {
+    world.resources.push_back({.code = "va001", .name = "Galley", .range = 10, .carryingCapacity = 200});
+    world.cityResources.push_back({.city = "abc1", .resource = "va001", .stock = 2});
+    auto* page = OpenPage<CCityPropertyPageShip>(CCityPropertySheet::kShip);
+    ASSERT_NE(page, nullptr);
+    Model().GetGovernment("abc")->m_nPopulation = 100000;
+    auto create = [page] {
+        ASSERT_EQ(page->Hulls()->GetItemText(1, 0), "Galley");
+        page->Hulls()->setCurrentItem(page->Hulls()->topLevelItem(1));
+        page->OnChooseHull();
+        page->OnCreate();
+    };
+    create();
+    ASSERT_EQ(messages.Requests().size(), 1u);
+    EXPECT_EQ(messages.Requests()[0].text, "Ship created.");
+    EXPECT_EQ(messages.Requests()[0].caption, "Create Ship");
+    EXPECT_EQ(OrderLines(45), std::vector<std::string>{"45#abcs1#abcf1#abc1#0#va001#New Ship#10#0"});
+    ASSERT_NE(Model().GetShip("abcs1"), nullptr);
+    EXPECT_EQ(Model().GetCity("abc1")->GetResourceQuantity("va001"), 1);
+
+    messages.Clear();
+    BlockNextId<CGameFleet>(NewFleetId, Reg().m_Ids.m_Id_Fleet, Model().m_MapFleet);
+    create();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Ship not created."});
+    EXPECT_EQ(messages.Requests()[0].caption, "Create Ship");
+    EXPECT_EQ(OrderLines(45).size(), 2u) << "the refused item stays";
+    EXPECT_EQ(Model().GetShip("abcs2"), nullptr);
 }
 
 TEST_F(RecruitPagesTest, NoFreePeopleIsToldOncePerActivationNotByPainting) {

@@ -103,6 +103,79 @@ TEST_F(TradePageTest, SetSellOpensThePriceWindowWithTheOffer) {
     EXPECT_TRUE(messages.Empty()) << "cancelled";
 }
 
+TEST_F(TradePageTest, SetSellRecordsTheOfferAndQuantityZeroRemovesIt) {
+    CCityPropertyPageTrade* page = OpenTrade();
+    ASSERT_NE(page, nullptr);
+    const CGameCity& rome = *Model().GetCity("abc1");
+    struct Case {
+        const char* price;
+        const char* quantity;
+        const char* line;
+        const char* sale;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"3", nullptr, "56#abc1#wa9#10#300", "10", "  3.00"},
+        {nullptr, "0", "56#abc1#wa9#0#0", "-", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Focus(page->Resources(), 1);
+        CScopedModalHook hook([&](QDialog& dialog) {
+            auto& window = static_cast<CDlgSetPriceQuantity&>(dialog);
+            for (auto [edit, text] : {std::pair{window.Price(), c.price}, std::pair{window.Quantity(), c.quantity}})
+                if (text) {
+                    edit->SetText(text);
+                    emit edit->Edited(text);
+                }
+            return int(QDialog::Accepted);
+        });
+        page->OnSetSell();
+        EXPECT_EQ(OrderLines(56), std::vector<std::string>{c.line}) << "one item per city and resource";
+        ASSERT_EQ(page->Resources()->GetItemText(1, 0), "Iron");
+        EXPECT_EQ(page->Resources()->GetItemText(1, 4), c.sale);
+        EXPECT_EQ(page->Resources()->GetItemText(1, 5), c.shown);
+    }
+    const CityTrade* offer = rome.GetTrade("wa9");
+    EXPECT_TRUE(offer == nullptr || offer->m_nQuantity == 0) << "the offer is gone";
+    EXPECT_TRUE(messages.Empty());
+}
+
+TEST_F(TradePageTest, BuyRequestRecordsTheDealAndRefusesABuyerWithoutMoney) {
+    CCityPropertyPageTrade* page = OpenTrade();
+    ASSERT_NE(page, nullptr);
+    Focus(page->Resources(), 1);
+    page->OnClickResources();
+    page->Buyers()->setCurrentIndex(1);
+    page->OnBuyer(1);  // Ostia buys Rome's iron
+    ASSERT_EQ(page->Buyers()->currentText(), "Ostia");
+    int opened = 0;
+    CScopedModalHook hook([&](QDialog&) {
+        ++opened;
+        return int(QDialog::Accepted);
+    });
+    page->OnBuyRequest();
+    EXPECT_TRUE(messages.Empty());
+    const std::vector<std::string> lines = OrderLines(57);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("57#abc2#abc1#wa9#", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 7), "#10#250") << lines[0];
+    ASSERT_EQ(page->Requests()->GetItemCount(), 1);
+    EXPECT_EQ(page->Requests()->GetItemText(0, 0), "Ostia");
+    EXPECT_EQ(page->Requests()->GetItemText(0, 2), "10");
+
+    // Ostia without money: no window, no order.
+    messages.Clear();
+    Model().GetCity("abc2")->m_nMoney = 0;
+    page->OnBuyer(1);
+    page->OnBuyRequest();
+    ASSERT_EQ(messages.Requests().size(), 1u);
+    EXPECT_EQ(messages.Requests()[0].text, "Not enough money for deal.");
+    EXPECT_EQ(messages.Requests()[0].caption, "City Trade");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(OrderLines(57).size(), 1u);
+}
+
 TEST_F(TradePageTest, AcceptOpensOnlyForARequestToThisCity) {
     CCityPropertyPageTrade* page = OpenTrade();
     ASSERT_NE(page, nullptr);
