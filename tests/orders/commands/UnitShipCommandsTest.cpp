@@ -45,8 +45,9 @@ protected:
     std::string Encode(const CGameOrder& item) {
         return COrderSystem::CreateCommand(item.m_nCode)->EncodeOrderString(&item);
     }
-    // The ship page's Create with a design of the hull "v1".
-    void CreateShip(std::uint16_t crew, std::uint16_t weapons, const std::string& name = "Galley") {
+    // The ship page's Create with a design of the hull "v1"; whether the command
+    // reports its item applied.
+    bool CreateShip(std::uint16_t crew, std::uint16_t weapons, const std::string& name = "Galley") {
         CGameShip design;
         design.m_strHullCode = "v1";
         design.m_strWeaponCode = weapons != 0 ? "w1" : "";
@@ -56,8 +57,9 @@ protected:
         CCommandShipCreate command(&design);
         command.m_pCity = City("abc1");
         command.StartCommand();
+        return command.m_bApplied;
     }
-    void CreateUnit(std::uint16_t people, const std::string& armor = "") {
+    bool CreateUnit(std::uint16_t people, const std::string& armor = "") {
         CGameUnit design;
         design.m_nPeople = people;
         design.m_strArmorCode = armor;
@@ -65,6 +67,7 @@ protected:
         CCommandUnitCreate command(&design);
         command.m_pCity = City("abc1");
         command.StartCommand();
+        return command.m_bApplied;
     }
 };
 
@@ -275,7 +278,7 @@ TEST_F(UnitShipCommands, ShipCreationChecksCapacityRecruitsAndPopulation) {
         City("abc1")->m_nRecruitLimit = c.recruitLimit;
         model->GetGovernment("abc")->m_nPopulation = 1000;
         model->GetGovernment("abc")->m_nPeopleInUnits = c.inUnits;
-        CreateShip(c.crew, c.weapons, "");
+        EXPECT_EQ(CreateShip(c.crew, c.weapons, ""), c.built) << "reported";
         ASSERT_EQ(system.m_OrderList.size(), 1u);  // refused or not, the item stays
         const CGameOrder& item = *system.m_OrderList.front();
         const CGameShip* ship = Ship(item.m_strParam0);
@@ -319,7 +322,7 @@ TEST_F(UnitShipCommands, UnitCreationChecksRecruitsAndColonistsArmour) {
         rome->m_nRecruitLimit = c.recruitLimit;
         rome->m_nFood = c.food;
         rome->m_nMoney = c.money;
-        CreateUnit(c.people, c.armor);
+        EXPECT_EQ(CreateUnit(c.people, c.armor), c.built) << "reported";
         ASSERT_EQ(system.m_OrderList.size(), 1u);
         const CGameOrder& item = *system.m_OrderList.front();
         const CGameUnit* unit = Unit(item.m_strParam0);
@@ -343,6 +346,7 @@ TEST_F(UnitShipCommands, ACaravanBelongsToTheTreasury) {
     CCommandUnitCreateCaravan command(&design);
     command.m_pCity = City("abc1");
     command.StartCommand();
+    EXPECT_TRUE(command.m_bApplied);
     const CGameOrder& item = *system.m_OrderList.front();
     EXPECT_EQ(Encode(item),
               "35#" + item.m_strParam0 + "#" + item.m_strParam1 + "#abc1#xa1#" + std::string(25, 'k') + "#10\n");
