@@ -1,6 +1,8 @@
 #include "ui/DialogUnits.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 
@@ -27,4 +29,16 @@ int CDialogUnits::ToPixelsX(int units) const {
 
 int CDialogUnits::ToPixelsY(int units) const {
     return MulDiv(units, m_nBaseY, 8);
+}
+
+void CDialogUnits::Place(QWidget* widget, int x, int y, int w, int h) const {
+    widget->setGeometry(QRect(ToPixels(x, y), ToPixels(x + w, y + h)).adjusted(0, 0, -1, -1));
+}
+
+QLabel* CDialogUnits::Label(QWidget* parent, const QString& text, int x, int y, int w,
+                            const char* name) const {
+    auto* made = new QLabel(text, parent);
+    Place(made, x, y, w, 10);
+    if (name != nullptr) made->setObjectName(name);
+    return made;
 }

@@ -7,6 +7,8 @@
 #include <QPoint>
 
 class QFontMetrics;
+class QLabel;
+class QString;
 class QWidget;
 
 class CDialogUnits {
@@ -21,6 +23,12 @@ public:
     int ToPixelsX(int units) const;
     int ToPixelsY(int units) const;
     QPoint ToPixels(int x, int y) const { return {ToPixelsX(x), ToPixelsY(y)}; }
+
+    // Sets a control to the template rectangle at (x, y), w by h units.
+    void Place(QWidget* widget, int x, int y, int w, int h) const;
+    // A one-line label (10 units high) of the template at (x, y), w wide.
+    QLabel* Label(QWidget* parent, const QString& text, int x, int y, int w,
+                  const char* name = nullptr) const;
 
     int BaseX() const { return m_nBaseX; }
     int BaseY() const { return m_nBaseY; }

@@ -28,24 +28,15 @@ const QRect kMoneyIcon(14, 0, 14, 14);
 CDlgBuyCaravan::CDlgBuyCaravan(QWidget* parent) : QDialog(parent) {
     setWindowTitle(CDlgBuyCaravanLogic::kCaption);
     const CDialogUnits units(*this);
-    const auto place = [&units](QWidget* widget, int x, int y, int w, int h) {
-        widget->setGeometry(QRect(units.ToPixels(x, y), units.ToPixels(x + w, y + h)).adjusted(0, 0, -1, -1));
-    };
-    const auto label = [&](const char* text, int x, int y, int w, const char* name = nullptr) {
-        auto* made = new QLabel(text, this);
-        place(made, x, y, w, 10);
-        if (name != nullptr) made->setObjectName(name);
-        return made;
-    };
     auto* group = new QGroupBox("Caravan", this);
-    place(group, 7, 4, 143, 72);
+    units.Place(group, 7, 4, 143, 72);
     group->lower();
     const char* captions[] = {"Name", "Owner", "Cargo", "Price", "Quantity"};
     const char* names[] = {"name", "owner", "cargo", "caravanPrice", "caravanQuantity"};
     QLabel* values[5];
     for (int i = 0; i < 5; ++i) {
-        label(captions[i], 14, 16 + 12 * i, 40);
-        values[i] = label("", 56, 16 + 12 * i, 90, names[i]);
+        units.Label(this, captions[i], 14, 16 + 12 * i, 40);
+        values[i] = units.Label(this, "", 56, 16 + 12 * i, 90, names[i]);
     }
     m_pName = values[0];
     m_pOwner = values[1];
@@ -53,17 +44,17 @@ CDlgBuyCaravan::CDlgBuyCaravan(QWidget* parent) : QDialog(parent) {
     m_pCaravanPrice = values[3];
     m_pCaravanQuantity = values[4];
 
-    label("Buyer", 7, 80, 30);
+    units.Label(this, "Buyer", 7, 80, 30);
     m_pBuyer = new QComboBox(this);
     m_pBuyer->setObjectName("buyer");
-    place(m_pBuyer, 40, 78, 110, 12);
-    label("Money", 7, 91, 40);
-    m_pMoney = label("", 82, 91, 68, "money");
+    units.Place(m_pBuyer, 40, 78, 110, 12);
+    units.Label(this, "Money", 7, 91, 40);
+    m_pMoney = units.Label(this, "", 82, 91, 68, "money");
 
     const auto numberEdit = [&](const char* name, int y) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
-        place(edit, 40, y, 60, 12);
+        units.Place(edit, 40, y, 60, 12);
         return edit;
     };
     const auto arrows = [&](const char* name, int y) {
@@ -71,27 +62,27 @@ CDlgBuyCaravan::CDlgBuyCaravan(QWidget* parent) : QDialog(parent) {
         spin->setObjectName(name);
         spin->SetRange(-1000000, 1000000);
         spin->SetWrap(true);
-        place(spin, 101, y, 10, 12);
+        units.Place(spin, 101, y, 10, 12);
         return spin;
     };
-    label("Price", 7, 105, 30);
+    units.Label(this, "Price", 7, 105, 30);
     m_pPrice = numberEdit("price", 103);
     auto* priceValidator = new QDoubleValidator(0.0, 99999.0, 3, m_pPrice);
     priceValidator->setNotation(QDoubleValidator::StandardNotation);
     priceValidator->setLocale(QLocale::c());
     m_pPrice->setValidator(priceValidator);
     m_pPriceSpin = arrows("priceSpin", 103);
-    label("Quantity", 7, 120, 30);
+    units.Label(this, "Quantity", 7, 120, 30);
     m_pQuantity = numberEdit("quantity", 118);
     m_pQuantity->setValidator(new QIntValidator(0, 99999999, m_pQuantity));
     m_pQuantitySpin = arrows("quantitySpin", 118);
-    label("Cost", 7, 142, 40);
-    m_pCost = label("", 82, 142, 68, "cost");
+    units.Label(this, "Cost", 7, 142, 40);
+    m_pCost = units.Label(this, "", 82, 142, 68, "cost");
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("ok");
     ok->setDefault(true);
-    place(ok, 53, 156, 50, 14);
+    units.Place(ok, 53, 156, 50, 14);
     setFixedSize(units.ToPixels(157, 174).x(), units.ToPixels(157, 174).y());
     m_IconPoints[0] = units.ToPixels(66, 89);
     m_IconPoints[1] = units.ToPixels(66, 140);

@@ -23,60 +23,52 @@ QString TwoDecimals(float value) {
 CDlgBuyResources::CDlgBuyResources(QWidget* parent) : QDialog(parent) {
     setWindowTitle(CDlgBuyResourcesLogic::kCaption);
     const CDialogUnits units(*this);
-    const auto place = [&units](QWidget* widget, int x, int y, int w, int h) {
-        widget->setGeometry(QRect(units.ToPixels(x, y), units.ToPixels(x + w, y + h)).adjusted(0, 0, -1, -1));
-    };
-    const auto label = [&](const char* text, int x, int y, int w) {
-        auto* made = new QLabel(text, this);
-        place(made, x, y, w, 10);
-        return made;
-    };
-    label("City-Seller", 7, 1, 60);
+    units.Label(this, "City-Seller", 7, 1, 60);
     m_pSellers = new QComboBox(this);
     m_pSellers->setObjectName("sellers");
-    place(m_pSellers, 7, 10, 120, 12);
+    units.Place(m_pSellers, 7, 10, 120, 12);
     m_pGoods = new CListCtrlColumns(this);
     m_pGoods->setObjectName("goods");
-    place(m_pGoods, 7, 26, 120, 176);
+    units.Place(m_pGoods, 7, 26, 120, 176);
 
-    label("City-Buyer", 255, 1, 60);
+    units.Label(this, "City-Buyer", 255, 1, 60);
     m_pBuyers = new QComboBox(this);
     m_pBuyers->setObjectName("buyers");
-    place(m_pBuyers, 255, 10, 70, 12);
-    label("Left", 344, 1, 34);
-    m_pMoneyLeft = label("", 344, 10, 34);
+    units.Place(m_pBuyers, 255, 10, 70, 12);
+    units.Label(this, "Left", 344, 1, 34);
+    m_pMoneyLeft = units.Label(this, "", 344, 10, 34);
     m_pMoneyLeft->setObjectName("moneyLeft");
     m_pRequests = new CListCtrlColumns(this);
     m_pRequests->setObjectName("requests");
-    place(m_pRequests, 255, 26, 123, 176);
+    units.Place(m_pRequests, 255, 26, 123, 176);
 
-    m_pResourceName = label("", 135, 26, 112);
+    m_pResourceName = units.Label(this, "", 135, 26, 112);
     m_pResourceName->setObjectName("resourceName");
-    label("Price", 135, 44, 40);
+    units.Label(this, "Price", 135, 44, 40);
     m_pPrice = new CUpDown(this);
     m_pPrice->setObjectName("price");
     m_pPrice->SetRange(-1, 1);  // steps only say up or down; the price steps itself
     m_pPrice->SetWrap(true);
-    place(m_pPrice, 180, 42, 60, 12);
-    label("Quantity", 135, 62, 40);
+    units.Place(m_pPrice, 180, 42, 60, 12);
+    units.Label(this, "Quantity", 135, 62, 40);
     m_pQuantity = new CUpDown(this);
     m_pQuantity->setObjectName("quantity");
     m_pQuantity->SetDigitsOnly(true);
     m_pQuantity->SetRange(-1, 1);
     m_pQuantity->SetWrap(true);
-    place(m_pQuantity, 180, 60, 60, 12);
-    label("Money Need", 152, 109, 45);
-    m_pMoneyNeed = label("", 198, 109, 45);
+    units.Place(m_pQuantity, 180, 60, 60, 12);
+    units.Label(this, "Money Need", 152, 109, 45);
+    m_pMoneyNeed = units.Label(this, "", 198, 109, 45);
     m_pMoneyNeed->setObjectName("moneyNeed");
     m_pBuy = new QPushButton("Buy request", this);
     m_pBuy->setObjectName("buy");
-    place(m_pBuy, 150, 130, 80, 14);
+    units.Place(m_pBuy, 150, 130, 80, 14);
     m_pDelete = new QPushButton("Delete", this);
     m_pDelete->setObjectName("delete");
-    place(m_pDelete, 150, 150, 80, 14);
+    units.Place(m_pDelete, 150, 150, 80, 14);
     m_pInfo = new QPushButton("Info", this);
     m_pInfo->setObjectName("info");
-    place(m_pInfo, 150, 170, 80, 14);
+    units.Place(m_pInfo, 150, 170, 80, 14);
     for (QPushButton* button : {m_pBuy, m_pDelete, m_pInfo}) {
         button->setAutoDefault(false);
         button->setEnabled(false);

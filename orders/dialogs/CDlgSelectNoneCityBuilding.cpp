@@ -17,55 +17,46 @@
 CDlgSelectNoneCityBuilding::CDlgSelectNoneCityBuilding(QWidget* parent) : QDialog(parent) {
     setWindowTitle(CDlgSelectNoneCityBuildingLogic::kCaption);
     const CDialogUnits units(*this);
-    const auto place = [&units](QWidget* widget, int x, int y, int w, int h) {
-        widget->setGeometry(QRect(units.ToPixels(x, y), units.ToPixels(x + w, y + h)).adjusted(0, 0, -1, -1));
-    };
-    const auto label = [&](const char* text, int x, int y, int w, const char* name = nullptr) {
-        auto* made = new QLabel(text, this);
-        place(made, x, y, w, 10);
-        if (name != nullptr) made->setObjectName(name);
-        return made;
-    };
-    m_pLabel = label("", 7, 5, 200, "label");
-    label("Building name", 7, 18, 56);
+    m_pLabel = units.Label(this, "", 7, 5, 200, "label");
+    units.Label(this, "Building name", 7, 18, 56);
     m_pName = new QLineEdit(this);
     m_pName->setObjectName("name");
-    place(m_pName, 64, 16, 96, 12);
+    units.Place(m_pName, 64, 16, 96, 12);
     new CLimitValidator(m_pName, static_cast<int>(orders::kMaxNameLength));
-    label("Cost build", 7, 32, 56);
-    m_pCost = label("", 80, 32, 40, "cost");
-    label("Resource", 7, 44, 56);
-    m_pResource = label("", 64, 44, 96, "resource");
-    label("Quantity resources", 7, 56, 70);
-    m_pQuantity = label("", 80, 56, 40, "quantity");
+    units.Label(this, "Cost build", 7, 32, 56);
+    m_pCost = units.Label(this, "", 80, 32, 40, "cost");
+    units.Label(this, "Resource", 7, 44, 56);
+    m_pResource = units.Label(this, "", 64, 44, 96, "resource");
+    units.Label(this, "Quantity resources", 7, 56, 70);
+    m_pQuantity = units.Label(this, "", 80, 56, 40, "quantity");
 
     m_pList = new QListWidget(this);
     m_pList->setObjectName("list");
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
-    place(m_pList, 7, 70, 150, 92);
+    units.Place(m_pList, 7, 70, 150, 92);
     connect(m_pList, &QListWidget::currentRowChanged, this, [this] { OnSelchange(); });
 
     auto* info = new QPushButton("Info", this);
     info->setObjectName("info");
-    place(info, 164, 70, 50, 14);
+    units.Place(info, 164, 70, 50, 14);
     connect(info, &QPushButton::clicked, this, &CDlgSelectNoneCityBuilding::OnInfo);
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("cancel");
-    place(cancel, 164, 88, 50, 14);
+    units.Place(cancel, 164, 88, 50, 14);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("ok");
     ok->setDefault(true);
-    place(ok, 164, 106, 50, 14);
+    units.Place(ok, 164, 106, 50, 14);
     connect(ok, &QPushButton::clicked, this, &CDlgSelectNoneCityBuilding::OnOK);
 
-    label("City-builder ", 222, 5, 50);
-    m_pCity = label("", 274, 5, 100, "city");
-    label("City Money without overhead", 222, 18, 54)->setWordWrap(true);
-    m_pMoney = label("", 293, 18, 40, "money");
+    units.Label(this, "City-builder ", 222, 5, 50);
+    m_pCity = units.Label(this, "", 274, 5, 100, "city");
+    units.Label(this, "City Money without overhead", 222, 18, 54)->setWordWrap(true);
+    m_pMoney = units.Label(this, "", 293, 18, 40, "money");
     m_pMaterials = new CListCtrlColumns(this);
     m_pMaterials->setObjectName("materials");
-    place(m_pMaterials, 222, 32, 175, 130);
+    units.Place(m_pMaterials, 222, 32, 175, 130);
     setFixedSize(units.ToPixels(404, 169).x(), units.ToPixels(404, 169).y());
     m_IconPoints[0] = units.ToPixels(64, 32);
     m_IconPoints[1] = units.ToPixels(277, 18);

@@ -16,47 +16,39 @@
 CDlgTrainSpies::CDlgTrainSpies(QWidget* parent) : QDialog(parent) {
     setWindowTitle(CDlgTrainSpiesLogic::kCaption);
     const CDialogUnits units(*this);
-    const auto place = [&units](QWidget* widget, int x, int y, int w, int h) {
-        widget->setGeometry(QRect(units.ToPixels(x, y), units.ToPixels(x + w, y + h)).adjusted(0, 0, -1, -1));
-    };
-    const auto label = [&](const char* text, int x, int y, int w) {
-        auto* made = new QLabel(text, this);
-        place(made, x, y, w, 10);
-        return made;
-    };
-    label("Government money", 3, 6, 69);
-    label("Training Cost", 3, 18, 69);
-    label("Support Cost", 3, 30, 69);
-    label("without overhead", 3, 42, 116);
-    m_pMoney = label("", 89, 6, 34);
+    units.Label(this, "Government money", 3, 6, 69);
+    units.Label(this, "Training Cost", 3, 18, 69);
+    units.Label(this, "Support Cost", 3, 30, 69);
+    units.Label(this, "without overhead", 3, 42, 116);
+    m_pMoney = units.Label(this, "", 89, 6, 34);
     m_pMoney->setObjectName("money");
-    m_pTrainingCost = label("", 89, 18, 34);
+    m_pTrainingCost = units.Label(this, "", 89, 18, 34);
     m_pTrainingCost->setObjectName("trainingCost");
-    m_pSupportCost = label("", 89, 30, 34);
+    m_pSupportCost = units.Label(this, "", 89, 30, 34);
     m_pSupportCost->setObjectName("supportCost");
     for (QLabel* value : {m_pMoney, m_pTrainingCost, m_pSupportCost}) value->setAlignment(Qt::AlignRight);
 
     m_pCities = new QListWidget(this);
     m_pCities->setObjectName("cities");
-    place(m_pCities, 7, 54, 112, 40);
+    units.Place(m_pCities, 7, 54, 112, 40);
     connect(m_pCities, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         m_pCities->setCurrentItem(item);
         OnTrain();
     });
-    label("Name", 7, 98, 26);
+    units.Label(this, "Name", 7, 98, 26);
     m_pName = new QLineEdit(this);
     m_pName->setObjectName("name");
-    place(m_pName, 35, 96, 84, 12);
+    units.Place(m_pName, 35, 96, 84, 12);
     new CLimitValidator(m_pName, static_cast<int>(CDlgTrainSpiesLogic::kMaxNameLength));
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("ok");
     ok->setDefault(true);
-    place(ok, 7, 112, 50, 14);
+    units.Place(ok, 7, 112, 50, 14);
     connect(ok, &QPushButton::clicked, this, [this] { OnTrain(); });
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("cancel");
-    place(cancel, 69, 112, 50, 14);
+    units.Place(cancel, 69, 112, 50, 14);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(units.ToPixels(126, 129).x(), units.ToPixels(126, 129).y());
     for (int i = 0; i < 3; ++i) m_IconPoints[i] = units.ToPixels(73, 6 + 12 * i);

@@ -66,19 +66,11 @@ QVector<QIcon> CDlgTrainingExperience::MedalIcons() {
 CDlgTrainingExperience::CDlgTrainingExperience(QWidget* parent) : QDialog(parent) {
     setWindowTitle(CDlgTrainingExperienceLogic::kCaption);
     const CDialogUnits units(*this);
-    const auto place = [&units](QWidget* widget, int x, int y, int w, int h) {
-        widget->setGeometry(QRect(units.ToPixels(x, y), units.ToPixels(x + w, y + h)).adjusted(0, 0, -1, -1));
-    };
-    const auto label = [&](const char* text, int x, int y, int w) {
-        auto* made = new QLabel(text, this);
-        place(made, x, y, w, 10);
-        return made;
-    };
-    label("Government money", 7, 7, 80);
-    label("Money need for training", 7, 19, 80);
-    m_pMoney = label("", 106, 7, 40);
+    units.Label(this, "Government money", 7, 7, 80);
+    units.Label(this, "Money need for training", 7, 19, 80);
+    m_pMoney = units.Label(this, "", 106, 7, 40);
     m_pMoney->setObjectName("money");
-    m_pCost = label("", 106, 19, 40);
+    m_pCost = units.Label(this, "", 106, 19, 40);
     m_pCost->setObjectName("cost");
     for (QLabel* value : {m_pMoney, m_pCost}) value->setAlignment(Qt::AlignRight);
 
@@ -87,7 +79,7 @@ CDlgTrainingExperience::CDlgTrainingExperience(QWidget* parent) : QDialog(parent
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setSortingEnabled(false);
     m_pList->setContextMenuPolicy(Qt::CustomContextMenu);
-    place(m_pList, 7, 32, 236, 100);
+    units.Place(m_pList, 7, 32, 236, 100);
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnToggle(); });
     connect(m_pList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (QTreeWidgetItem* item = m_pList->itemAt(at)) m_pList->setCurrentItem(item);
@@ -97,11 +89,11 @@ CDlgTrainingExperience::CDlgTrainingExperience(QWidget* parent) : QDialog(parent
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("ok");
     ok->setDefault(true);
-    place(ok, 7, 138, 50, 14);
+    units.Place(ok, 7, 138, 50, 14);
     connect(ok, &QPushButton::clicked, this, &CDlgTrainingExperience::OnOK);
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("cancel");
-    place(cancel, 193, 138, 50, 14);
+    units.Place(cancel, 193, 138, 50, 14);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(units.ToPixels(250, 158).x(), units.ToPixels(250, 158).y());
     m_IconPoints[0] = units.ToPixels(90, 7);

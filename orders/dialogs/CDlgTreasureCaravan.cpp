@@ -15,35 +15,27 @@
 CDlgTreasureCaravan::CDlgTreasureCaravan(QWidget* parent) : QDialog(parent) {
     setWindowTitle(CDlgTreasureCaravanLogic::kCaption);
     const CDialogUnits units(*this);
-    const auto place = [&units](QWidget* widget, int x, int y, int w, int h) {
-        widget->setGeometry(QRect(units.ToPixels(x, y), units.ToPixels(x + w, y + h)).adjusted(0, 0, -1, -1));
-    };
     // A frame of lines only: the money icon is painted inside it, under it.
     auto* group = new QFrame(this);
     group->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    place(group, 7, 3, 184, 24);
-    auto* treasureLabel = new QLabel("Your Government Treasure", this);
-    place(treasureLabel, 14, 12, 100, 10);
-    m_pTreasure = new QLabel(this);
-    m_pTreasure->setObjectName("treasure");
-    place(m_pTreasure, 134, 12, 50, 10);
-    auto* nameLabel = new QLabel("Name", this);
-    place(nameLabel, 14, 33, 40, 10);
+    units.Place(group, 7, 3, 184, 24);
+    units.Label(this, "Your Government Treasure", 14, 12, 100);
+    m_pTreasure = units.Label(this, "", 134, 12, 50, "treasure");
+    units.Label(this, "Name", 14, 33, 40);
     m_pName = new QLineEdit(this);
     m_pName->setObjectName("name");
-    place(m_pName, 60, 31, 124, 12);
+    units.Place(m_pName, 60, 31, 124, 12);
     new CLimitValidator(m_pName, static_cast<int>(CDlgTreasureCaravanLogic::kMaxNameLength));
-    auto* amountLabel = new QLabel("Treasure", this);
-    place(amountLabel, 14, 48, 40, 10);
+    units.Label(this, "Treasure", 14, 48, 40);
     m_pAmount = new CUpDown(this);
     m_pAmount->setObjectName("amount");
     m_pAmount->SetDigitsOnly(true);
     m_pAmount->SetWrap(true);
-    place(m_pAmount, 77, 46, 50, 12);
+    units.Place(m_pAmount, 77, 46, 50, 12);
     auto* create = new QPushButton("Create ", this);
     create->setObjectName("create");
     create->setDefault(true);
-    place(create, 134, 45, 50, 14);
+    units.Place(create, 134, 45, 50, 14);
     setFixedSize(units.ToPixels(198, 71).x(), units.ToPixels(198, 71).y());
     m_IconPoints[0] = units.ToPixels(117, 12);
     m_IconPoints[1] = units.ToPixels(60, 46);

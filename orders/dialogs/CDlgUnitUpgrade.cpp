@@ -39,54 +39,46 @@ void DrawLayer(QPainter& painter, QPoint at, const CBitBuffer* picture, const QR
 CDlgUnitUpgrade::CDlgUnitUpgrade(QWidget* parent) : QDialog(parent) {
     setWindowTitle(CDlgUnitUpgradeLogic::kCaption);
     const CDialogUnits units(*this);
-    const auto place = [&units](QWidget* widget, int x, int y, int w, int h) {
-        widget->setGeometry(QRect(units.ToPixels(x, y), units.ToPixels(x + w, y + h)).adjusted(0, 0, -1, -1));
-    };
-    const auto label = [&](const QString& text, int x, int y, int w) {
-        auto* made = new QLabel(text, this);
-        place(made, x, y, w, 10);
-        return made;
-    };
     auto* frame = new QGroupBox(this);
-    place(frame, 7, 7, 66, 62);
+    units.Place(frame, 7, 7, 66, 62);
     frame->lower();
-    label("Name", 80, 9, 28);
-    m_pName = label("", 112, 9, 95);
+    units.Label(this, "Name", 80, 9, 28);
+    m_pName = units.Label(this, "", 112, 9, 95);
     m_pName->setObjectName("name");
-    label("People", 80, 24, 28);
+    units.Label(this, "People", 80, 24, 28);
     m_pPeople = new CUpDown(this);
     m_pPeople->setObjectName("people");
     m_pPeople->SetDigitsOnly(true);
-    place(m_pPeople, 112, 22, 40, 12);
+    units.Place(m_pPeople, 112, 22, 40, 12);
     connect(m_pPeople, &CUpDown::Edited, this, &CDlgUnitUpgrade::OnPeopleTyped);
     connect(m_pPeople, &CUpDown::Stepped, this, [this](int pos, int) {
         m_Logic.SetPeople(pos);
         ShowValues();
     });
-    label("Experience", 80, 39, 40);
-    m_pExperience = label("", 122, 39, 85);
+    units.Label(this, "Experience", 80, 39, 40);
+    m_pExperience = units.Label(this, "", 122, 39, 85);
     m_pExperience->setObjectName("experience");
 
     auto* group = new QGroupBox("Unit Characterstics", this);
-    place(group, 7, 74, 200, 86);
+    units.Place(group, 7, 74, 200, 86);
     group->lower();
     for (int i = 0; i < 12; ++i) {
         const int column = i / 6;
         const int y = 87 + (i % 6) * 12;
-        label(kLabels[i], 14 + column * 96, y, 44);
-        m_pValues[i] = label("", 58 + column * 96, y, 44);
+        units.Label(this, kLabels[i], 14 + column * 96, y, 44);
+        m_pValues[i] = units.Label(this, "", 58 + column * 96, y, 44);
         m_pValues[i]->setObjectName(QString(kLabels[i]).toLower());
     }
 
     m_pInfo = new QPushButton("Info", this);
     m_pInfo->setObjectName("info");
     m_pInfo->setAutoDefault(false);
-    place(m_pInfo, 7, 166, 50, 14);
+    units.Place(m_pInfo, 7, 166, 50, 14);
     connect(m_pInfo, &QPushButton::clicked, this, [this] { m_Logic.OnInfo(); });
     auto* upgrade = new QPushButton("Upgrade", this);
     upgrade->setObjectName("upgrade");
     upgrade->setAutoDefault(false);
-    place(upgrade, 157, 166, 50, 14);
+    units.Place(upgrade, 157, 166, 50, 14);
     connect(upgrade, &QPushButton::clicked, this, &CDlgUnitUpgrade::OnUpgrade);
 
     const char* names[3] = {"weapons", "armor", "equipment"};
@@ -95,7 +87,7 @@ CDlgUnitUpgrade::CDlgUnitUpgrade(QWidget* parent) : QDialog(parent) {
         m_pLists[slot]->setObjectName(names[slot]);
         m_pLists[slot]->setSelectionMode(QAbstractItemView::SingleSelection);
         m_pLists[slot]->setSortingEnabled(false);
-        place(m_pLists[slot], 214, 7 + slot * 59, 300, 55);
+        units.Place(m_pLists[slot], 214, 7 + slot * 59, 300, 55);
         const auto which = static_cast<CDlgUnitUpgradeLogic::Slot>(slot);
         connect(m_pLists[slot], &QTreeWidget::currentItemChanged, this, [this, which](QTreeWidgetItem* item) {
             if (m_bFilling || item == nullptr) return;
