@@ -6,12 +6,24 @@
 #include "orders/ICommandPrompt.h"
 #include "orders/IViewSink.h"
 
+#include <array>
+
 CGameOrder* CCommand::RecordOrder(std::unique_ptr<CGameOrder> order) {
     COrderSystem* system = OrderSystem();
     if (system == nullptr || order == nullptr) return nullptr;
     CGameOrder* item = system->AppendOrder(std::move(order));
     // An item that Apply refuses still stands in the order.
     m_bApplied = Apply(item);
+    return item;
+}
+
+std::unique_ptr<CGameOrder> CCommand::MakeOrder(const std::vector<std::string_view>& fields,
+                                                std::size_t count) const {
+    auto item = std::make_unique<CGameOrder>(m_nCode);
+    const std::array<std::string*, 7> params = {&item->m_strParam0, &item->m_strParam1, &item->m_strParam2,
+                                                &item->m_strParam3, &item->m_strParam4, &item->m_strParam5,
+                                                &item->m_strParam6};
+    for (std::size_t i = 0; i < count && i < params.size() && i < fields.size(); ++i) *params[i] = fields[i];
     return item;
 }
 

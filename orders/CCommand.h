@@ -3,11 +3,13 @@
 // its parameters through the prompt, records one order item, applies it to the
 // model, and converts the item to and from one line of the order file.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CGameOrder;
 class COrderSystem;
@@ -53,6 +55,10 @@ protected:
     // the object (these items carry no time stamp) takes the new values, else
     // a new item with the object's id does; either is applied.
     CGameOrder* RecordReusedOrder(const std::string& id, const std::function<void(CGameOrder&)>& fill);
+    // A decoded item of this command's code whose string params, from the
+    // first on, are the first count fields of its line (at most seven).
+    std::unique_ptr<CGameOrder> MakeOrder(const std::vector<std::string_view>& fields,
+                                          std::size_t count) const;
 
     static COrderSystem* OrderSystem();
     static ICommandPrompt& Prompt();

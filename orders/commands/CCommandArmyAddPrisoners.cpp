@@ -66,8 +66,7 @@ std::unique_ptr<CGameOrder> CCommandArmyAddPrisoners::DecodeOrderString(std::str
         return nullptr;
     CGameModel* model = TheModel();
     if (model == nullptr || model->GetArmy(std::string(fields[0])) == nullptr) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
+    auto item = MakeOrder(fields, 1);
     item->m_nTime = time;
     return item;
 }

@@ -81,10 +81,7 @@ std::unique_ptr<CGameOrder> CCommandArmyChangeBuildingName::DecodeOrderString(st
     if (!orders::SplitExactly(rest, 4, fields) || !orders::IsValidId(fields[0]) || !orders::IsValidId(fields[1]) ||
         !orders::IsValidName(fields[2]) || !orders::ParseTime(fields[3], time))
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
-    item->m_strParam2 = std::string(fields[2]);
+    auto item = MakeOrder(fields, 3);
     item->m_nTime = time;
     return item;
 }

@@ -180,8 +180,7 @@ std::unique_ptr<CGameOrder> CCommandBuildingChangePeople::DecodeOrderString(std:
     if (!orders::SplitExactly(rest, 2, fields) || !orders::IsValidId(fields[0]) ||
         !orders::ParseQuantity(fields[1], people))
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
+    auto item = MakeOrder(fields, 1);
     item->m_nValue1 = people;
     return item;
 }

@@ -97,8 +97,5 @@ std::unique_ptr<CGameOrder> CCommandBuildingSetProduction::DecodeOrderString(std
     if (building == nullptr || !building->m_bFinished || !CGameModel::IsSameType(code, building->m_strType) ||
         model->m_MapResource.Lookup(code) == nullptr || model->GetCity(building->m_strCityId) == nullptr)
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = id;
-    item->m_strParam1 = code;
-    return item;
+    return MakeOrder(fields, 2);
 }

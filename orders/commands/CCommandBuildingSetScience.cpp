@@ -61,8 +61,5 @@ std::unique_ptr<CGameOrder> CCommandBuildingSetScience::DecodeOrderString(std::s
     const CGameBuilding* building = orders::PlayersBuilding(id);
     if (building == nullptr || !building->m_bFinished || !CGameModel::IsScienceType(building, type))
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = id;
-    item->m_strParam1 = type;
-    return item;
+    return MakeOrder(fields, 2);
 }

@@ -66,11 +66,7 @@ std::unique_ptr<CGameOrder> CCommandCargoRouteSet::DecodeOrderString(std::string
     if (model == nullptr || model->GetCargoRoute(std::string(fields[0])) != nullptr ||
         model->GetResource(std::string(fields[3])) == nullptr || model->GetRoute(route) == nullptr)
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
-    item->m_strParam2 = std::string(fields[2]);
-    item->m_strParam3 = std::string(fields[3]);
+    auto item = MakeOrder(fields, 4);
     item->m_nValue1 = quantity;
     item->m_nRoute = route;
     return item;

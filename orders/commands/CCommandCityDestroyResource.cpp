@@ -59,9 +59,7 @@ std::unique_ptr<CGameOrder> CCommandCityDestroyResource::DecodeOrderString(std::
     if (!orders::SplitExactly(rest, 3, fields) || !orders::IsValidId(fields[0]) ||
         !orders::IsValidField(fields[1], kMaxResourceCode) || !orders::ParseQuantity(fields[2], keep))
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
+    auto item = MakeOrder(fields, 2);
     item->m_nValue1 = keep;
     return item;
 }

@@ -43,8 +43,7 @@ std::unique_ptr<CGameOrder> CCommandCityEatFood::DecodeOrderString(std::string_v
     if (!orders::SplitExactly(rest, 2, fields) || !orders::IsValidId(fields[0])) return nullptr;
     const std::int32_t ration = orders::ParseNumber(fields[1]);
     if (!IsRation(ration)) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
+    auto item = MakeOrder(fields, 1);
     item->m_nValue1 = ration;
     return item;
 }

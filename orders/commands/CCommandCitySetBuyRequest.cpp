@@ -107,12 +107,7 @@ std::unique_ptr<CGameOrder> CCommandCitySetBuyRequest::DecodeOrderString(std::st
     if (model == nullptr || model->GetResource(std::string(fields[2])) == nullptr ||
         model->GetUnit(std::string(fields[3])) != nullptr || model->GetArmy(std::string(fields[4])) != nullptr)
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
-    item->m_strParam2 = std::string(fields[2]);
-    item->m_strParam3 = std::string(fields[3]);
-    item->m_strParam4 = std::string(fields[4]);
+    auto item = MakeOrder(fields, 5);
     item->m_nValue1 = quantity;
     item->m_nValue2 = price;
     return item;

@@ -34,8 +34,5 @@ std::unique_ptr<CGameOrder> CCommandCitySetResearch::DecodeOrderString(std::stri
     if (!CGameModel::IsScienceId(science) || model->GetCity(city) == nullptr ||
         !model->IsScienceToResearch(science))
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = city;
-    item->m_strParam1 = science;
-    return item;
+    return MakeOrder(fields, 2);
 }

@@ -72,9 +72,7 @@ std::unique_ptr<CGameOrder> CCommandCitySetTrade::DecodeOrderString(std::string_
         return nullptr;
     CGameModel* model = TheModel();
     if (model == nullptr || model->GetResource(std::string(fields[1])) == nullptr) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
+    auto item = MakeOrder(fields, 2);
     item->m_nValue1 = quantity;
     item->m_nValue2 = price;
     return item;

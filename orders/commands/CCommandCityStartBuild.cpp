@@ -71,11 +71,7 @@ std::unique_ptr<CGameOrder> CCommandCityStartBuild::DecodeOrderString(std::strin
     if (people < 1 || model->GetBuilding(std::string(fields[1])) != nullptr ||
         !model->IsBuildingTypeKnown(std::string(fields[2])))
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
-    item->m_strParam2 = std::string(fields[2]);
-    item->m_strParam3 = std::string(fields[3]);
+    auto item = MakeOrder(fields, 4);
     item->m_nValue1 = people;
     return item;
 }

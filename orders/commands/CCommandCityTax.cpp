@@ -53,8 +53,7 @@ std::unique_ptr<CGameOrder> CCommandCityTax::DecodeOrderString(std::string_view 
     const std::int32_t tax = orders::ParseNumber(fields[1]);
     const std::int32_t share = orders::ParseNumber(fields[2]);
     if (!IsPercent(tax) || !IsPercent(share)) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
+    auto item = MakeOrder(fields, 1);
     item->m_nValue1 = tax;
     item->m_nValue2 = share;
     return item;

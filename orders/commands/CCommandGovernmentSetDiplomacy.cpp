@@ -57,8 +57,6 @@ std::unique_ptr<CGameOrder> CCommandGovernmentSetDiplomacy::DecodeOrderString(st
         return nullptr;
     CGameModel* model = TheModel();
     if (model == nullptr || model->GetGovernment(std::string(fields[0])) == nullptr) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
+    auto item = MakeOrder(fields, 2);
     return item;
 }

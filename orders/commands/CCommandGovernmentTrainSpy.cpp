@@ -83,10 +83,6 @@ std::unique_ptr<CGameOrder> CCommandGovernmentTrainSpy::DecodeOrderString(std::s
     if (!orders::SplitExactly(rest, 4, fields) || !orders::IsValidId(fields[0]) ||
         !orders::IsValidId(fields[1]) || !orders::IsValidId(fields[2]) || !orders::IsValidName(fields[3]))
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
-    item->m_strParam2 = std::string(fields[2]);
-    item->m_strParam3 = std::string(fields[3]);
+    auto item = MakeOrder(fields, 4);
     return item;
 }

@@ -25,9 +25,7 @@ std::unique_ptr<CGameOrder> CCommandGroupLetter::DecodeOrderString(std::string_v
     if (!orders::SplitExactly(rest, 3, fields) || !orders::IsValidId(fields[0]) ||
         !IsValidLetter(std::string(fields[1])) || !orders::ParseTime(fields[2], time))
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
+    auto item = MakeOrder(fields, 2);
     item->m_nTime = time;
     return item;
 }

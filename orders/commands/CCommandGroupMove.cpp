@@ -227,9 +227,7 @@ std::unique_ptr<CGameOrder> CCommandGroupMove::DecodeOrderString(std::string_vie
     if (!orders::SplitOrderLine(rest, 4, fields) || !orders::IsValidId(fields[0]) || fields[1].empty() ||
         !orders::ParseTime(fields[2], time) || !orders::ParseQuantity(fields[3], route) || route > 0xFFFF)
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
+    auto item = MakeOrder(fields, 2);
     item->m_nTime = time;
     item->m_nRoute = static_cast<std::uint16_t>(route);
     item->m_nValue2 = time;

@@ -36,8 +36,6 @@ std::unique_ptr<CGameOrder> CCommandGroupRename::DecodeOrderString(std::string_v
     std::vector<std::string_view> fields;
     if (!orders::SplitExactly(rest, 2, fields) || !orders::IsValidId(fields[0]) || !orders::IsValidName(fields[1]))
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
+    auto item = MakeOrder(fields, 2);
     return item;
 }

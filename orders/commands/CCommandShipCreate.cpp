@@ -121,13 +121,7 @@ std::unique_ptr<CGameOrder> CCommandShipCreate::DecodeOrderString(std::string_vi
         return nullptr;
     if (!IsNoWeaponCode(weapon) && city->GetResourceQuantity(weapon) < weapons) return nullptr;
     if (city->GetResourceQuantity(hull) < 1) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = shipId;
-    item->m_strParam1 = fleetId;
-    item->m_strParam2 = cityId;
-    item->m_strParam3 = weapon;
-    item->m_strParam4 = hull;
-    item->m_strParam5 = std::string(fields[5]);
+    auto item = MakeOrder(fields, 6);
     item->m_nValue1 = crew;
     item->m_nValue2 = weapons;
     return item;

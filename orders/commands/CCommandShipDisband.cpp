@@ -64,8 +64,7 @@ std::unique_ptr<CGameOrder> CCommandShipDisband::DecodeOrderString(std::string_v
         return nullptr;
     const CGameModel* model = TheModel();
     if (model == nullptr || !orders::IsPlayersGroup(model->GetShip(std::string(fields[0])))) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
+    auto item = MakeOrder(fields, 1);
     item->m_nTime = time;
     return item;
 }

@@ -72,8 +72,6 @@ std::unique_ptr<CGameOrder> CCommandShipSupportCity::DecodeOrderString(std::stri
         return nullptr;
     const CGameModel* model = TheModel();
     if (model == nullptr || !orders::IsPlayersGroup(model->GetShip(std::string(fields[0])))) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
+    auto item = MakeOrder(fields, 2);
     return item;
 }

@@ -57,8 +57,6 @@ std::unique_ptr<CGameOrder> CCommandShipTrainingExperience::DecodeOrderString(st
         return nullptr;
     const CGameModel* model = TheModel();
     if (!orders::IsPlayersObject(model != nullptr ? model->GetShip(std::string(fields[0])) : nullptr)) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
+    auto item = MakeOrder(fields, 2);
     return item;
 }

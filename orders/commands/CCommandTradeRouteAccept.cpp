@@ -41,8 +41,7 @@ std::unique_ptr<CGameOrder> CCommandTradeRouteAccept::DecodeOrderString(std::str
     if (!orders::SplitExactly(rest, 2, fields) || !orders::IsValidId(fields[0]) ||
         !orders::ParseUInt16(fields[1], route))
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
+    auto item = MakeOrder(fields, 1);
     item->m_nRoute = route;
     return item;
 }

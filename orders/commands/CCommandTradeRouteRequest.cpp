@@ -88,12 +88,7 @@ std::unique_ptr<CGameOrder> CCommandTradeRouteRequest::DecodeOrderString(std::st
         model->GetResource(std::string(fields[3])) == nullptr ||
         model->GetResource(std::string(fields[4])) == nullptr || model->GetRoute(route) == nullptr)
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
-    item->m_strParam2 = std::string(fields[2]);
-    item->m_strParam3 = std::string(fields[3]);
-    item->m_strParam4 = std::string(fields[4]);
+    auto item = MakeOrder(fields, 5);
     item->m_nValue1 = quantityA;
     item->m_nValue2 = quantityB;
     item->m_nRoute = route;

@@ -75,8 +75,7 @@ std::unique_ptr<CGameOrder> CCommandUnitAddToCity::DecodeOrderString(std::string
     CGameModel* model = TheModel();
     const CGameUnit* unit = model != nullptr ? model->GetUnit(std::string(fields[0])) : nullptr;
     if (!orders::IsPlayersObject(unit) || unit->IsCaravan()) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
+    auto item = MakeOrder(fields, 1);
     item->m_nTime = time;
     return item;
 }

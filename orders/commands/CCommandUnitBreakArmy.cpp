@@ -97,10 +97,7 @@ std::unique_ptr<CGameOrder> CCommandUnitBreakArmy::DecodeOrderString(std::string
     CGameModel* model = TheModel();
     if (PlayersUnit(std::string(fields[0])) == nullptr || model->GetArmy(std::string(fields[1])) != nullptr)
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
-    item->m_strParam2 = std::string(fields[2]);
+    auto item = MakeOrder(fields, 3);
     item->m_nTime = time;
     return item;
 }

@@ -133,11 +133,7 @@ std::unique_ptr<CGameOrder> CCommandUnitBuyCaravan::DecodeOrderString(std::strin
     if (caravan == nullptr || !caravan->IsCaravan() || orders::IsAboardShipId(caravan->m_strCarrierId) ||
         quantity > caravan->m_nPeople)
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
-    item->m_strParam2 = std::string(fields[2]);
-    item->m_strParam3 = std::string(fields[3]);
+    auto item = MakeOrder(fields, 4);
     item->m_nValue1 = quantity;
     item->m_nValue2 = price;
     return item;

@@ -123,14 +123,7 @@ std::unique_ptr<CGameOrder> CCommandUnitCreate::DecodeOrderString(std::string_vi
     if (model->GetUnit(std::string(fields[0])) != nullptr || model->GetArmy(std::string(fields[1])) != nullptr ||
         city == nullptr || city->GetOwnerId() != GetIDPlayer())
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
-    item->m_strParam2 = std::string(fields[2]);
-    item->m_strParam3 = std::string(fields[3]);
-    item->m_strParam4 = std::string(fields[4]);
-    item->m_strParam5 = std::string(fields[5]);
-    item->m_strParam6 = std::string(fields[6]);
+    auto item = MakeOrder(fields, 7);
     item->m_nValue1 = people;
     return item;
 }

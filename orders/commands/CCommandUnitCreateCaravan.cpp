@@ -85,12 +85,7 @@ std::unique_ptr<CGameOrder> CCommandUnitCreateCaravan::DecodeOrderString(std::st
     if (city == nullptr || city->GetOwnerId() != GetIDPlayer() || model->GetArmy(std::string(fields[1])) != nullptr ||
         model->GetUnit(std::string(fields[0])) != nullptr)
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
-    item->m_strParam2 = std::string(fields[2]);
-    item->m_strParam3 = std::string(fields[3]);
-    item->m_strParam4 = std::string(fields[4]);
+    auto item = MakeOrder(fields, 5);
     item->m_nValue1 = quantity;
     return item;
 }

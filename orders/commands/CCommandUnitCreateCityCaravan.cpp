@@ -65,12 +65,7 @@ std::unique_ptr<CGameOrder> CCommandUnitCreateCityCaravan::DecodeOrderString(std
         model->GetUnit(std::string(fields[0])) != nullptr)
         return nullptr;
     if (fields[3][0] != '0' && city->GetResourceQuantity(std::string(fields[3])) < quantity) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
-    item->m_strParam2 = std::string(fields[2]);
-    item->m_strParam3 = std::string(fields[3]);
-    item->m_strParam4 = std::string(fields[4]);
+    auto item = MakeOrder(fields, 5);
     item->m_nValue1 = quantity;
     return item;
 }

@@ -81,8 +81,7 @@ std::unique_ptr<CGameOrder> CCommandUnitDisband::DecodeOrderString(std::string_v
         return nullptr;
     const CGameModel* model = TheModel();
     if (!orders::IsPlayersObject(model != nullptr ? model->GetUnit(std::string(fields[0])) : nullptr)) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
+    auto item = MakeOrder(fields, 1);
     item->m_nTime = time;
     return item;
 }

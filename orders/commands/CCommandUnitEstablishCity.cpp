@@ -93,11 +93,7 @@ std::unique_ptr<CGameOrder> CCommandUnitEstablishCity::DecodeOrderString(std::st
     if (!orders::IsPlayersObject(model != nullptr ? model->GetUnit(std::string(fields[0])) : nullptr) ||
         model->GetArmy(std::string(fields[1])) != nullptr || model->GetCity(std::string(fields[2])) != nullptr)
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
-    item->m_strParam2 = std::string(fields[2]);
-    item->m_strParam3 = std::string(fields[3]);
+    auto item = MakeOrder(fields, 4);
     item->m_nTime = time;
     return item;
 }

@@ -97,9 +97,7 @@ std::unique_ptr<CGameOrder> CCommandUnitJoinArmy::DecodeOrderString(std::string_
         return nullptr;
     const CGameModel* model = TheModel();
     if (model == nullptr || !orders::IsPlayersGroup(model->GetUnit(std::string(fields[0])))) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
+    auto item = MakeOrder(fields, 2);
     item->m_nTime = time;
     return item;
 }

@@ -69,8 +69,7 @@ std::unique_ptr<CGameOrder> CCommandUnitSetCaravanPrice::DecodeOrderString(std::
     if (price < 0 || price > kMaxPrice || model == nullptr ||
         !orders::IsPlayersGroup(model->GetUnit(std::string(fields[0]))))
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
+    auto item = MakeOrder(fields, 1);
     item->m_nValue1 = price;
     return item;
 }

@@ -70,8 +70,6 @@ std::unique_ptr<CGameOrder> CCommandUnitSupportCity::DecodeOrderString(std::stri
     const CGameModel* model = TheModel();
     const CGameUnit* unit = model != nullptr ? model->GetUnit(std::string(fields[0])) : nullptr;
     if (!orders::IsPlayersObject(unit) || unit->IsCaravan()) return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
+    auto item = MakeOrder(fields, 2);
     return item;
 }

@@ -142,9 +142,7 @@ std::unique_ptr<CGameOrder> CCommandUnitUnloadShip::DecodeOrderString(std::strin
     if (model == nullptr || !orders::IsPlayersGroup(model->GetUnit(std::string(fields[0]))) ||
         model->GetArmy(std::string(fields[1])) != nullptr)
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
+    auto item = MakeOrder(fields, 2);
     item->m_nValue1 = x;
     item->m_nValue2 = y;
     item->m_nTime = time;

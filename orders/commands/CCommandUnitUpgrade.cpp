@@ -120,12 +120,7 @@ std::unique_ptr<CGameOrder> CCommandUnitUpgrade::DecodeOrderString(std::string_v
     if (city == nullptr || city->GetOwnerId() != GetIDPlayer() || !orders::IsPlayersObject(unit) ||
         !model->CheckPopulationLimit(city->GetOwnerId(), std::int32_t{people} - unit->m_nPeople))
         return nullptr;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = std::string(fields[0]);
-    item->m_strParam1 = std::string(fields[1]);
-    item->m_strParam2 = std::string(fields[2]);
-    item->m_strParam3 = std::string(fields[3]);
-    item->m_strParam4 = std::string(fields[4]);
+    auto item = MakeOrder(fields, 5);
     item->m_nValue1 = people;
     return item;
 }
