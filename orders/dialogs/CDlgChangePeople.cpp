@@ -14,15 +14,7 @@ CDlgChangePeople::CDlgChangePeople(QWidget* parent) : QDialog(parent) {
     m_pFree = new QLabel(this);
     m_pFree->setObjectName("free");
     m_pFree->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pSpin = MakeNumberSpin(this, "people");
-    connect(m_pSpin, &CUpDown::Edited, this, [this](const QString& text) {
-        m_Logic.OnEdited(text.toStdString());
-        WriteControls();
-    });
-    connect(m_pSpin, &CUpDown::Stepped, this, [this](int pos) {
-        m_Logic.OnStepped(pos);
-        WriteControls();
-    });
+    m_pSpin = MakeLogicSpin(this, "people", m_Logic, [this] { WriteControls(); });
     auto* free = new QHBoxLayout;
     free->addWidget(new QLabel(CDlgChangePeopleLogic::kFreeLabel, this));
     free->addWidget(m_pFree, 1);
@@ -39,13 +31,7 @@ int CDlgChangePeople::DoModal() {
 }
 
 void CDlgChangePeople::OnInitDialog() {
-    const QString caption = ToQString(m_Logic.m_strCaption);
-    setWindowTitle(caption);
-    setMinimumWidth(CaptionWidth(*this, caption, 112));
-    m_Logic.OnInitDialog();
-    m_pSpin->SetRange(0, m_Logic.High());
-    WriteControls();
-    m_pSpin->setFocus();
+    InitNumberDialog(*this, m_Logic, m_pSpin, [this] { WriteControls(); });
 }
 
 void CDlgChangePeople::WriteControls() {

@@ -28,15 +28,7 @@ int CaptionWidth(const QWidget& dialog, const QString& caption, int templateWidt
 }
 
 CDlgQuantity::CDlgQuantity(QWidget* parent) : QDialog(parent) {
-    m_pSpin = MakeNumberSpin(this, "quantity");
-    connect(m_pSpin, &CUpDown::Edited, this, [this](const QString& text) {
-        m_Logic.OnEdited(text.toStdString());
-        WriteControls();
-    });
-    connect(m_pSpin, &CUpDown::Stepped, this, [this](int pos) {
-        m_Logic.OnStepped(pos);
-        WriteControls();
-    });
+    m_pSpin = MakeLogicSpin(this, "quantity", m_Logic, [this] { WriteControls(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pSpin);
     layout->addLayout(MakeButtonRow(
@@ -49,13 +41,7 @@ int CDlgQuantity::DoModal() {
 }
 
 void CDlgQuantity::OnInitDialog() {
-    const QString caption = ToQString(m_Logic.m_strCaption);
-    setWindowTitle(caption);
-    setMinimumWidth(CaptionWidth(*this, caption, 112));
-    m_Logic.OnInitDialog();
-    m_pSpin->SetRange(0, m_Logic.High());
-    WriteControls();
-    m_pSpin->setFocus();
+    InitNumberDialog(*this, m_Logic, m_pSpin, [this] { WriteControls(); });
 }
 
 void CDlgQuantity::WriteControls() {
