@@ -12,6 +12,7 @@
 #include "orders/IViewSink.h"
 #include "orders/OrderLine.h"
 #include "orders/commands/GroupOrderRules.h"
+#include "orders/commands/JoinOrder.h"
 #include "orders/commands/UnitShipRules.h"
 
 CCommandShipJoinFleet::CCommandShipJoinFleet(CGameShip* ship) : CCommand("Join Fleet", kCode), m_pShip(ship) {}
@@ -45,12 +46,7 @@ void CCommandShipJoinFleet::AddOrder(std::uint32_t) {
     const CGameModel* model = TheModel();
     const CGameFleet* own = model != nullptr && m_pShip != nullptr ? model->GetFleet(m_pShip->m_strFleetId) : nullptr;
     if (target == nullptr || own == nullptr || own == target) return;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = m_pShip->m_strId;
-    item->m_strParam1 = target->m_strId;
-    // Apply stamps it again; a refused item still carries the moment it was given.
-    item->m_nTime = orders::TimeUsed(std::min(own->m_nTimeLeft, target->m_nTimeLeft));
-    RecordOrder(std::move(item));
+    RecordOrder(orders::MakeJoinOrder(m_nCode, m_pShip->m_strId, target->m_strId, *own, *target));
 }
 
 bool CCommandShipJoinFleet::Apply(CGameOrder* order) {
@@ -64,10 +60,7 @@ bool CCommandShipJoinFleet::Apply(CGameOrder* order) {
         return false;
 
     Views().DeleteObject(ship);
-    const std::int16_t timeLeft = std::min(fleet->m_nTimeLeft, target->m_nTimeLeft);
-    fleet->m_nTimeLeft = timeLeft;
-    target->m_nTimeLeft = timeLeft;
-    order->m_nTime = orders::TimeUsed(timeLeft);
+    orders::ShareTimeLeft(*fleet, *target, *order);
     ship->m_strFleetId = target->m_strId;
     Views().AddObject(ship);
     orders::UpdateFleetAfterLoss(fleet);
@@ -77,16 +70,13 @@ bool CCommandShipJoinFleet::Apply(CGameOrder* order) {
 }
 
 std::string CCommandShipJoinFleet::EncodeOrderString(const CGameOrder* order) {
-    return orders::MakeOrderLine(m_nCode, {order->m_strParam0, order->m_strParam1,
-                                           std::to_string(orders::TimeField(order->m_nTime))});
+    return orders::MakeJoinOrderLine(m_nCode, *order);
 }
 
 std::unique_ptr<CGameOrder> CCommandShipJoinFleet::DecodeOrderString(std::string_view rest) {
     std::vector<std::string_view> fields;
     std::int16_t time = 0;
-    if (!orders::SplitExactly(rest, 3, fields) || !orders::IsValidId(fields[0]) || !orders::IsValidId(fields[1]) ||
-        !orders::ParseTime(fields[2], time))
-        return nullptr;
+    if (!orders::SplitJoinOrderLine(rest, fields, time)) return nullptr;
     const CGameModel* model = TheModel();
     if (model == nullptr || !orders::IsPlayersGroup(model->GetShip(std::string(fields[0])))) return nullptr;
     auto item = MakeOrder(fields, 2);

@@ -12,6 +12,7 @@
 #include "orders/IViewSink.h"
 #include "orders/OrderLine.h"
 #include "orders/commands/GroupOrderRules.h"
+#include "orders/commands/JoinOrder.h"
 #include "orders/commands/UnitShipRules.h"
 
 namespace {
@@ -53,12 +54,7 @@ void CCommandUnitJoinArmy::AddOrderTo(CGameArmy* target) {
 void CCommandUnitJoinArmy::AddOrder(std::uint32_t) {
     const CGameArmy* own = LandArmyOf(m_pUnit);
     if (m_pTarget == nullptr || own == nullptr || own == m_pTarget) return;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = m_pUnit->m_strId;
-    item->m_strParam1 = m_pTarget->m_strId;
-    // Apply stamps it again; a refused item still carries the moment it was given.
-    item->m_nTime = orders::TimeUsed(std::min(own->m_nTimeLeft, m_pTarget->m_nTimeLeft));
-    RecordOrder(std::move(item));
+    RecordOrder(orders::MakeJoinOrder(m_nCode, m_pUnit->m_strId, m_pTarget->m_strId, *own, *m_pTarget));
 }
 
 bool CCommandUnitJoinArmy::Apply(CGameOrder* order) {
@@ -72,10 +68,7 @@ bool CCommandUnitJoinArmy::Apply(CGameOrder* order) {
         return false;
 
     Views().DeleteObject(unit);
-    const std::int16_t timeLeft = std::min(army->m_nTimeLeft, target->m_nTimeLeft);
-    army->m_nTimeLeft = timeLeft;
-    target->m_nTimeLeft = timeLeft;
-    order->m_nTime = orders::TimeUsed(timeLeft);
+    orders::ShareTimeLeft(*army, *target, *order);
     unit->m_strCarrierId = target->m_strId;
     Views().AddObject(unit);
     orders::UpdateArmyAfterLoss(army);
@@ -85,16 +78,13 @@ bool CCommandUnitJoinArmy::Apply(CGameOrder* order) {
 }
 
 std::string CCommandUnitJoinArmy::EncodeOrderString(const CGameOrder* order) {
-    return orders::MakeOrderLine(m_nCode, {order->m_strParam0, order->m_strParam1,
-                                           std::to_string(orders::TimeField(order->m_nTime))});
+    return orders::MakeJoinOrderLine(m_nCode, *order);
 }
 
 std::unique_ptr<CGameOrder> CCommandUnitJoinArmy::DecodeOrderString(std::string_view rest) {
     std::vector<std::string_view> fields;
     std::int16_t time = 0;
-    if (!orders::SplitExactly(rest, 3, fields) || !orders::IsValidId(fields[0]) || !orders::IsValidId(fields[1]) ||
-        !orders::ParseTime(fields[2], time))
-        return nullptr;
+    if (!orders::SplitJoinOrderLine(rest, fields, time)) return nullptr;
     const CGameModel* model = TheModel();
     if (model == nullptr || !orders::IsPlayersGroup(model->GetUnit(std::string(fields[0])))) return nullptr;
     auto item = MakeOrder(fields, 2);

@@ -14,6 +14,7 @@
 #include "orders/IViewSink.h"
 #include "orders/OrderLine.h"
 #include "orders/commands/GroupOrderRules.h"
+#include "orders/commands/JoinOrder.h"
 #include "orders/commands/UnitShipRules.h"
 
 namespace {
@@ -66,12 +67,7 @@ void CCommandUnitLoadShip::AddOrder(std::uint32_t) {
     const CGameArmy* army = ArmyAshore(m_pUnit);
     const CGameFleet* fleet = m_pShip != nullptr && model != nullptr ? model->GetFleet(m_pShip->m_strFleetId) : nullptr;
     if (army == nullptr || fleet == nullptr) return;
-    auto item = std::make_unique<CGameOrder>(m_nCode);
-    item->m_strParam0 = m_pUnit->m_strId;
-    item->m_strParam1 = m_pShip->m_strId;
-    // Apply stamps it again; a refused item still carries the moment it was given.
-    item->m_nTime = orders::TimeUsed(std::min(army->m_nTimeLeft, fleet->m_nTimeLeft));
-    RecordOrder(std::move(item));
+    RecordOrder(orders::MakeJoinOrder(m_nCode, m_pUnit->m_strId, m_pShip->m_strId, *army, *fleet));
 }
 
 bool CCommandUnitLoadShip::Apply(CGameOrder* order) {
@@ -86,10 +82,7 @@ bool CCommandUnitLoadShip::Apply(CGameOrder* order) {
         return false;
 
     Views().DeleteObject(unit);
-    const std::int16_t timeLeft = std::min(army->m_nTimeLeft, fleet->m_nTimeLeft);
-    army->m_nTimeLeft = timeLeft;
-    fleet->m_nTimeLeft = timeLeft;
-    order->m_nTime = orders::TimeUsed(timeLeft);
+    orders::ShareTimeLeft(*army, *fleet, *order);
     unit->m_strCarrierId = ship->m_strId;
     unit->m_bReady = 0;
     ship->m_nCapacity = static_cast<std::int16_t>(ship->m_nCapacity - unit->GetTotalWeight());
@@ -100,16 +93,13 @@ bool CCommandUnitLoadShip::Apply(CGameOrder* order) {
 }
 
 std::string CCommandUnitLoadShip::EncodeOrderString(const CGameOrder* order) {
-    return orders::MakeOrderLine(m_nCode, {order->m_strParam0, order->m_strParam1,
-                                           std::to_string(orders::TimeField(order->m_nTime))});
+    return orders::MakeJoinOrderLine(m_nCode, *order);
 }
 
 std::unique_ptr<CGameOrder> CCommandUnitLoadShip::DecodeOrderString(std::string_view rest) {
     std::vector<std::string_view> fields;
     std::int16_t time = 0;
-    if (!orders::SplitExactly(rest, 3, fields) || !orders::IsValidId(fields[0]) || !orders::IsValidId(fields[1]) ||
-        !orders::ParseTime(fields[2], time))
-        return nullptr;
+    if (!orders::SplitJoinOrderLine(rest, fields, time)) return nullptr;
     const CGameModel* model = TheModel();
     if (model == nullptr || !orders::IsPlayersGroup(model->GetUnit(std::string(fields[0]))) ||
         !orders::IsPlayersGroup(model->GetShip(std::string(fields[1]))))
