@@ -78,8 +78,7 @@ void CCityPropertyPageFood::UpdateControls() {
     if (QLabel* needed = FigureOf(*this, CFoodPageLogic::kNeededFoodId))
         needed->setText(QString::number(m_Logic.m_nNeededFood));
     if (!m_pCity) return;
-    for (const auto& [id, value] : CFoodPageLogic::Figures(*m_pCity))
-        if (QLabel* figure = FigureOf(*this, id)) figure->setText(QString::number(value));
+    ShowFigures(*this, CFoodPageLogic::Figures(*m_pCity));
 }
 
 void CCityPropertyPageFood::OnSetEat() {
@@ -113,14 +112,5 @@ void CCityPropertyPageFood::DrawPage(CityDrawing& drawing) {
 }
 
 void CCityPropertyPageFood::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            OnOK();
-            return;
-        case Qt::Key_Escape:
-            return;
-        default:
-            CCityPropertyPageBuildings::keyPressEvent(event);
-    }
+    if (!FinishEditKey(*event, [this] { OnOK(); })) CCityPropertyPageBuildings::keyPressEvent(event);
 }

@@ -108,8 +108,7 @@ void CCityPropertyPageMoney::UpdateControls() {
     m_pCityPart->setText(QString::number(m_Logic.m_nCityPart));
     m_pKingdomPart->setText(QString::number(m_Logic.m_nKingdomPart));
     if (!m_pCity) return;
-    for (const auto& [id, value] : CMoneyPageLogic::Figures(*m_pCity))
-        if (QLabel* figure = FigureOf(*this, id)) figure->setText(QString::number(value));
+    ShowFigures(*this, CMoneyPageLogic::Figures(*m_pCity));
 }
 
 void CCityPropertyPageMoney::OnSetTax() {
@@ -144,14 +143,5 @@ void CCityPropertyPageMoney::DrawPage(CityDrawing& drawing) {
 }
 
 void CCityPropertyPageMoney::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            OnOK();
-            return;
-        case Qt::Key_Escape:
-            return;
-        default:
-            CCityPropertyPageBuildings::keyPressEvent(event);
-    }
+    if (!FinishEditKey(*event, [this] { OnOK(); })) CCityPropertyPageBuildings::keyPressEvent(event);
 }

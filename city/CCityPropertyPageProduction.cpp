@@ -60,8 +60,7 @@ void CCityPropertyPageProduction::OnSetActive() {
 
 void CCityPropertyPageProduction::UpdateControls() {
     if (!m_pCity) return;
-    for (const auto& [id, value] : CProductionPageLogic::Figures(*m_pCity))
-        if (QLabel* figure = FigureOf(*this, id)) figure->setText(QString::number(value));
+    ShowFigures(*this, CProductionPageLogic::Figures(*m_pCity));
 }
 
 void CCityPropertyPageProduction::OnRclickList(const QPoint& global) {

@@ -1,6 +1,7 @@
 #include "city/CityPageControls.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
 
@@ -52,4 +53,22 @@ void ShowControls(QWidget& page) {
 
 QLabel* FigureOf(const QWidget& page, int id) {
     return page.findChild<QLabel*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+void ShowFigures(const QWidget& page, const std::vector<std::pair<int, std::int32_t>>& figures) {
+    for (const auto& [id, value] : figures)
+        if (QLabel* figure = FigureOf(page, id)) figure->setText(QString::number(value));
+}
+
+bool FinishEditKey(const QKeyEvent& event, const std::function<void()>& finish) {
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            finish();
+            return true;
+        case Qt::Key_Escape:
+            return true;
+        default:
+            return false;
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <QRect>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "city/CityDrawing.h"
 #include "ui/DialogUnits.h"
 
+class QKeyEvent;
 class QLabel;
 class QWidget;
 
@@ -43,3 +46,8 @@ private:
 void ShowControls(QWidget& page);
 // The static named by its id on a page; null when there is none.
 QLabel* FigureOf(const QWidget& page, int id);
+// Writes each value into the static of its id.
+void ShowFigures(const QWidget& page, const std::vector<std::pair<int, std::int32_t>>& figures);
+// The keys of a page with one number edit: Enter finishes the edit, Esc does
+// nothing. False for the other keys, which the page hands on.
+bool FinishEditKey(const QKeyEvent& event, const std::function<void()>& finish);
