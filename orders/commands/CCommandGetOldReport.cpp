@@ -14,7 +14,7 @@ void CCommandGetOldReport::AddOrder(std::uint32_t) {
 
 std::string CCommandGetOldReport::EncodeOrderString(const CGameOrder* order) {
     if (order == nullptr) return {};
-    return std::to_string(m_nCode) + "#" + std::to_string(static_cast<std::uint32_t>(order->m_nValue1)) + "\n";
+    return orders::MakeOrderLine(m_nCode, {std::to_string(static_cast<std::uint32_t>(order->m_nValue1))});
 }
 
 std::unique_ptr<CGameOrder> CCommandGetOldReport::DecodeOrderString(std::string_view rest) {

@@ -74,8 +74,8 @@ bool CCommandGovernmentTrainSpy::Apply(CGameOrder* order) {
 }
 
 std::string CCommandGovernmentTrainSpy::EncodeOrderString(const CGameOrder* order) {
-    return std::to_string(m_nCode) + "#" + order->m_strParam0 + "#" + order->m_strParam1 + "#" +
-           order->m_strParam2 + "#" + std::string(orders::NameField(order->m_strParam3)) + "\n";
+    return orders::MakeOrderLine(m_nCode, {order->m_strParam0, order->m_strParam1, order->m_strParam2,
+                                           orders::NameField(order->m_strParam3)});
 }
 
 std::unique_ptr<CGameOrder> CCommandGovernmentTrainSpy::DecodeOrderString(std::string_view rest) {

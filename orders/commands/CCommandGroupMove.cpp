@@ -215,8 +215,9 @@ bool CCommandGroupMove::Apply(CGameOrder* order) {
 }
 
 std::string CCommandGroupMove::EncodeOrderString(const CGameOrder* order) {
-    return std::to_string(m_nCode) + "#" + order->m_strParam0 + "#" + order->m_strParam1 + "#" +
-           std::to_string(orders::TimeField(order->m_nTime)) + "#" + std::to_string(order->m_nRoute) + "\n";
+    return orders::MakeOrderLine(
+        m_nCode, {order->m_strParam0, order->m_strParam1, std::to_string(orders::TimeField(order->m_nTime)),
+                  std::to_string(order->m_nRoute)});
 }
 
 std::unique_ptr<CGameOrder> CCommandGroupMove::DecodeOrderString(std::string_view rest) {

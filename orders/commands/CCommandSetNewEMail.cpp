@@ -24,7 +24,7 @@ bool CCommandSetNewEMail::Apply(CGameOrder* order) {
 
 std::string CCommandSetNewEMail::EncodeOrderString(const CGameOrder* order) {
     if (order == nullptr) return {};
-    return std::to_string(m_nCode) + "#" + order->m_strParam0 + "\n";
+    return orders::MakeOrderLine(m_nCode, {order->m_strParam0});
 }
 
 std::unique_ptr<CGameOrder> CCommandSetNewEMail::DecodeOrderString(std::string_view rest) {

@@ -63,8 +63,8 @@ bool CCommandUnitAddToCity::Apply(CGameOrder* order) {
 }
 
 std::string CCommandUnitAddToCity::EncodeOrderString(const CGameOrder* order) {
-    return std::to_string(m_nCode) + "#" + order->m_strParam0 + "#" +
-           std::to_string(orders::TimeField(order->m_nTime)) + "\n";
+    return orders::MakeOrderLine(m_nCode,
+                                 {order->m_strParam0, std::to_string(orders::TimeField(order->m_nTime))});
 }
 
 std::unique_ptr<CGameOrder> CCommandUnitAddToCity::DecodeOrderString(std::string_view rest) {

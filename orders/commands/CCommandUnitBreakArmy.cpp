@@ -83,9 +83,9 @@ bool CCommandUnitBreakArmy::Apply(CGameOrder* order) {
 }
 
 std::string CCommandUnitBreakArmy::EncodeOrderString(const CGameOrder* order) {
-    return std::to_string(m_nCode) + "#" + order->m_strParam0 + "#" + order->m_strParam1 + "#" +
-           std::string(orders::NameField(order->m_strParam2)) + "#" +
-           std::to_string(orders::TimeField(order->m_nTime)) + "\n";
+    return orders::MakeOrderLine(
+        m_nCode, {order->m_strParam0, order->m_strParam1, orders::NameField(order->m_strParam2),
+                  std::to_string(orders::TimeField(order->m_nTime))});
 }
 
 std::unique_ptr<CGameOrder> CCommandUnitBreakArmy::DecodeOrderString(std::string_view rest) {

@@ -47,9 +47,9 @@ bool CCommandUnitCreateCityCaravan::Apply(CGameOrder* order) {
 }
 
 std::string CCommandUnitCreateCityCaravan::EncodeOrderString(const CGameOrder* order) {
-    return std::to_string(m_nCode) + "#" + order->m_strParam0 + "#" + order->m_strParam1 + "#" + order->m_strParam2 +
-           "#" + order->m_strParam3 + "#" + std::string(orders::NameField(order->m_strParam4)) + "#" +
-           std::to_string(static_cast<std::uint32_t>(order->m_nValue1)) + "\n";
+    return orders::MakeOrderLine(m_nCode, {order->m_strParam0, order->m_strParam1, order->m_strParam2,
+                                           order->m_strParam3, orders::NameField(order->m_strParam4),
+                                           std::to_string(static_cast<std::uint32_t>(order->m_nValue1))});
 }
 
 std::unique_ptr<CGameOrder> CCommandUnitCreateCityCaravan::DecodeOrderString(std::string_view rest) {

@@ -70,8 +70,8 @@ bool CCommandUnitDisband::Apply(CGameOrder* order) {
 }
 
 std::string CCommandUnitDisband::EncodeOrderString(const CGameOrder* order) {
-    return std::to_string(m_nCode) + "#" + order->m_strParam0 + "#" +
-           std::to_string(orders::TimeField(order->m_nTime)) + "\n";
+    return orders::MakeOrderLine(m_nCode,
+                                 {order->m_strParam0, std::to_string(orders::TimeField(order->m_nTime))});
 }
 
 std::unique_ptr<CGameOrder> CCommandUnitDisband::DecodeOrderString(std::string_view rest) {

@@ -78,9 +78,9 @@ bool CCommandUnitEstablishCity::Apply(CGameOrder* order) {
 }
 
 std::string CCommandUnitEstablishCity::EncodeOrderString(const CGameOrder* order) {
-    return std::to_string(m_nCode) + "#" + order->m_strParam0 + "#" + order->m_strParam1 + "#" + order->m_strParam2 +
-           "#" + std::string(orders::NameField(order->m_strParam3)) + "#" +
-           std::to_string(orders::TimeField(order->m_nTime)) + "\n";
+    return orders::MakeOrderLine(
+        m_nCode, {order->m_strParam0, order->m_strParam1, order->m_strParam2,
+                  orders::NameField(order->m_strParam3), std::to_string(orders::TimeField(order->m_nTime))});
 }
 
 std::unique_ptr<CGameOrder> CCommandUnitEstablishCity::DecodeOrderString(std::string_view rest) {

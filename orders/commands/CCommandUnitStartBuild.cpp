@@ -152,9 +152,9 @@ bool CCommandUnitStartBuild::Apply(CGameOrder* order) {
 }
 
 std::string CCommandUnitStartBuild::EncodeOrderString(const CGameOrder* order) {
-    return std::to_string(m_nCode) + "#" + order->m_strParam0 + "#" + order->m_strParam1 + "#" + order->m_strParam2 +
-           "#" + std::string(orders::NameField(order->m_strParam3)) + "#" +
-           std::to_string(orders::TimeField(order->m_nTime)) + "\n";
+    return orders::MakeOrderLine(
+        m_nCode, {order->m_strParam0, order->m_strParam1, order->m_strParam2,
+                  orders::NameField(order->m_strParam3), std::to_string(orders::TimeField(order->m_nTime))});
 }
 
 std::unique_ptr<CGameOrder> CCommandUnitStartBuild::DecodeOrderString(std::string_view rest) {

@@ -85,8 +85,8 @@ bool CCommandUnitUnloadCaravan::Apply(CGameOrder* order) {
 }
 
 std::string CCommandUnitUnloadCaravan::EncodeOrderString(const CGameOrder* order) {
-    return std::to_string(m_nCode) + "#" + order->m_strParam0 + "#" +
-           std::to_string(orders::TimeField(order->m_nTime)) + "\n";
+    return orders::MakeOrderLine(m_nCode,
+                                 {order->m_strParam0, std::to_string(orders::TimeField(order->m_nTime))});
 }
 
 std::unique_ptr<CGameOrder> CCommandUnitUnloadCaravan::DecodeOrderString(std::string_view rest) {

@@ -99,10 +99,10 @@ bool CCommandUnitUpgrade::Apply(CGameOrder* order) {
 }
 
 std::string CCommandUnitUpgrade::EncodeOrderString(const CGameOrder* order) {
-    return std::to_string(m_nCode) + "#" + order->m_strParam0 + "#" + order->m_strParam1 + "#" + order->m_strParam2 +
-           "#" + order->m_strParam3 + "#" + order->m_strParam4 + "#" +
-           std::to_string(static_cast<std::uint32_t>(order->m_nValue1)) + "#" +
-           std::to_string(std::int32_t{order->m_nTime}) + "\n";
+    return orders::MakeOrderLine(
+        m_nCode, {order->m_strParam0, order->m_strParam1, order->m_strParam2, order->m_strParam3,
+                  order->m_strParam4, std::to_string(static_cast<std::uint32_t>(order->m_nValue1)),
+                  std::to_string(std::int32_t{order->m_nTime})});
 }
 
 std::unique_ptr<CGameOrder> CCommandUnitUpgrade::DecodeOrderString(std::string_view rest) {
