@@ -34,6 +34,12 @@ void Refuse(const char* text) {
     platform::ShowMessage(text, CTradePageLogic::kCaption, platform::MbButtons::Ok, platform::MbIcon::Warning);
 }
 
+// A row of the list from its cells, one per column.
+template <std::size_t N>
+void AddCells(CListCtrlColumns& list, int row, const std::string (&cells)[N]) {
+    for (std::size_t column = 0; column < N; ++column) list.AddItem(row, int(column), ToQString(cells[column]));
+}
+
 }  // namespace
 
 CCityPropertyPageTrade::CCityPropertyPageTrade()
@@ -113,8 +119,7 @@ void CCityPropertyPageTrade::FillResources() {
     if (!m_pCity) return;
     int index = 0;
     for (const auto& row : CTradePageLogic::ResourceRows(*m_pCity)) {
-        m_pResources->AddItem(index, 0, ToQString(row.cells[0]));
-        for (int column = 1; column < 6; ++column) m_pResources->AddItem(index, column, ToQString(row.cells[column]));
+        AddCells(*m_pResources, index, row.cells);
         m_pResources->topLevelItem(index)->setData(0, kKeyRole, ToQString(row.code));
         ++index;
     }
@@ -125,8 +130,7 @@ void CCityPropertyPageTrade::FillRequests() {
     if (!m_pCity) return;
     int index = 0;
     for (const auto& row : CTradePageLogic::RequestRows(*m_pCity)) {
-        m_pRequests->AddItem(index, 0, ToQString(row.cells[0]));
-        for (int column = 1; column < 4; ++column) m_pRequests->AddItem(index, column, ToQString(row.cells[column]));
+        AddCells(*m_pRequests, index, row.cells);
         // Resource, buyer kind and buyer id: the request is found again by them.
         m_pRequests->topLevelItem(index)->setData(
             0, kKeyRole, QStringList{ToQString(row.resource), QString::number(row.buyer.kind), ToQString(row.buyer.id)});
@@ -140,8 +144,7 @@ void CCityPropertyPageTrade::FillRoutes() {
     if (!m_pCity) return;
     int index = 0;
     for (const auto& row : CTradePageLogic::RouteRows(*m_pCity)) {
-        m_pRoutes->AddItem(index, 0, ToQString(row.cells[0]));
-        for (int column = 1; column < 7; ++column) m_pRoutes->AddItem(index, column, ToQString(row.cells[column]));
+        AddCells(*m_pRoutes, index, row.cells);
         m_pRoutes->topLevelItem(index)->setData(0, kKeyRole, ToQString(row.id));
         ++index;
     }

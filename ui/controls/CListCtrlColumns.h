@@ -24,7 +24,7 @@ public:
                   unsigned mask = MaskFormat | MaskWidth | MaskText | MaskSubItem, int format = FormatLeft);
     // Empties the list and takes the columns of string resource id.
     void SetColumns(unsigned id);
-    // Columns of a specification text itself ("Name,80;People,50").
+    // Columns given as the text itself ("Name,80;People,50").
     void SetColumnsText(const QString& spec);
     // Every row and every column removed.
     void ClearList();
