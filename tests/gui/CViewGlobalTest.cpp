@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -155,6 +159,65 @@ TEST_F(OverviewPicture, WithoutTheColourCellsEverythingStaysBlack) {
     EXPECT_EQ(buffer.pixel(59, 59), kBlack);
 }
 
+// The overview as a painter would draw it: black, then each view row's cells
+// in turn from the top, a row's upper half covering the lower half of the one above.
+QImage PaintedRowByRow(const CGameMap& map, const QImage& sheet, bool keyed, int mapWidth, int mapHeight,
+                       int left, int top, int width, int height, QSize size) {
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(kBlack);
+    const int columns = width / 4 + 2, rows = 2 * (height / 4) + 3;
+    for (int r = 0; r < rows; ++r) {
+        const int y = COverviewFrame::Wrap(top - 1 + r, mapHeight);
+        for (int c = 0; c < columns; ++c) {
+            const CGameMapPoint* point = map.GetPoint(COverviewFrame::Wrap(left - 1 + c, mapWidth), y);
+            const int code = point ? static_cast<std::uint8_t>(point->m_nTerrainType) : 0;
+            if (code != 2 && code != 3) continue;
+            for (int dy = 0; dy < 4; ++dy)
+                for (int dx = 0; dx < 4; ++dx) {
+                    const QRgb pixel = sheet.pixel((code == 2 ? 4 : 8) + dx, 120 + dy) | 0xFF000000u;
+                    const QPoint at(2 + (y % 2 ? 2 : 0) + 4 * c + dx, 2 * r + dy);
+                    if ((!keyed || (pixel & 0xFFFFFFu) != (kKey & 0xFFFFFFu)) && out.rect().contains(at))
+                        out.setPixel(at, pixel);
+                }
+        }
+    }
+    return out;
+}
+
+TEST_F(OverviewPicture, EqualsThePictureDrawnRowByRow) {
+    // Key pixels in both cells, and each cell's lower half unlike its upper half.
+    QImage sheet = Sheet();
+    for (int x = 4; x < 12; ++x) sheet.setPixel(x, 122 + x % 2, x < 8 ? 0xFF80FF80 : 0xFF8080FF);
+    sheet.setPixel(7, 123, kKey);
+    sheet.setPixel(10, 121, kKey);
+    struct Case {
+        int mapWidth, mapHeight, left, top, width, height;
+        QSize buffer;
+        bool keyed;
+    };
+    const Case cases[] = {
+        {8, 8, 0, 0, 32, 32, {60, 60}, true},
+        {9, 7, 5, 6, 40, 36, {61, 51}, true},     // odd map height: two rows of one parity meet at the seam
+        {13, 11, 12, 10, 20, 12, {37, 27}, true},  // a buffer smaller than the walk, odd on both sides
+        {8, 8, 3, 5, 30, 30, {70, 9}, false},     // no key: its colour is drawn
+        {6, 5, 0, 1, 0, 0, {8, 8}, true},          // an empty drawing area still walks its margins
+    };
+    std::mt19937 random(23);
+    for (const Case& c : cases) {
+        map.SetMapSize(c.mapWidth, c.mapHeight);
+        for (int x = 0; x < c.mapWidth; ++x)
+            for (int y = 0; y < c.mapHeight; ++y)
+                if (const int code = static_cast<int>(random() % 5); code < 4) Terrain(x, y, code);
+        picture.SetSheet(sheet, kKey, c.keyed);
+        QImage drawn(c.buffer, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        picture.Draw(drawn, map, c.mapWidth, c.mapHeight, c.left, c.top, c.width, c.height);
+        const QImage expected = PaintedRowByRow(map, sheet, c.keyed, c.mapWidth, c.mapHeight, c.left, c.top,
+                                                c.width, c.height, c.buffer);
+        EXPECT_TRUE(drawn == expected) << c.mapWidth << "x" << c.mapHeight << " at " << c.left << "," << c.top;
+    }
+}
+
 // A tactical map of a fixed number of visible cells that records the
 // top-left cells the overview tells it.
 class FakeTactic : public CViewWnd {
@@ -262,6 +325,70 @@ TEST_F(ViewGlobal, TheFrameIsPaintedWhiteOnTheWindowOnly) {
     // The back buffer holds the map only.
     const QRect presented = view.PresentedRect();
     EXPECT_EQ(view.BackBuffer().pixel(presented.topLeft() + QPoint(200, 200)), 0xFF000000u);
+}
+
+// The window as a painter shows it: the presented back buffer from its
+// top-left corner on black, and the frame's outline drawn with the frame pen.
+QImage PaintedByPainter(const CViewGlobal& view) {
+    QImage out(view.size(), QImage::Format_RGB32);
+    out.fill(kBlack);
+    QPainter painter(&out);
+    painter.drawImage(QPoint(0, 0), view.BackBuffer(), view.PresentedRect());
+    view.PaintRamkaBrush(painter);
+    return out;
+}
+
+TEST_F(ViewGlobal, ThePaintShowsWhatAPainterWouldDrawWhereverItGoes) {
+    CGameModel model;
+    registry->m_pGameModel = &model;
+    model.m_GameMap.SetMapSize(130, 130);
+    std::mt19937 random(7);
+    for (int x = 0; x < 130; ++x)
+        for (int y = 0; y < 130; ++y)
+            if (const int code = static_cast<int>(random() % 4); code != 1)
+                model.m_GameMap.GetCell(x, y)->Know().m_nTerrainType = static_cast<std::int16_t>(code);
+    CBitBuffer sheet(48, 128);
+    sheet.CopyBitmap(Sheet());
+    view.SetColourSheet(&sheet);
+    struct Case {
+        QSize window;
+        Cell centre;
+        QPoint offset;
+        QRect part;  // of the window rendered; empty for all of it
+    };
+    const Case cases[] = {
+        {{480, 480}, {0, 0}, {0, 0}, {}},
+        {{481, 359}, {5, 127}, {0, 0}, {}},
+        {{63, 51}, {64, 64}, {0, 0}, {}},  // the frame larger than the window
+        {{75, 90}, {3, 64}, {2, 0}, {}},
+        {{480, 480}, {40, 3}, {7, 5}, {}},
+        {{480, 480}, {70, 70}, {-3, 2}, {190, 195, 70, 100}},
+        {{480, 480}, {129, 0}, {0, 0}, {0, 30, 480, 450}},
+    };
+    for (const Case& c : cases) {
+        view.resize(c.window);
+        SendUserMessage(&view, UWM_GLOBAL_SETCENTER, c.centre.x, c.centre.y);
+        const QRect part = c.part.isEmpty() ? QRect(QPoint(0, 0), c.window) : c.part;
+        const std::string name = std::to_string(c.window.width()) + "x" + std::to_string(c.window.height()) +
+                                 " at " + std::to_string(c.centre.x) + "," + std::to_string(c.centre.y);
+
+        // Straight into an image of the back buffer's format.
+        QImage target(c.window + QSize(10, 10), QImage::Format_RGB32);
+        target.fill(Qt::red);
+        view.render(&target, c.offset, QRegion(part));
+        const QImage painted = PaintedByPainter(view);
+        QImage expected(target.size(), QImage::Format_RGB32);
+        expected.fill(Qt::red);
+        QPainter(&expected).drawImage(c.offset, painted, part);  // the part's corner at the offset
+        EXPECT_TRUE(target == expected) << name;
+
+        // Through a painter: a pixmap, and an image of another format.
+        EXPECT_TRUE(view.grab().toImage().convertToFormat(QImage::Format_RGB32) == painted) << name;
+        QImage other(c.window, QImage::Format_ARGB32_Premultiplied);
+        other.fill(Qt::red);
+        view.render(&other);
+        EXPECT_TRUE(other.convertToFormat(QImage::Format_RGB32) == painted) << name;
+    }
 }
 
 // The overview of the demo world, rendered offscreen: the whole 64 x 128
