@@ -1,16 +1,19 @@
 // Redrawing the overview map of a 512 x 512 world, every cell known, land and
 // sea mixed: the back buffer alone (what every paint recomposes) and the
-// whole paint into a kept image, for a view that shows the whole world
-// (2048 x 1024 pixels) and for the square of a 1920 x 1080 main frame
-// (480 x 480). Reports the heap allocations per frame, which should be none.
+// whole paint into a kept image, through QWidget::render and without it, for
+// a view that shows the whole world (2048 x 1024 pixels) and for the square
+// of a 1920 x 1080 main frame (480 x 480); a plain copy of a frame of that
+// size is the reference. Reports the heap allocations per frame.
 
 #include "OffscreenBench.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -111,8 +114,37 @@ void BM_OverviewPaint(benchmark::State& state) {
     Report(state, g_allocations.load() - before);
 }
 
+// The same paint without QWidget::render's own work around it (the regions
+// it makes, the paint event it sends): what paintEvent does, into a kept
+// image for a kept region.
+void BM_OverviewPaintWindow(benchmark::State& state) {
+    auto view = MakeView(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QImage target(view->size(), QImage::Format_RGB32);
+    const QRegion region(view->rect());
+    view->render(&target);  // sizes the buffers, as a first paint does
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        view->PaintInto(target, QPoint(0, 0), region);
+        benchmark::ClobberMemory();
+    }
+    Report(state, g_allocations.load() - before);
+}
+
+// The reference: one plain copy of the window's pixels.
+void BM_OverviewFrameCopy(benchmark::State& state) {
+    QImage from(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), QImage::Format_RGB32);
+    QImage to(from.size(), QImage::Format_RGB32);
+    from.fill(Qt::darkGreen);
+    for (auto _ : state) {
+        std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+        benchmark::DoNotOptimize(to.constBits());
+    }
+}
+
+BENCHMARK(BM_OverviewFrameCopy)->Args({2048, 1024})->Args({480, 480})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverviewRedraw)->Args({2048, 1024})->Args({480, 480})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverviewPaint)->Args({2048, 1024})->Args({480, 480})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverviewPaintWindow)->Args({2048, 1024})->Args({480, 480})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,92 +13,78 @@ int Wrap(int value, int size) {
     return rest < 0 ? rest + size : rest;
 }
 
-constexpr std::uint8_t kLand = COverviewPicture::kLandCode;
-constexpr std::uint8_t kSea = COverviewPicture::kSeaCode;
 constexpr QRgb kBlack = 0xFF000000u;
+// Lines of a band: a few hundred kilobytes, well inside the core's cache.
+constexpr int kBandLines = 32;
+
+// The kind of a visible cell: 0 nothing, 1 land, 2 sea.
+std::uint8_t KindOf(const CGameMapCell* cell) {
+    const CGameMapPoint* point = cell ? cell->GetPoint() : nullptr;
+    if (!point) return 0;
+    return point->m_nTerrainType == COverviewPicture::kLandCode  ? 1
+           : point->m_nTerrainType == COverviewPicture::kSeaCode ? 2
+                                                                 : 0;
+}
 
 }  // namespace
 
 void COverviewPicture::SetSheet(const QImage& sheet, QRgb key, bool keyed) {
-    m_land = {};
-    m_sea = {};
+    // The two colour cells, 0 where a pixel is not drawn (a drawn pixel is opaque).
+    QRgb cells[2][kTile][kTile] = {};
+    m_bAny = false;
     // Read pixel by pixel: no copy of the sheet, so taking the cells each frame costs nothing.
-    auto take = [&](Cell& cell, int left, int top) {
+    auto take = [&](int index, int left, int top) {
         if (sheet.width() < left + kTile || sheet.height() < top + kTile) return;
-        cell.solid = true;
         for (int y = 0; y < kTile; ++y)
             for (int x = 0; x < kTile; ++x) {
                 const QRgb pixel = sheet.pixel(left + x, top + y) | 0xFF000000u;
-                const bool drawn = !keyed || (pixel & 0xFFFFFFu) != (key & 0xFFFFFFu);
-                cell.pixels[static_cast<std::size_t>(y * kTile + x)] = pixel;
-                cell.drawn[static_cast<std::size_t>(y * kTile + x)] = drawn;
-                cell.solid = cell.solid && drawn;
-                cell.any = cell.any || drawn;
+                if (keyed && (pixel & 0xFFFFFFu) == (key & 0xFFFFFFu)) continue;
+                cells[index][y][x] = pixel;
+                m_bAny = true;
             }
     };
-    take(m_land, 4, 120);
-    take(m_sea, 8, 120);
+    take(0, 4, 120);
+    take(1, 8, 120);
+
+    // A half's pixel on a line of its cell, 0 where there is none.
+    auto pixelOf = [&](int half, int y, int x) -> QRgb {
+        if (half == kNone) return 0;
+        return cells[(half - 1) / 2][y][(half - 1) % 2 * 2 + x];
+    };
+    for (int upper = 0; upper < kHalfKinds; ++upper)
+        for (int lower = 0; lower < kHalfKinds; ++lower)
+            for (int line = 0; line < 2; ++line) {
+                Pixels& out = m_pixels[static_cast<std::size_t>((upper * kHalfKinds + lower) * 2 + line)];
+                for (int x = 0; x < 2; ++x) {
+                    QRgb pixel = pixelOf(upper, line, x);
+                    if (pixel == 0) pixel = pixelOf(lower, 2 + line, x);
+                    out.pixel[x] = pixel == 0 ? kBlack : pixel;
+                }
+            }
 }
 
-QRgb COverviewPicture::LowerPixel(int row, int x, int line) const {
-    if (row < 0 || row >= static_cast<int>(m_rows.size())) return kBlack;
-    const int dx = x - StartOf(row);
-    if (dx < 0) return kBlack;
-    const Cell* cell = CellAt(row, dx / kTile);
-    const auto index = static_cast<std::size_t>((2 + line) * kTile + dx % kTile);
-    return cell && cell->drawn[index] ? cell->pixels[index] : kBlack;
-}
-
-void COverviewPicture::DrawPair(const Line& line, int pair) const {
-    // The cell row whose upper half lies on these two lines, and the one
-    // above it whose lower half lies there too and shows where it is not covered.
-    const int upper = pair, lower = pair - 1;
-    const int lines = line.second ? 2 : 1;
-    QRgb* const out[2] = {line.first, line.second};
-    const bool hasUpper = upper < static_cast<int>(m_rows.size());
-    const int start = hasUpper ? StartOf(upper) : line.width;
+int COverviewPicture::HalvesOf(int row, std::vector<std::uint8_t>& halves) const {
+    if (row < 0 || row >= static_cast<int>(m_rows.size())) return 0;
+    const int count = static_cast<int>(halves.size());
     const int columns = static_cast<int>(m_columns.size());
-
-    // Past the cells of the row above there is only black.
-    const bool hasLower = lower >= 0 && lower < static_cast<int>(m_rows.size());
-    const int lowerEnd = hasLower ? std::min(line.width, StartOf(lower) + columns * kTile) : 0;
-    auto rest = [&](int from) {
-        for (int l = 0; l < lines; ++l) {
-            int px = from;
-            for (; px < lowerEnd; ++px) out[l][px] = LowerPixel(lower, px, l);
-            if (px < line.width) std::fill(out[l] + px, out[l] + line.width, kBlack);
-        }
-    };
-    if (!hasUpper) {
-        rest(0);
-        return;
+    const int first = StartOf(row) / 2;
+    const int end = std::min(count, first + 2 * columns);
+    std::fill(halves.begin(), halves.begin() + first, std::uint8_t(kNone));
+    const std::uint8_t* codes = m_codes.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(columns);
+    for (int h = first; h < end; ++h) {
+        const int kind = codes[(h - first) / 2];
+        halves[static_cast<std::size_t>(h)] =
+            kind == 0 ? std::uint8_t(kNone) : static_cast<std::uint8_t>(2 * kind - 1 + (h - first) % 2);
     }
-    for (int l = 0; l < lines; ++l)
-        for (int x = 0; x < std::min(start, line.width); ++x) out[l][x] = LowerPixel(lower, x, l);
-    int x = start;
-    for (int c = 0; c < columns && x < line.width; ++c, x += kTile) {
-        const Cell* cell = CellAt(upper, c);
-        if (cell && cell->solid && x + kTile <= line.width) {
-            for (int l = 0; l < lines; ++l)
-                std::memcpy(out[l] + x, cell->pixels.data() + static_cast<std::size_t>(l * kTile),
-                            kTile * sizeof(QRgb));
-            continue;
-        }
-        const int end = std::min(x + kTile, line.width);
-        for (int l = 0; l < lines; ++l)
-            for (int px = x; px < end; ++px) {
-                const auto index = static_cast<std::size_t>(l * kTile + px - x);
-                out[l][px] = cell && cell->drawn[index] ? cell->pixels[index] : LowerPixel(lower, px, l);
-            }
-    }
-    rest(x);
+    return end;
 }
 
 void COverviewPicture::Draw(QImage& buffer, const CGameMap& map, int mapWidth, int mapHeight, int left,
-                            int top, int width, int height) {
+                            int top, int width, int height, BandSink* sink) {
     if (buffer.depth() != 32) buffer = buffer.convertToFormat(QImage::Format_RGB32);
-    if (mapWidth <= 0 || mapHeight <= 0 || (!m_land.any && !m_sea.any)) {
-        buffer.fill(0xFF000000u);
+    if (mapWidth <= 0 || mapHeight <= 0 || !m_bAny) {
+        buffer.fill(kBlack);
+        if (sink) sink->Drawn(0, buffer.height());
         return;
     }
 
@@ -124,19 +110,45 @@ void COverviewPicture::Draw(QImage& buffer, const CGameMap& map, int mapWidth, i
                 const CGameMapCell* ahead = cellAt(r + kAhead);
                 if (ahead) __builtin_prefetch(ahead);
             }
-            const CGameMapCell* cell = cellAt(r);
-            const CGameMapPoint* point = cell ? cell->GetPoint() : nullptr;
-            m_codes[static_cast<std::size_t>(r) * codeStride + static_cast<std::size_t>(c)] =
-                point ? static_cast<std::uint8_t>(point->m_nTerrainType) : 0;
+            m_codes[static_cast<std::size_t>(r) * codeStride + static_cast<std::size_t>(c)] = KindOf(cellAt(r));
         }
     }
 
-    // Two pixel lines at a time: the upper halves of one cell row over the
-    // lower halves of the row above, each pixel written once.
+    // Two pixel lines at a time, two pixels at a time: the upper halves of
+    // one cell row over the lower halves of the row above, each pixel written once.
+    const int bufferWidth = buffer.width(), bufferHeight = buffer.height();
+    const int pairs = bufferWidth / 2;  // whole pairs of pixels on a line
+    const auto halves = static_cast<std::size_t>((bufferWidth + 1) / 2);
+    m_upper.resize(halves);
+    m_lower.resize(halves);
     const qsizetype stride = buffer.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* const bits = reinterpret_cast<QRgb*>(buffer.bits());
-    for (int pair = 0; 2 * pair < buffer.height(); ++pair) {
-        QRgb* first = bits + 2 * pair * stride;
-        DrawPair({first, 2 * pair + 1 < buffer.height() ? first + stride : nullptr, buffer.width()}, pair);
+    int lowerEnd = 0;
+    for (int pair = 0; 2 * pair < bufferHeight; ++pair) {
+        std::swap(m_upper, m_lower);
+        const int upperEnd = HalvesOf(pair, m_upper);
+        const int end = std::max(upperEnd, lowerEnd);
+        const std::uint8_t* upper = m_upper.data();
+        const std::uint8_t* lower = m_lower.data();
+        // A row that shows nothing leaves its halves unwritten: read as none.
+        auto upperAt = [&](int h) { return h < upperEnd ? upper[h] : std::uint8_t(kNone); };
+        auto lowerAt = [&](int h) { return h < lowerEnd ? lower[h] : std::uint8_t(kNone); };
+        for (int line = 0; line < 2 && 2 * pair + line < bufferHeight; ++line) {
+            QRgb* out = bits + (2 * pair + line) * stride;
+            const int whole = std::min(end, pairs);
+            const int common = std::min({whole, upperEnd, lowerEnd});
+            int h = 0;
+            for (; h < common; ++h) std::memcpy(out + 2 * h, PixelsOf(upper[h], lower[h], line).pixel, sizeof(Pixels));
+            for (; h < whole; ++h)
+                std::memcpy(out + 2 * h, PixelsOf(upperAt(h), lowerAt(h), line).pixel, sizeof(Pixels));
+            int x = 2 * h;
+            // The last pixel of an odd width.
+            if (x < bufferWidth && h < end) out[x++] = PixelsOf(upperAt(h), lowerAt(h), line).pixel[0];
+            std::fill(out + x, out + bufferWidth, kBlack);
+        }
+        lowerEnd = upperEnd;
+        const int drawn = std::min(2 * pair + 2, bufferHeight);
+        if (sink && (drawn % kBandLines == 0 || drawn == bufferHeight))
+            sink->Drawn(drawn - ((drawn - 1) % kBandLines + 1), drawn);
     }
 }

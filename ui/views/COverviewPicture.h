@@ -29,42 +29,45 @@ public:
     // pixels, with the margin column and row of the view base: the cell of
     // view column c and row r lies at x = 2 + (2 on odd map rows) + 4 (c + 1),
     // y = 2 (r + 1). Map columns and rows wrap at mapWidth and mapHeight.
+    // Told of each band of lines once its pixels are final, top to bottom,
+    // while they are still in the cache.
+    class BandSink {
+    public:
+        virtual void Drawn(int top, int bottom) = 0;
+
+    protected:
+        ~BandSink() = default;
+    };
     void Draw(QImage& buffer, const CGameMap& map, int mapWidth, int mapHeight, int left, int top, int width,
-              int height);
+              int height, BandSink* sink = nullptr);
 
 private:
-    struct Cell {
-        std::array<QRgb, kTile * kTile> pixels{};
-        std::array<bool, kTile * kTile> drawn{};
-        bool solid = false;  // no key pixel in it
-        bool any = false;    // at least one pixel drawn
+    // What two pixels of a view row show: nothing, or the left or the right
+    // half of the land or of the sea cell.
+    enum Half : std::uint8_t { kNone, kLandLeft, kLandRight, kSeaLeft, kSeaRight, kHalfKinds };
+    struct Pixels {
+        QRgb pixel[2];
     };
-    // Two pixel lines of the buffer (the second null past its bottom).
-    struct Line {
-        QRgb* first;
-        QRgb* second;
-        int width;
-    };
-    // The cell of a view row and column of this frame; null when it is not drawn.
-    const Cell* CellAt(int row, int column) const {
-        if (row < 0 || row >= static_cast<int>(m_rows.size()) || column < 0 ||
-            column >= static_cast<int>(m_columns.size()))
-            return nullptr;
-        const std::uint8_t code =
-            m_codes[static_cast<std::size_t>(row) * m_columns.size() + static_cast<std::size_t>(column)];
-        return code == kLandCode ? &m_land : code == kSeaCode ? &m_sea : nullptr;
-    }
     // Where a view row's first cell begins: half a cell further on odd map rows.
     int StartOf(int row) const { return m_rows[static_cast<std::size_t>(row)] % 2 != 0 ? kTile : kTile / 2; }
-    // The pixel that the lower half of a view row puts on a point of one of
-    // its two lower lines (0 or 1); black where it draws nothing.
-    QRgb LowerPixel(int row, int x, int line) const;
-    // The two pixel lines 2 pair and 2 pair + 1.
-    void DrawPair(const Line& line, int pair) const;
+    // The halves of a view row across the buffer; returns how many from the
+    // left can show anything (none for a row outside the walk).
+    int HalvesOf(int row, std::vector<std::uint8_t>& halves) const;
+    // The two pixels that a half of a cell row shows on one of its two upper
+    // lines over a half of the row above.
+    const Pixels& PixelsOf(std::uint8_t upper, std::uint8_t lower, int line) const {
+        return m_pixels[(static_cast<std::size_t>(upper) * kHalfKinds + lower) * 2 +
+                        static_cast<std::size_t>(line)];
+    }
 
-    Cell m_land, m_sea;
+    // The upper half's pixel where the sheet draws it, else the lower half's
+    // of the row above where it draws that, else black.
+    std::array<Pixels, kHalfKinds * kHalfKinds * 2> m_pixels{};
+    bool m_bAny = false;
     // Per frame: the map column of each view column, the map row of each
-    // view row, and the land/sea code of each visible cell (row by row).
+    // view row, the kind of each visible cell (row by row: 0 nothing, 1 land,
+    // 2 sea) and the halves of the two rows that a pair of lines shows.
     std::vector<int> m_columns, m_rows;
     std::vector<std::uint8_t> m_codes;
+    std::vector<std::uint8_t> m_upper, m_lower;
 };

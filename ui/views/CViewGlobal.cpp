@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPen>
 #include <QScreen>
+#include <QTransform>
+#include <algorithm>
+#include <limits>
 
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
@@ -74,7 +77,7 @@ void CViewGlobal::PlaceFrame() {
     DrawOverlay(m_geometry.CellX(), m_geometry.CellY());
 }
 
-void CViewGlobal::DrawMap() {
+void CViewGlobal::DrawMap(COverviewPicture::BandSink* sink) {
     // The cells are taken every frame: a sheet reloaded in place is followed.
     const CBitBuffer* sheet = GetColourSheet();
     if (sheet && sheet->HasSurface())
@@ -85,7 +88,7 @@ void CViewGlobal::DrawMap() {
     static const CGameMap kNoMap;
     m_picture.Draw(m_backBuffer, model ? model->m_GameMap : kNoMap, m_geometry.MapWidth(),
                    m_geometry.MapHeight(), m_geometry.Left(), m_geometry.Top(), m_geometry.AreaWidth(),
-                   m_geometry.AreaHeight());
+                   m_geometry.AreaHeight(), sink);
 }
 
 void CViewGlobal::Redraw() {
@@ -100,7 +103,98 @@ void CViewGlobal::Compose(CImageCanvas& canvas) {
     Redraw();
 }
 
+void CViewGlobal::PaintInto(QImage& target, QPoint origin, const QRegion& region) {
+    if (m_backBuffer.isNull()) {
+        PaintRows(target, origin, region, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        return;
+    }
+    PlaceFrame();
+    struct Bands final : COverviewPicture::BandSink {
+        CViewGlobal& view;
+        QImage& target;
+        QPoint origin;
+        const QRegion& region;
+        int top, height;  // of the presented part in the back buffer, and of the buffer
+        Bands(CViewGlobal& v, QImage& t, QPoint o, const QRegion& r)
+            : view(v), target(t), origin(o), region(r), top(v.PresentedRect().top()), height(v.m_backBuffer.height()) {}
+        void Drawn(int from, int to) override {
+            // The last band also paints the window's rows below the buffer.
+            view.PaintRows(target, origin, region, from == 0 ? std::numeric_limits<int>::min() : from - top,
+                           to == height ? std::numeric_limits<int>::max() : to - top);
+        }
+    } bands(*this, target, origin, region);
+    DrawMap(&bands);
+}
+
+void CViewGlobal::PaintRows(QImage& target, QPoint origin, const QRegion& region, int top, int bottom) const {
+    const QRect source = PresentedRect();
+    QRect bounds = rect().intersected(target.rect().translated(origin));
+    bounds.setTop(std::max(bounds.top(), top));
+    bounds.setBottom(std::min(bounds.bottom(), bottom - 1));
+    const QRect outline = m_rcFrame;  // as PaintRamkaBrush draws it
+    const qsizetype stride = target.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* const bits = reinterpret_cast<QRgb*>(target.bits());
+    // The target's pixel of the window's point (x, y).
+    auto at = [&](int x, int y) { return bits + (y - origin.y()) * stride + (x - origin.x()); };
+    auto fill = [&](int y, int from, int to, QRgb colour) {
+        if (from < to) std::fill(at(from, y), at(to, y), colour);
+    };
+    for (const QRect& part : region) {
+        const QRect area = part.intersected(bounds);
+        if (area.isEmpty()) continue;
+        const int left = area.left(), right = area.right() + 1;
+        // The back buffer shows from the window's top-left corner, black past it.
+        const int shownRight = std::clamp(source.width(), left, right);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (y >= source.height()) {
+                fill(y, left, right, 0xFF000000u);
+                continue;
+            }
+            const QRgb* from = reinterpret_cast<const QRgb*>(m_backBuffer.constScanLine(source.top() + y)) +
+                               source.left();
+            std::copy(from + left, from + shownRight, at(left, y));
+            fill(y, shownRight, right, 0xFF000000u);
+        }
+        if (outline.isEmpty()) continue;
+        // The white outline on the frame's outermost pixels.
+        const QRect frame = outline.intersected(area);
+        if (frame.isEmpty()) continue;
+        for (int y : {outline.top(), outline.bottom()})
+            if (y >= frame.top() && y <= frame.bottom()) fill(y, frame.left(), frame.right() + 1, 0xFFFFFFFFu);
+        for (int x : {outline.left(), outline.right()})
+            if (x >= frame.left() && x <= frame.right())
+                for (int y = frame.top(); y <= frame.bottom(); ++y) *at(x, y) = 0xFFFFFFFFu;
+    }
+}
+
+bool CViewGlobal::PaintInPlace(const QPaintEvent& event) {
+    // The image of the window's backing store, or the one QWidget::render
+    // paints into, written directly: no painter of our own, nothing allocated.
+    // A painter would draw the window's point p at p - origin of the device.
+    QPoint origin;
+    QPaintDevice* device = redirected(&origin);
+    if (!device || device->devType() != QInternal::Image) return false;
+    if (const QPainter* shared = sharedPainter()) {
+        // QWidget::render's painter, which also moves what it draws.
+        const QTransform transform = shared->deviceTransform();
+        const QPoint shift(qRound(transform.dx()), qRound(transform.dy()));
+        if (!shared->isActive() || shared->device() != device || transform.type() > QTransform::TxTranslate ||
+            QPointF(shift) != QPointF(transform.dx(), transform.dy()) || shared->hasClipping() ||
+            shared->opacity() != 1.0 || shared->compositionMode() != QPainter::CompositionMode_SourceOver)
+            return false;
+        origin -= shift;
+    } else if (device->paintingActive()) {
+        return false;
+    }
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != m_backBuffer.format() || image->devicePixelRatio() != 1.0 || !image->isDetached())
+        return false;
+    PaintInto(*image, origin, event.region());
+    return true;
+}
+
 void CViewGlobal::paintEvent(QPaintEvent* event) {
+    if (PaintInPlace(*event)) return;
     Redraw();
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::black);

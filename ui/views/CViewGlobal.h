@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 
 #include "ui/views/COverviewPicture.h"
 #include "ui/views/CViewWnd.h"
@@ -33,6 +34,12 @@ public:
     // Works out the frame of the tactical map around the current cell.
     void DrawOverlay(int x, int y) override;
     void PaintRamkaBrush(QPainter& painter) const;
+    // The paint of the part of the window in the region, straight into the
+    // image the window is painted into, whose pixel (0, 0) shows the window's
+    // point origin: Redraw, and each band of the back buffer copied out as
+    // soon as it is drawn, black past it, the frame on it. The image has the
+    // back buffer's format and a pixel ratio of 1.
+    void PaintInto(QImage& target, QPoint origin, const QRegion& region);
 
     // The picture of the world in the back buffer around the current cell,
     // and the frame; paintEvent shows them.
@@ -54,8 +61,13 @@ private:
     // Centres on the current cell and places the frame (what each handler
     // needs before it tells the tactical map anything).
     void PlaceFrame();
-    void DrawMap();
+    void DrawMap(COverviewPicture::BandSink* sink = nullptr);
+    // PaintInto for the window's rows from top up to, not including, bottom.
+    void PaintRows(QImage& target, QPoint origin, const QRegion& region, int top, int bottom) const;
     void MoveTactic(bool post);
+    // PaintInto the image this paint goes to when it takes the back buffer's
+    // pixels as they are; false when a painter has to do it.
+    bool PaintInPlace(const QPaintEvent& event);
 
     COverviewPicture m_picture;
     const CBitBuffer* m_pColourSheet = nullptr;
