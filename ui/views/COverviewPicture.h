@@ -42,32 +42,36 @@ public:
               int height, BandSink* sink = nullptr);
 
 private:
-    // What two pixels of a view row show: nothing, or the left or the right
-    // half of the land or of the sea cell.
-    enum Half : std::uint8_t { kNone, kLandLeft, kLandRight, kSeaLeft, kSeaRight, kHalfKinds };
+    // Four pixels of a line.
     struct Pixels {
-        QRgb pixel[2];
+        QRgb pixel[kTile];
     };
     // Where a view row's first cell begins: half a cell further on odd map rows.
     int StartOf(int row) const { return m_rows[static_cast<std::size_t>(row)] % 2 != 0 ? kTile : kTile / 2; }
-    // The halves of a view row across the buffer; returns how many from the
-    // left can show anything (none for a row outside the walk).
-    int HalvesOf(int row, std::vector<std::uint8_t>& halves) const;
-    // The two pixels that a half of a cell row shows on one of its two upper
-    // lines over a half of the row above.
-    const Pixels& PixelsOf(std::uint8_t upper, std::uint8_t lower, int line) const {
-        return m_pixels[(static_cast<std::size_t>(upper) * kHalfKinds + lower) * 2 +
-                        static_cast<std::size_t>(line)];
+    // The kinds of a view row's cells (0 nothing, 1 land, 2 sea), with a
+    // nothing before the first and after the last.
+    const std::uint8_t* KindsOf(int row) const {
+        return m_kinds.data() + static_cast<std::size_t>(row) * (m_columns.size() + 2) + 1;
     }
+    // The pixel of a view row's cells at x on a line of the cell (0 to 3); 0 where none is drawn.
+    QRgb CellPixel(int row, int x, int line) const;
+    // The pixel at x of a line (0 or 1) of a pair of lines: the upper half of
+    // a cell row over the lower half of the row above, black where neither draws.
+    QRgb PairPixel(int pair, int x, int line) const;
+    // The lines 2 pair and 2 pair + 1 (the second one when inside the buffer).
+    void DrawPair(QRgb* first, QRgb* second, int width, int pair) const;
 
-    // The upper half's pixel where the sheet draws it, else the lower half's
-    // of the row above where it draws that, else black.
-    std::array<Pixels, kHalfKinds * kHalfKinds * 2> m_pixels{};
+    // The pixels of the land and sea cells, by kind; 0 where not drawn (a drawn pixel is opaque).
+    QRgb m_cells[3][kTile][kTile] = {};
     bool m_bAny = false;
+    // An upper cell on a line over the row above, whose cells are set off by
+    // half a cell: the right half of one cell and the left half of the next,
+    // by upper kind, the two lower kinds and the line.
+    std::array<Pixels, 3 * 3 * 3 * 2> m_offset{};
+    // The same over a row that is not set off (an odd number of map rows).
+    std::array<Pixels, 3 * 3 * 2> m_aligned{};
     // Per frame: the map column of each view column, the map row of each
-    // view row, the kind of each visible cell (row by row: 0 nothing, 1 land,
-    // 2 sea) and the halves of the two rows that a pair of lines shows.
+    // view row and the kind of each visible cell, row by row.
     std::vector<int> m_columns, m_rows;
-    std::vector<std::uint8_t> m_codes;
-    std::vector<std::uint8_t> m_upper, m_lower;
+    std::vector<std::uint8_t> m_kinds;
 };
