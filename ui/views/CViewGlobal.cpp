@@ -8,7 +8,12 @@
 #include <QScreen>
 #include <QTransform>
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
@@ -21,6 +26,17 @@ namespace {
 
 // The back buffer reaches this far past the screen on each side.
 constexpr int kBufferMargin = 16;
+
+// A line of pixels copied into an image that is not read again before it is
+// shown: past the cache, so its memory is not fetched only to be overwritten.
+void CopyOut(const QRgb* from, const QRgb* end, QRgb* to) {
+#if defined(__SSE2__)
+    for (; from < end && reinterpret_cast<std::uintptr_t>(to) % 16 != 0; ++from, ++to) *to = *from;
+    for (; end - from >= 4; from += 4, to += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+#endif
+    std::copy(from, end, to);
+}
 
 }  // namespace
 
@@ -152,7 +168,7 @@ void CViewGlobal::PaintRows(QImage& target, QPoint origin, const QRegion& region
             }
             const QRgb* from = reinterpret_cast<const QRgb*>(m_backBuffer.constScanLine(source.top() + y)) +
                                source.left();
-            std::copy(from + left, from + shownRight, at(left, y));
+            CopyOut(from + left, from + shownRight, at(left, y));
             fill(y, shownRight, right, 0xFF000000u);
         }
         if (outline.isEmpty()) continue;
@@ -165,6 +181,9 @@ void CViewGlobal::PaintRows(QImage& target, QPoint origin, const QRegion& region
             if (x >= frame.left() && x <= frame.right())
                 for (int y = frame.top(); y <= frame.bottom(); ++y) *at(x, y) = 0xFFFFFFFFu;
     }
+#if defined(__SSE2__)
+    _mm_sfence();  // the copied lines are in memory before anyone reads them
+#endif
 }
 
 bool CViewGlobal::PaintInPlace(const QPaintEvent& event) {
