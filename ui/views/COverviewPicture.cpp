@@ -1,7 +1,11 @@
 #include "ui/views/COverviewPicture.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #include "model/map/CGameMap.h"
 
@@ -25,7 +29,74 @@ std::uint8_t KindOf(const CGameMapCell* cell) {
     return code == COverviewPicture::kLandCode ? 1 : code == COverviewPicture::kSeaCode ? 2 : 0;
 }
 
+// A view with at least this many cells has its map read on several threads:
+// a whole world is millions of bytes of cells, more than one core fetches in time.
+constexpr std::size_t kSharedCells = 64 * 1024;
+constexpr int kReaders = 3;
+
 }  // namespace
+
+// Worker threads waiting for a share of one frame's work; none of it allocates.
+class COverviewPicture::Readers {
+public:
+    using Job = void (*)(void* context, int part, int parts);
+
+    Readers() {
+        for (int part = 1; part <= kReaders; ++part) m_threads.emplace_back([this, part] { Loop(part); });
+    }
+    ~Readers() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_bStop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads) thread.join();
+    }
+    // Runs the job's part 0 here and the others on the threads; returns when all are done.
+    void Share(Job job, void* context) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_job = job;
+            m_context = context;
+            m_nPending = static_cast<int>(m_threads.size());
+            ++m_nGeneration;
+        }
+        m_wake.notify_all();
+        job(context, 0, Parts());
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_nPending == 0; });
+    }
+    int Parts() const { return static_cast<int>(m_threads.size()) + 1; }
+
+private:
+    void Loop(int part) {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_bStop || m_nGeneration != seen; });
+            if (m_bStop) return;
+            seen = m_nGeneration;
+            const Job job = m_job;
+            void* const context = m_context;
+            lock.unlock();
+            job(context, part, Parts());
+            lock.lock();
+            if (--m_nPending == 0) m_done.notify_one();
+        }
+    }
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    Job m_job = nullptr;
+    void* m_context = nullptr;
+    std::uint64_t m_nGeneration = 0;
+    int m_nPending = 0;
+    bool m_bStop = false;
+};
+
+COverviewPicture::COverviewPicture() = default;
+COverviewPicture::~COverviewPicture() = default;
 
 void COverviewPicture::SetSheet(const QImage& sheet, QRgb key, bool keyed) {
     std::memset(m_cells, 0, sizeof(m_cells));
@@ -61,6 +132,26 @@ void COverviewPicture::SetSheet(const QImage& sheet, QRgb key, bool keyed) {
                     out.pixel[x] = pixel ? pixel : kBlack;
                 }
             }
+}
+
+void COverviewPicture::ReadColumns(const CGameMap& map, int from, int to) {
+    // The grid keeps each map column in one run of cells: read column by
+    // column, fetching the cells a few rows ahead (the rows may skip).
+    constexpr int kAhead = 32;
+    const int rows = static_cast<int>(m_rows.size());
+    const std::size_t stride = m_columns.size() + 2;
+    for (int c = from; c < to; ++c) {
+        const int x = m_columns[static_cast<std::size_t>(c)];
+        auto cellAt = [&](int r) { return map.GetCell(x, m_rows[static_cast<std::size_t>(r)]); };
+        std::uint8_t* kinds = m_kinds.data() + 1 + static_cast<std::size_t>(c);
+        for (int r = 0; r < rows; ++r) {
+            if (r + kAhead < rows) {
+                const CGameMapCell* ahead = cellAt(r + kAhead);
+                if (ahead) __builtin_prefetch(ahead);
+            }
+            kinds[static_cast<std::size_t>(r) * stride] = KindOf(cellAt(r));
+        }
+    }
 }
 
 QRgb COverviewPicture::CellPixel(int row, int x, int line) const {
@@ -139,20 +230,27 @@ void COverviewPicture::Draw(QImage& buffer, const CGameMap& map, int mapWidth, i
         m_kinds[static_cast<std::size_t>(r) * stride] = m_kinds[static_cast<std::size_t>(r) * stride + stride - 1] = 0;
     }
 
-    // The grid keeps each map column in one run of cells: read column by
-    // column, fetching the cells a few rows ahead (the rows may skip).
-    constexpr int kAhead = 32;
-    for (int c = 0; c < columns; ++c) {
-        const int x = m_columns[static_cast<std::size_t>(c)];
-        auto cellAt = [&](int r) { return map.GetCell(x, m_rows[static_cast<std::size_t>(r)]); };
-        std::uint8_t* kinds = m_kinds.data() + 1 + static_cast<std::size_t>(c);
-        for (int r = 0; r < rows; ++r) {
-            if (r + kAhead < rows) {
-                const CGameMapCell* ahead = cellAt(r + kAhead);
-                if (ahead) __builtin_prefetch(ahead);
-            }
-            kinds[static_cast<std::size_t>(r) * stride] = KindOf(cellAt(r));
+    if (m_kinds.size() >= kSharedCells && !m_pReaders && !m_bNoReaders) {
+        try {
+            m_pReaders = std::make_unique<Readers>();
+        } catch (const std::exception&) {
+            m_bNoReaders = true;  // read on this thread alone
         }
+    }
+    if (m_kinds.size() >= kSharedCells && m_pReaders) {
+        struct Share {
+            COverviewPicture& picture;
+            const CGameMap& map;
+            int columns;
+        } share{*this, map, columns};
+        m_pReaders->Share(
+            [](void* context, int part, int parts) {
+                const Share& s = *static_cast<const Share*>(context);
+                s.picture.ReadColumns(s.map, s.columns * part / parts, s.columns * (part + 1) / parts);
+            },
+            &share);
+    } else {
+        ReadColumns(map, 0, columns);
     }
 
     // Two pixel lines at a time: the upper halves of one cell row over the

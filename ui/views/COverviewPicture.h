@@ -8,12 +8,18 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CGameMap;
 
 class COverviewPicture {
 public:
+    COverviewPicture();
+    ~COverviewPicture();
+    COverviewPicture(const COverviewPicture&) = delete;
+    COverviewPicture& operator=(const COverviewPicture&) = delete;
+
     static constexpr int kTile = 4;
     // The land/sea codes of the map's cells that are drawn.
     static constexpr std::uint8_t kLandCode = 2;
@@ -42,6 +48,8 @@ public:
               int height, BandSink* sink = nullptr);
 
 private:
+    class Readers;
+
     // Four pixels of a line.
     struct Pixels {
         QRgb pixel[kTile];
@@ -53,6 +61,8 @@ private:
     const std::uint8_t* KindsOf(int row) const {
         return m_kinds.data() + static_cast<std::size_t>(row) * (m_columns.size() + 2) + 1;
     }
+    // The kinds of the view columns from up to, not including, to.
+    void ReadColumns(const CGameMap& map, int from, int to);
     // The pixel of a view row's cells at x on a line of the cell (0 to 3); 0 where none is drawn.
     QRgb CellPixel(int row, int x, int line) const;
     // The pixel at x of a line (0 or 1) of a pair of lines: the upper half of
@@ -74,4 +84,7 @@ private:
     // view row and the kind of each visible cell, row by row.
     std::vector<int> m_columns, m_rows;
     std::vector<std::uint8_t> m_kinds;
+    // Threads that read a share of a large view's columns, made once.
+    std::unique_ptr<Readers> m_pReaders;
+    bool m_bNoReaders = false;  // they could not be made
 };
