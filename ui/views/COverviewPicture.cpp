@@ -29,14 +29,14 @@ std::uint8_t KindOf(const CGameMapCell* cell) {
     return code == COverviewPicture::kLandCode ? 1 : code == COverviewPicture::kSeaCode ? 2 : 0;
 }
 
-// A view with at least this many cells has its map read on several threads:
-// a whole world is millions of bytes of cells, more than one core fetches in time.
+// A view with at least this many cells is drawn on several threads: a whole
+// world is millions of bytes of cells and pixels, more than one core moves in time.
 constexpr std::size_t kSharedCells = 64 * 1024;
 constexpr int kReaders = 3;
 
 }  // namespace
 
-// Worker threads waiting for a share of one frame's work; none of it allocates.
+// Threads waiting for their share of a frame's work; handing it out allocates nothing.
 class COverviewPicture::Readers {
 public:
     using Job = void (*)(void* context, int part, int parts);
@@ -234,35 +234,48 @@ void COverviewPicture::Draw(QImage& buffer, const CGameMap& map, int mapWidth, i
         try {
             m_pReaders = std::make_unique<Readers>();
         } catch (const std::exception&) {
-            m_bNoReaders = true;  // read on this thread alone
+            m_bNoReaders = true;  // drawn on this thread alone
         }
     }
-    if (m_kinds.size() >= kSharedCells && m_pReaders) {
-        struct Share {
-            COverviewPicture& picture;
-            const CGameMap& map;
-            int columns;
-        } share{*this, map, columns};
-        m_pReaders->Share(
-            [](void* context, int part, int parts) {
-                const Share& s = *static_cast<const Share*>(context);
-                s.picture.ReadColumns(s.map, s.columns * part / parts, s.columns * (part + 1) / parts);
-            },
-            &share);
-    } else {
-        ReadColumns(map, 0, columns);
-    }
+    Readers* const readers = m_kinds.size() >= kSharedCells ? m_pReaders.get() : nullptr;
 
-    // Two pixel lines at a time: the upper halves of one cell row over the
-    // lower halves of the row above, each pixel written once.
-    const int bufferHeight = buffer.height();
-    const qsizetype lineStride = buffer.bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb* const bits = reinterpret_cast<QRgb*>(buffer.bits());
-    for (int pair = 0; 2 * pair < bufferHeight; ++pair) {
-        QRgb* first = bits + 2 * pair * lineStride;
-        DrawPair(first, 2 * pair + 1 < bufferHeight ? first + lineStride : nullptr, buffer.width(), pair);
-        const int drawn = std::min(2 * pair + 2, bufferHeight);
-        if (sink && (drawn % kBandLines == 0 || drawn == bufferHeight))
-            sink->Drawn(drawn - ((drawn - 1) % kBandLines + 1), drawn);
+    // The map's cells first, then bands of lines, each pair of lines the
+    // upper halves of one cell row over the lower halves of the row above,
+    // each pixel written once.
+    struct Frame {
+        COverviewPicture& picture;
+        const CGameMap& map;
+        int columns;
+        QRgb* bits;
+        qsizetype stride;
+        int width, height;
+        BandSink* sink;
+        void Band(int band) const {
+            const int top = band * kBandLines, bottom = std::min(top + kBandLines, height);
+            for (int line = top; line < bottom; line += 2) {
+                QRgb* first = bits + line * stride;
+                picture.DrawPair(first, line + 1 < bottom ? first + stride : nullptr, width, line / 2);
+            }
+            if (sink) sink->Drawn(top, bottom);
+        }
+    } frame{*this, map, columns, reinterpret_cast<QRgb*>(buffer.bits()),
+            buffer.bytesPerLine() / qsizetype(sizeof(QRgb)), buffer.width(), buffer.height(), sink};
+    const int bands = (frame.height + kBandLines - 1) / kBandLines;
+    if (!readers) {
+        ReadColumns(map, 0, columns);
+        for (int band = 0; band < bands; ++band) frame.Band(band);
+        return;
     }
+    readers->Share(
+        [](void* context, int part, int parts) {
+            const Frame& f = *static_cast<const Frame*>(context);
+            f.picture.ReadColumns(f.map, f.columns * part / parts, f.columns * (part + 1) / parts);
+        },
+        &frame);
+    readers->Share(
+        [](void* context, int part, int parts) {
+            const Frame& f = *static_cast<const Frame*>(context);
+            for (int band = part; band < (f.height + kBandLines - 1) / kBandLines; band += parts) f.Band(band);
+        },
+        &frame);
 }

@@ -30,13 +30,10 @@ public:
     // (or one too small) every cell stays black. Cheap enough for every frame.
     void SetSheet(const QImage& sheet, QRgb key, bool keyed = true);
 
-    // Fills the buffer with black and draws the cells of the view whose
-    // top-left cell is (left, top) and whose drawing area is width x height
-    // pixels, with the margin column and row of the view base: the cell of
-    // view column c and row r lies at x = 2 + (2 on odd map rows) + 4 (c + 1),
-    // y = 2 (r + 1). Map columns and rows wrap at mapWidth and mapHeight.
-    // Told of each band of lines once its pixels are final, top to bottom,
-    // while they are still in the cache.
+    // Told of each band of lines (top up to, not including, bottom) once
+    // its pixels are final, while they are still in the cache. A large view
+    // is drawn on several threads: Drawn is then called on them, for
+    // different bands at the same time and in no order.
     class BandSink {
     public:
         virtual void Drawn(int top, int bottom) = 0;
@@ -44,6 +41,11 @@ public:
     protected:
         ~BandSink() = default;
     };
+    // Fills the buffer with black and draws the cells of the view whose
+    // top-left cell is (left, top) and whose drawing area is width x height
+    // pixels, with the margin column and row of the view base: the cell of
+    // view column c and row r lies at x = 2 + (2 on odd map rows) + 4 (c + 1),
+    // y = 2 (r + 1). Map columns and rows wrap at mapWidth and mapHeight.
     void Draw(QImage& buffer, const CGameMap& map, int mapWidth, int mapHeight, int left, int top, int width,
               int height, BandSink* sink = nullptr);
 
@@ -84,7 +86,7 @@ private:
     // view row and the kind of each visible cell, row by row.
     std::vector<int> m_columns, m_rows;
     std::vector<std::uint8_t> m_kinds;
-    // Threads that read a share of a large view's columns, made once.
+    // Threads that draw a share of a large view, made once.
     std::unique_ptr<Readers> m_pReaders;
     bool m_bNoReaders = false;  // they could not be made
 };

@@ -119,39 +119,38 @@ void CViewGlobal::Compose(CImageCanvas& canvas) {
     Redraw();
 }
 
-void CViewGlobal::PaintInto(QImage& target, QPoint origin, const QRegion& region) {
+void CViewGlobal::PaintInto(QImage& image, QPoint origin, const QRegion& region) {
+    // Taken once here: bits() of an image is no call for several threads.
+    const Target target{reinterpret_cast<QRgb*>(image.bits()), image.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                        rect().intersected(image.rect().translated(origin)), origin};
     if (m_backBuffer.isNull()) {
-        PaintRows(target, origin, region, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        PaintRows(target, region, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         return;
     }
     PlaceFrame();
     struct Bands final : COverviewPicture::BandSink {
-        CViewGlobal& view;
-        QImage& target;
-        QPoint origin;
+        const CViewGlobal& view;
+        const Target& target;
         const QRegion& region;
         int top, height;  // of the presented part in the back buffer, and of the buffer
-        Bands(CViewGlobal& v, QImage& t, QPoint o, const QRegion& r)
-            : view(v), target(t), origin(o), region(r), top(v.PresentedRect().top()), height(v.m_backBuffer.height()) {}
+        Bands(const CViewGlobal& v, const Target& t, const QRegion& r)
+            : view(v), target(t), region(r), top(v.PresentedRect().top()), height(v.m_backBuffer.height()) {}
         void Drawn(int from, int to) override {
-            // The last band also paints the window's rows below the buffer.
-            view.PaintRows(target, origin, region, from == 0 ? std::numeric_limits<int>::min() : from - top,
+            // The first and last bands also paint the window's rows beyond the buffer.
+            view.PaintRows(target, region, from == 0 ? std::numeric_limits<int>::min() : from - top,
                            to == height ? std::numeric_limits<int>::max() : to - top);
         }
-    } bands(*this, target, origin, region);
+    } bands(*this, target, region);
     DrawMap(&bands);
 }
 
-void CViewGlobal::PaintRows(QImage& target, QPoint origin, const QRegion& region, int top, int bottom) const {
+void CViewGlobal::PaintRows(const Target& target, const QRegion& region, int top, int bottom) const {
     const QRect source = PresentedRect();
-    QRect bounds = rect().intersected(target.rect().translated(origin));
+    QRect bounds = target.rect;
     bounds.setTop(std::max(bounds.top(), top));
     bounds.setBottom(std::min(bounds.bottom(), bottom - 1));
     const QRect outline = m_rcFrame;  // as PaintRamkaBrush draws it
-    const qsizetype stride = target.bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb* const bits = reinterpret_cast<QRgb*>(target.bits());
-    // The target's pixel of the window's point (x, y).
-    auto at = [&](int x, int y) { return bits + (y - origin.y()) * stride + (x - origin.x()); };
+    auto at = [&](int x, int y) { return target.At(x, y); };
     auto fill = [&](int y, int from, int to, QRgb colour) {
         if (from < to) std::fill(at(from, y), at(to, y), colour);
     };

@@ -62,8 +62,17 @@ private:
     // needs before it tells the tactical map anything).
     void PlaceFrame();
     void DrawMap(COverviewPicture::BandSink* sink = nullptr);
-    // PaintInto for the window's rows from top up to, not including, bottom.
-    void PaintRows(QImage& target, QPoint origin, const QRegion& region, int top, int bottom) const;
+    // Where PaintInto writes: the target's pixels, as the window's points.
+    struct Target {
+        QRgb* bits;
+        qsizetype stride;
+        QRect rect;  // of the window that the target holds
+        QPoint origin;
+        QRgb* At(int x, int y) const { return bits + (y - origin.y()) * stride + (x - origin.x()); }
+    };
+    // PaintInto for the window's rows from top up to, not including, bottom;
+    // safe on several threads at once for different rows.
+    void PaintRows(const Target& target, const QRegion& region, int top, int bottom) const;
     void MoveTactic(bool post);
     // PaintInto the image this paint goes to when it takes the back buffer's
     // pixels as they are; false when a painter has to do it.
