@@ -201,7 +201,7 @@ TEST_F(OverviewPicture, EqualsThePictureDrawnRowByRow) {
         {13, 11, 12, 10, 20, 12, {37, 27}, true},  // a buffer smaller than the walk, odd on both sides
         {8, 8, 3, 5, 30, 30, {70, 9}, false},     // no key: its colour is drawn
         {6, 5, 0, 1, 0, 0, {8, 8}, true},          // an empty drawing area still walks its margins
-        {13, 11, 5, 3, 1100, 640, {1107, 647}, true},  // large enough to be read on several threads
+        {13, 11, 5, 3, 1100, 640, {1107, 647}, true},  // large enough to be drawn on several threads
     };
     std::mt19937 random(23);
     for (const Case& c : cases) {
@@ -215,7 +215,8 @@ TEST_F(OverviewPicture, EqualsThePictureDrawnRowByRow) {
         picture.Draw(drawn, map, c.mapWidth, c.mapHeight, c.left, c.top, c.width, c.height);
         const QImage expected = PaintedRowByRow(map, sheet, c.keyed, c.mapWidth, c.mapHeight, c.left, c.top,
                                                 c.width, c.height, c.buffer);
-        EXPECT_TRUE(drawn == expected) << c.mapWidth << "x" << c.mapHeight << " at " << c.left << "," << c.top;
+        EXPECT_TRUE(drawn == expected)
+            << c.mapWidth << "x" << c.mapHeight << " at " << c.left << "," << c.top;
     }
 }
 

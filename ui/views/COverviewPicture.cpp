@@ -29,29 +29,28 @@ std::uint8_t KindOf(const CGameMapCell* cell) {
     return code == COverviewPicture::kLandCode ? 1 : code == COverviewPicture::kSeaCode ? 2 : 0;
 }
 
-// A view with at least this many cells is drawn on several threads: a whole
-// world is millions of bytes of cells and pixels, more than one core moves in time.
-constexpr std::size_t kSharedCells = 64 * 1024;
-constexpr int kReaders = 3;
+// A view with at least this many cells (the overview of a 1920 x 1080 main
+// frame has 30 000) is drawn on several threads: its cells and pixels are more
+// bytes than one core moves in time.
+constexpr std::size_t kSharedCells = 16 * 1024;
+constexpr int kWorkers = 3;
 
 }  // namespace
 
 // Threads waiting for their share of a frame's work; handing it out allocates nothing.
-class COverviewPicture::Readers {
+class COverviewPicture::Workers {
 public:
     using Job = void (*)(void* context, int part, int parts);
 
-    Readers() {
-        for (int part = 1; part <= kReaders; ++part) m_threads.emplace_back([this, part] { Loop(part); });
-    }
-    ~Readers() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_bStop = true;
+    Workers() {
+        try {
+            for (int part = 1; part <= kWorkers; ++part) m_threads.emplace_back([this, part] { Loop(part); });
+        } catch (...) {
+            Stop();  // the threads made so far
+            throw;
         }
-        m_wake.notify_all();
-        for (std::thread& thread : m_threads) thread.join();
     }
+    ~Workers() { Stop(); }
     // Runs the job's part 0 here and the others on the threads; returns when all are done.
     void Share(Job job, void* context) {
         {
@@ -69,6 +68,14 @@ public:
     int Parts() const { return static_cast<int>(m_threads.size()) + 1; }
 
 private:
+    void Stop() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_bStop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads) thread.join();
+    }
     void Loop(int part) {
         std::uint64_t seen = 0;
         std::unique_lock lock(m_mutex);
@@ -128,7 +135,8 @@ void COverviewPicture::SetSheet(const QImage& sheet, QRgb key, bool keyed) {
                 }
                 Pixels& out = m_aligned[static_cast<std::size_t>((upper * 3 + a) * 2 + line)];
                 for (int x = 0; x < kTile; ++x) {
-                    const QRgb pixel = m_cells[upper][line][x] ? m_cells[upper][line][x] : m_cells[a][2 + line][x];
+                    const QRgb own = m_cells[upper][line][x];
+                    const QRgb pixel = own ? own : m_cells[a][2 + line][x];
                     out.pixel[x] = pixel ? pixel : kBlack;
                 }
             }
@@ -187,18 +195,15 @@ void COverviewPicture::DrawPair(QRgb* first, QRgb* second, int width, int pair) 
             Pixels* cells = reinterpret_cast<Pixels*>(to + start);
             if (!hasLower) {
                 for (int c = 0; c < whole; ++c)
-                    std::memcpy(cells + c, &m_aligned[static_cast<std::size_t>(upper[c] * 3 * 2 + line)], sizeof(Pixels));
+                    std::memcpy(cells + c, &Aligned(upper[c], 0, line), sizeof(Pixels));
             } else if (const std::uint8_t* lower = KindsOf(pair - 1); StartOf(pair) == StartOf(pair - 1)) {
                 for (int c = 0; c < whole; ++c)
-                    std::memcpy(cells + c, &m_aligned[static_cast<std::size_t>((upper[c] * 3 + lower[c]) * 2 + line)],
-                                sizeof(Pixels));
+                    std::memcpy(cells + c, &Aligned(upper[c], lower[c], line), sizeof(Pixels));
             } else {
                 // The row above begins half a cell to the left or to the right.
                 if (StartOf(pair) < StartOf(pair - 1)) --lower;
                 for (int c = 0; c < whole; ++c)
-                    std::memcpy(cells + c,
-                                &m_offset[static_cast<std::size_t>(((upper[c] * 3 + lower[c]) * 3 + lower[c + 1]) * 2 + line)],
-                                sizeof(Pixels));
+                    std::memcpy(cells + c, &Offset(upper[c], lower[c], lower[c + 1], line), sizeof(Pixels));
             }
             x = start + kTile * whole;
         }
@@ -227,17 +232,19 @@ void COverviewPicture::Draw(QImage& buffer, const CGameMap& map, int mapWidth, i
     for (int c = 0; c < columns; ++c) m_columns[static_cast<std::size_t>(c)] = Wrap(left - 1 + c, mapWidth);
     for (int r = 0; r < rows; ++r) {
         m_rows[static_cast<std::size_t>(r)] = Wrap(top - 1 + r, mapHeight);
-        m_kinds[static_cast<std::size_t>(r) * stride] = m_kinds[static_cast<std::size_t>(r) * stride + stride - 1] = 0;
+        std::uint8_t* kinds = m_kinds.data() + static_cast<std::size_t>(r) * stride;
+        kinds[0] = kinds[stride - 1] = 0;
     }
 
-    if (m_kinds.size() >= kSharedCells && !m_pReaders && !m_bNoReaders) {
+    if (m_kinds.size() >= kSharedCells && !m_pWorkers && !m_bNoWorkers) {
+        m_bNoWorkers = std::thread::hardware_concurrency() < 2;  // one core gains nothing by them
         try {
-            m_pReaders = std::make_unique<Readers>();
+            if (!m_bNoWorkers) m_pWorkers = std::make_unique<Workers>();
         } catch (const std::exception&) {
-            m_bNoReaders = true;  // drawn on this thread alone
+            m_bNoWorkers = true;  // drawn on this thread alone
         }
     }
-    Readers* const readers = m_kinds.size() >= kSharedCells ? m_pReaders.get() : nullptr;
+    Workers* const workers = m_kinds.size() >= kSharedCells ? m_pWorkers.get() : nullptr;
 
     // The map's cells first, then bands of lines, each pair of lines the
     // upper halves of one cell row over the lower halves of the row above,
@@ -261,21 +268,22 @@ void COverviewPicture::Draw(QImage& buffer, const CGameMap& map, int mapWidth, i
     } frame{*this, map, columns, reinterpret_cast<QRgb*>(buffer.bits()),
             buffer.bytesPerLine() / qsizetype(sizeof(QRgb)), buffer.width(), buffer.height(), sink};
     const int bands = (frame.height + kBandLines - 1) / kBandLines;
-    if (!readers) {
+    if (!workers) {
         ReadColumns(map, 0, columns);
         for (int band = 0; band < bands; ++band) frame.Band(band);
         return;
     }
-    readers->Share(
+    workers->Share(
         [](void* context, int part, int parts) {
             const Frame& f = *static_cast<const Frame*>(context);
             f.picture.ReadColumns(f.map, f.columns * part / parts, f.columns * (part + 1) / parts);
         },
         &frame);
-    readers->Share(
+    workers->Share(
         [](void* context, int part, int parts) {
             const Frame& f = *static_cast<const Frame*>(context);
-            for (int band = part; band < (f.height + kBandLines - 1) / kBandLines; band += parts) f.Band(band);
+            const int bands = (f.height + kBandLines - 1) / kBandLines;
+            for (int band = part; band < bands; band += parts) f.Band(band);
         },
         &frame);
 }

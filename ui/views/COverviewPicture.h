@@ -50,7 +50,7 @@ public:
               int height, BandSink* sink = nullptr);
 
 private:
-    class Readers;
+    class Workers;
 
     // Four pixels of a line.
     struct Pixels {
@@ -65,6 +65,12 @@ private:
     }
     // The kinds of the view columns from up to, not including, to.
     void ReadColumns(const CGameMap& map, int from, int to);
+    const Pixels& Aligned(int upper, int lower, int line) const {
+        return m_aligned[static_cast<std::size_t>((upper * 3 + lower) * 2 + line)];
+    }
+    const Pixels& Offset(int upper, int left, int right, int line) const {
+        return m_offset[static_cast<std::size_t>(((upper * 3 + left) * 3 + right) * 2 + line)];
+    }
     // The pixel of a view row's cells at x on a line of the cell (0 to 3); 0 where none is drawn.
     QRgb CellPixel(int row, int x, int line) const;
     // The pixel at x of a line (0 or 1) of a pair of lines: the upper half of
@@ -87,6 +93,6 @@ private:
     std::vector<int> m_columns, m_rows;
     std::vector<std::uint8_t> m_kinds;
     // Threads that draw a share of a large view, made once.
-    std::unique_ptr<Readers> m_pReaders;
-    bool m_bNoReaders = false;  // they could not be made
+    std::unique_ptr<Workers> m_pWorkers;
+    bool m_bNoWorkers = false;  // they could not be made
 };

@@ -33,7 +33,8 @@ void CopyOut(const QRgb* from, const QRgb* end, QRgb* to) {
 #if defined(__SSE2__)
     for (; from < end && reinterpret_cast<std::uintptr_t>(to) % 16 != 0; ++from, ++to) *to = *from;
     for (; end - from >= 4; from += 4, to += 4)
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
 #endif
     std::copy(from, end, to);
 }
@@ -175,7 +176,8 @@ void CViewGlobal::PaintRows(const Target& target, const QRegion& region, int top
         const QRect frame = outline.intersected(area);
         if (frame.isEmpty()) continue;
         for (int y : {outline.top(), outline.bottom()})
-            if (y >= frame.top() && y <= frame.bottom()) fill(y, frame.left(), frame.right() + 1, 0xFFFFFFFFu);
+            if (y >= frame.top() && y <= frame.bottom())
+                fill(y, frame.left(), frame.right() + 1, 0xFFFFFFFFu);
         for (int x : {outline.left(), outline.right()})
             if (x >= frame.left() && x <= frame.right())
                 for (int y = frame.top(); y <= frame.bottom(); ++y) *at(x, y) = 0xFFFFFFFFu;
