@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -391,6 +392,14 @@ TEST_F(ViewGlobal, ThePaintShowsWhatAPainterWouldDrawWhereverItGoes) {
         view.render(&other);
         EXPECT_TRUE(other.convertToFormat(QImage::Format_RGB32) == painted) << name;
     }
+    // On the screen, through the window's backing store.
+    view.resize(300, 200);
+    view.show();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    view.repaint();
+    const QPoint corner = view.mapToGlobal(QPoint(0, 0));
+    const QImage shown = view.screen()->grabWindow(0, corner.x(), corner.y(), 300, 200).toImage();
+    EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) == PaintedByPainter(view));
 }
 
 // The overview of the demo world, rendered offscreen: the whole 64 x 128
