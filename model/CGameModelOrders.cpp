@@ -522,6 +522,8 @@ CGameArmy* CGameModel::RemoveCity(CGameCity* city) {
     // The city stays on its cell as a ruin without owner.
     const std::string ruinId = RuinId(m_MapCity, city->m_strId);
     if (m_MapCity.Rekey(city->m_strId, ruinId)) city->m_strId = ruinId;
+    // The cell's city has no owner now.
+    if (CListMapObject* list = m_GameMap.GetListObject(city->m_nX, city->m_nY)) list->Resummarize();
     return army;
 }
 

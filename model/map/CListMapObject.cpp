@@ -37,10 +37,12 @@ CGameObject* FindFirst(const CListMapObject::Objects& objects, Pred pred) {
 
 void CListMapObject::AddHead(CGameObject* object) {
     m_Objects.insert(m_Objects.begin(), object);
+    Resummarize();
 }
 
 void CListMapObject::AddTail(CGameObject* object) {
     m_Objects.push_back(object);
+    Resummarize();
 }
 
 CGameObject* CListMapObject::FindObject(const CGameObject* object) const {
@@ -134,8 +136,14 @@ bool CListMapObject::HasSeveralObjects() const {
 void CListMapObject::RemoveObject(const CGameObject* object) {
     auto found = std::find(m_Objects.rbegin(), m_Objects.rend(), object);
     if (found != m_Objects.rend()) m_Objects.erase(std::next(found).base());
+    Resummarize();
 }
 
 void CListMapObject::RemoveAllButBattles() {
     std::erase_if(m_Objects, [](const CGameObject* o) { return o->m_nKind != KIND_BATTLE; });
+    Resummarize();
+}
+
+void CListMapObject::Resummarize() {
+    m_Summary = {GetOwnedCity(), GetCityOrRoad() != nullptr, HasSeveralObjects()};
 }

@@ -3,6 +3,10 @@
 // map cell, or a list of groups handed to a dialog. The head is the most
 // recently added object; searches start there unless said otherwise.
 // Battles and path marks stand on cells without counting as occupants.
+// What the map's drawing asks of every cell in every frame is kept in a
+// summary, made again by each change of the list; a change of an object on
+// the list that alters the answers (a city losing its owner) calls
+// Resummarize.
 
 #include <cstddef>
 #include <string>
@@ -31,7 +35,10 @@ public:
 
     void AddHead(CGameObject* object);
     void AddTail(CGameObject* object);
-    void RemoveAll() { m_Objects.clear(); }
+    void RemoveAll() {
+        m_Objects.clear();
+        Resummarize();
+    }
     std::size_t GetCount() const { return m_Objects.size(); }
     bool IsEmpty() const { return m_Objects.empty(); }
     CGameObject* GetHead() const { return m_Objects.empty() ? nullptr : m_Objects.front(); }
@@ -59,10 +66,21 @@ public:
     int CountNonMarks() const;
     bool HasSeveralObjects() const;
 
+    // The answers of GetOwnedCity, GetCityOrRoad and HasSeveralObjects as of the last change.
+    struct Summary {
+        CGameCity* ownedCity = nullptr;
+        bool cityOrRoad = false;
+        bool several = false;
+        bool operator==(const Summary&) const = default;
+    };
+    const Summary& GetSummary() const { return m_Summary; }
+    void Resummarize();
+
     // Removes one occurrence, searching from the tail (the earliest added goes first).
     void RemoveObject(const CGameObject* object);
     void RemoveAllButBattles();
 
 private:
     Objects m_Objects;  // head first
+    Summary m_Summary;
 };

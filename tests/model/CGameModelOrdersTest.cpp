@@ -12,6 +12,7 @@
 
 #include "CityFixture.h"
 #include "FakeHost.h"
+#include "MapSummaries.h"
 #include "TempDir.h"
 #include "WorldBuilder.h"
 #include "model/objects/CGameArmy.h"
@@ -674,6 +675,7 @@ TEST_F(RemoveCityTest, PeopleMoneyFoodAndStockLeaveInOneArmyAndARuinStays) {
     EXPECT_EQ(model.GetCity("abc7"), nullptr);
     EXPECT_EQ(model.GetMapCityWithoutOwner(5, 5), ostia);
     EXPECT_EQ(model.GetMapCity(5, 5), nullptr);
+    EXPECT_TRUE(CellsSummarizedAmiss(model.m_GameMap).empty());
     EXPECT_EQ(ostia->m_nPopulation, 0);
     EXPECT_EQ(ostia->GetFreePeople(), 0);
     EXPECT_EQ(ostia->m_nMoney, 0);

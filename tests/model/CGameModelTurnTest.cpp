@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MapSummaries.h"
 #include "MoveWorld.h"
 #include "OrderFileBuilder.h"
 #include "model/objects/CGameArmy.h"
@@ -57,10 +58,12 @@ TEST_F(GameModelTurn, MoveByRoutesMovesTheGroupsOnRoutesAndDropsWhatIsNoLongerTh
     world.armies[2].route = 8;  // abcg3: a route that is missing
     world.fleets[0].route = 8;  // abcf1: likewise
     Open(world);
+    EXPECT_TRUE(CellsSummarizedAmiss(model->m_GameMap).empty()) << "as the turn was read";
     CGameCity* city = model->GetCity("abc1");
     const std::int32_t stone = city->GetResourceQuantity("xa1");
 
     model->MoveByRoutes();
+    EXPECT_TRUE(CellsSummarizedAmiss(model->m_GameMap).empty()) << "after the moves";
 
     std::vector<std::string> moves;
     for (const FakeHost::RouteMove& m : host.RouteMoves())

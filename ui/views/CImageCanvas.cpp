@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <algorithm>
-#include <mutex>
 
 #include "ui/QtText.h"
 #include "ui/pictures/CBitBuffer.h"
@@ -58,7 +57,7 @@ void CImageCanvas::SetFont(const QFont& font) {
     m_texts.clear();
     m_nTexts = 0;
     m_widths.clear();
-    m_nWidest.store(0, std::memory_order_relaxed);
+    m_nWidest = 0;
     if (m_painter.isActive()) m_painter.setFont(m_font);
 }
 
@@ -89,35 +88,29 @@ void CImageCanvas::Fill(const CanvasRect& rect, std::uint32_t colour) {
 }
 
 const QImage& CImageCanvas::TextPicture(const std::string& text, std::uint32_t colour) {
-    if (m_pTextOwner) return m_pTextOwner->SharedTextPicture(text, colour);
-    return MakeTextPicture(text, colour, true);
-}
-
-const QImage& CImageCanvas::SharedTextPicture(const std::string& text, std::uint32_t colour) {
-    {
-        const std::shared_lock lock(m_textMutex);
-        const auto ofColour = m_texts.find(colour);
-        if (ofColour != m_texts.end()) {
+    if (m_pTextOwner) {
+        const auto& texts = m_pTextOwner->m_texts;
+        const auto ofColour = texts.find(colour);
+        if (ofColour != texts.end()) {
             const auto found = ofColour->second.find(text);
             if (found != ofColour->second.end()) return found->second;
         }
     }
-    const std::unique_lock lock(m_textMutex);
-    return MakeTextPicture(text, colour, false);
+    return MakeTextPicture(text, colour);
 }
 
-const QImage& CImageCanvas::MakeTextPicture(const std::string& text, std::uint32_t colour, bool alone) {
+const QImage& CImageCanvas::MakeTextPicture(const std::string& text, std::uint32_t colour) {
     auto& ofColour = m_texts[colour];
     auto found = ofColour.find(text);
     if (found != ofColour.end()) return found->second;
-    if (alone && m_nTexts >= kMaxTexts) {
+    if (!m_pTextOwner && m_nTexts >= kMaxTexts) {
         m_texts.clear();
         m_nTexts = 0;
-        return MakeTextPicture(text, colour, alone);
+        return MakeTextPicture(text, colour);
     }
     const QString string = ToQString(text);
     const QFontMetrics metrics(m_font);
-    QImage picture(Width(text, alone), m_nTextHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(Width(text), m_nTextHeight, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setFont(m_font);
@@ -128,35 +121,45 @@ const QImage& CImageCanvas::MakeTextPicture(const std::string& text, std::uint32
     return ofColour.emplace(text, std::move(picture)).first->second;
 }
 
-int CImageCanvas::Width(const std::string& text, bool alone) {
+int CImageCanvas::Width(const std::string& text) {
+    if (m_pTextOwner) {
+        const auto found = m_pTextOwner->m_widths.find(text);
+        if (found != m_pTextOwner->m_widths.end()) return found->second;
+    }
     auto found = m_widths.find(text);
     if (found == m_widths.end()) {
-        if (alone && m_widths.size() >= kMaxTexts) m_widths.clear();
+        if (!m_pTextOwner && m_widths.size() >= kMaxTexts) m_widths.clear();
         const int width = std::max(1, QFontMetrics(m_font).horizontalAdvance(ToQString(text)));
         found = m_widths.emplace(text, width).first;
-        if (width > m_nWidest.load(std::memory_order_relaxed)) m_nWidest.store(width, std::memory_order_relaxed);
+        m_nWidest = std::max(m_nWidest, width);
     }
     return found->second;
 }
 
-int CImageCanvas::SharedWidth(const std::string& text) {
-    {
-        const std::shared_lock lock(m_textMutex);
-        const auto found = m_widths.find(text);
-        if (found != m_widths.end()) return found->second;
+void CImageCanvas::AdoptCachesOf(CImageCanvas& other) {
+    m_blitter.AdoptCellsOf(other.m_blitter);
+    if (&other == this) return;
+    // Nodes change hands whole; one the owner made meanwhile as well is dropped.
+    while (!other.m_texts.empty()) {
+        auto ofColour = other.m_texts.extract(other.m_texts.begin());
+        auto& mine = m_texts[ofColour.key()];
+        while (!ofColour.mapped().empty())
+            if (mine.insert(ofColour.mapped().extract(ofColour.mapped().begin())).inserted) ++m_nTexts;
     }
-    const std::unique_lock lock(m_textMutex);
-    return Width(text, false);
+    other.m_nTexts = 0;
+    while (!other.m_widths.empty()) m_widths.insert(other.m_widths.extract(other.m_widths.begin()));
+    m_nWidest = std::max(m_nWidest, other.m_nWidest);
+    other.m_nWidest = 0;
 }
 
 bool CImageCanvas::MeasureText(const std::string& text, int* width, int* height) {
     if (height) *height = m_nTextHeight;
-    if (width) *width = m_pTextOwner ? m_pTextOwner->SharedWidth(text) : Width(text, true);
+    if (width) *width = Width(text);
     return true;
 }
 
 bool CImageCanvas::WidestText(int* width) {
-    *width = (m_pTextOwner ? m_pTextOwner : this)->m_nWidest.load(std::memory_order_relaxed);
+    *width = std::max(m_nWidest, m_pTextOwner ? m_pTextOwner->m_nWidest : 0);
     return true;
 }
 

@@ -7,8 +7,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <atomic>
-#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 
@@ -41,12 +39,16 @@ public:
     bool WidestText(int* width) override;
     // Texts laid out and cells scaled once for several canvases of the same
     // font that draw parts of one frame on several threads: this one draws
-    // with the text pictures and the cells of the owner (null: its own). The
-    // owner forgets them only while it draws alone.
+    // with the text pictures and the cells of the owner (null: its own),
+    // read without a lock since the owner is left alone meanwhile; what the
+    // owner lacks is made here, and the owner takes it over once the threads
+    // are done (AdoptCachesOf).
     void ShareCachesOf(CImageCanvas* owner) {
         m_pTextOwner = owner == this ? nullptr : owner;
         m_blitter.ShareCellsOf(m_pTextOwner ? &m_pTextOwner->m_blitter : nullptr);
     }
+    // While no other thread draws.
+    void AdoptCachesOf(CImageCanvas& other);
 
     // A keyed picture (key pixels transparent) onto the target.
     void DrawKeyed(const QImage& keyed, const CanvasRect& src, const CanvasRect& dst);
@@ -56,12 +58,9 @@ public:
 
 private:
     const QImage& TextPicture(const std::string& text, std::uint32_t colour);
-    // With the owner's texts to itself; alone, it may start its caches again.
-    const QImage& MakeTextPicture(const std::string& text, std::uint32_t colour, bool alone);
-    int Width(const std::string& text, bool alone);
-    // A text of the owner's, for a canvas that shares them.
-    const QImage& SharedTextPicture(const std::string& text, std::uint32_t colour);
-    int SharedWidth(const std::string& text);
+    // Alone (sharing no owner's caches), it may start its caches again.
+    const QImage& MakeTextPicture(const std::string& text, std::uint32_t colour);
+    int Width(const std::string& text);
     // The painter on the target, with the clip; null outside a frame.
     QPainter* Painter();
 
@@ -75,7 +74,6 @@ private:
     std::unordered_map<std::uint32_t, std::unordered_map<std::string, QImage>> m_texts;
     std::size_t m_nTexts = 0;
     std::unordered_map<std::string, int> m_widths;
-    std::atomic<int> m_nWidest{0};  // since the font was set
+    int m_nWidest = 0;  // since the font was set
     CImageCanvas* m_pTextOwner = nullptr;
-    std::shared_mutex m_textMutex;  // of the owner's texts while they are shared
 };

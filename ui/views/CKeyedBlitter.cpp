@@ -1,7 +1,6 @@
 #include "ui/views/CKeyedBlitter.h"
 
 #include <algorithm>
-#include <mutex>
 #include <cstring>
 #include <functional>
 
@@ -10,18 +9,6 @@ namespace {
 constexpr std::size_t kMaxCells = 16384;
 // Larger scaled cells are mapped pixel by pixel at each blit instead of kept.
 constexpr long long kMaxScaledPixels = 1 << 16;
-
-// Runs are short (a tile's row is a few dozen pixels): copied inline in fixed
-// blocks, which the compiler turns into vector moves, instead of a call per run.
-inline void CopyRun(QRgb* out, const QRgb* in, int n) {
-    int i = 0;
-    for (; i + 8 <= n; i += 8) std::memcpy(out + i, in + i, 8 * sizeof(QRgb));
-    if (i + 4 <= n) {
-        std::memcpy(out + i, in + i, 4 * sizeof(QRgb));
-        i += 4;
-    }
-    for (; i < n; ++i) out[i] = in[i];
-}
 }  // namespace
 
 std::size_t CKeyedBlitter::CellHash::operator()(const CellKey& key) const {
@@ -62,20 +49,25 @@ const CKeyedBlitter::Runs& CKeyedBlitter::RunsOf(const QImage& picture, const Ca
                                                  int height) {
     const CellKey key{picture.cacheKey(), src, width, height};
     if (m_pLastRuns && key == m_lastKey) return *m_pLastRuns;
-    const Runs& runs = m_pOwner ? m_pOwner->SharedRuns(key, picture) : MakeRuns(key, picture, true);
+    const Runs* runs = nullptr;
+    if (m_pOwner) {
+        const auto found = m_pOwner->m_runs.find(key);
+        if (found != m_pOwner->m_runs.end()) runs = &found->second;
+    }
+    if (!runs) runs = &MakeRuns(key, picture, !m_pOwner);
     m_lastKey = key;
-    m_pLastRuns = &runs;
-    return runs;
+    m_pLastRuns = runs;
+    return *runs;
 }
 
-const CKeyedBlitter::Runs& CKeyedBlitter::SharedRuns(const CellKey& key, const QImage& picture) {
-    {
-        const std::shared_lock lock(m_mutex);
-        const auto found = m_runs.find(key);
-        if (found != m_runs.end()) return found->second;
+void CKeyedBlitter::AdoptCellsOf(CKeyedBlitter& other) {
+    other.m_pLastRuns = nullptr;
+    if (&other == this) return;
+    // Nodes change hands whole: nothing is copied or allocated.
+    while (!other.m_runs.empty()) {
+        auto node = other.m_runs.extract(other.m_runs.begin());
+        if (m_runs.size() < kMaxCells) m_runs.insert(std::move(node));
     }
-    const std::unique_lock lock(m_mutex);
-    return MakeRuns(key, picture, false);
 }
 
 const CKeyedBlitter::Runs& CKeyedBlitter::MakeRuns(const CellKey& key, const QImage& picture, bool alone) {
@@ -152,18 +144,25 @@ const CKeyedBlitter::Columns& CKeyedBlitter::ColumnsOf(int sw, int dw) {
 
 void CKeyedBlitter::BlitRuns(const Runs& runs, const uchar* bits, qsizetype bytesPerLine, int top, int left,
                              const CanvasRect& dst, int x0, int x1, int y0, int y1) {
-    for (int y = y0; y < y1; ++y) {
-        const auto row = static_cast<std::size_t>(y - dst.top);
-        const std::uint32_t first = runs.rowStart[row];
-        const std::uint32_t end = runs.rowStart[row + 1];
+    const std::uint32_t* rowStart = runs.rowStart.data() + (y0 - dst.top);
+    const Run* all = runs.runs.data();
+    // Most cells lie wholly inside the clip's columns: their runs are copied as they stand.
+    const bool whole = x0 == dst.left && x1 == dst.right;
+    for (int y = y0; y < y1; ++y, ++rowStart) {
+        const std::uint32_t first = rowStart[0], end = rowStart[1];
         if (first == end) continue;
         // Runs lie on the pixels, so a row is read only where it exists.
-        const auto* line = reinterpret_cast<const QRgb*>(bits + bytesPerLine * (top + static_cast<int>(row)));
-        auto* out = reinterpret_cast<QRgb*>(m_pBits + m_nStride * y);
+        const auto* line = reinterpret_cast<const QRgb*>(bits + bytesPerLine * (top + y - dst.top)) + left;
+        auto* out = reinterpret_cast<QRgb*>(m_pBits + m_nStride * y) + dst.left;
+        if (whole) {
+            for (std::uint32_t i = first; i < end; ++i)
+                std::memcpy(out + all[i].x, line + all[i].x, sizeof(QRgb) * all[i].length);
+            continue;
+        }
         for (std::uint32_t i = first; i < end; ++i) {
-            const Run run = runs.runs[i];
-            const int from = std::max(dst.left + run.x, x0), to = std::min(dst.left + run.x + run.length, x1);
-            if (from < to) CopyRun(out + from, line + (left + from - dst.left), to - from);
+            const int from = std::max(static_cast<int>(all[i].x), x0 - dst.left);
+            const int to = std::min(all[i].x + all[i].length, x1 - dst.left);
+            if (from < to) std::memcpy(out + from, line + from, sizeof(QRgb) * static_cast<std::size_t>(to - from));
         }
     }
 }
@@ -206,7 +205,9 @@ void CKeyedBlitter::Blit(const QImage& picture, const CanvasRect& src, const Can
             const int a = run.x, b = run.x + run.length;
             if (sameWidth) {
                 const int from = std::max(dst.left + a, x0), to = std::min(dst.left + b, x1);
-                if (from < to) CopyRun(out + from, line + (src.left + from - dst.left), to - from);
+                if (from < to)
+                    std::memcpy(out + from, line + (src.left + from - dst.left),
+                                sizeof(QRgb) * static_cast<std::size_t>(to - from));
                 continue;
             }
             const int from = std::max(dst.left + columns->firstColumn[static_cast<std::size_t>(a)], x0);

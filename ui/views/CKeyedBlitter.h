@@ -7,12 +7,13 @@
 // would be most of a frame of thousands of small tiles. A cell drawn at
 // another size is scaled once for that size into rows of its own, so a
 // scaled blit copies runs as well. Blitters drawing on several threads can
-// share the cells of one of them, their owner, which forgets cells only
-// while it draws alone.
+// read the cells of one of them, their owner, without a lock: the owner is
+// left alone while they draw, a cell it lacks is made in the drawing
+// blitter's own cells, and the owner takes those over once the threads are
+// done (AdoptCellsOf), so the next frame finds them all with the owner.
 
 #include <QImage>
 #include <cstdint>
-#include <shared_mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     // Scaled cells made once per size (the default), or every pixel mapped at each blit.
     void SetPrescale(bool on) { m_bPrescale = on; }
     void ShareCellsOf(CKeyedBlitter* owner) { m_pOwner = owner == this ? nullptr : owner; }
+    // Takes over the cells another blitter made for want of them here; while no other thread draws.
+    void AdoptCellsOf(CKeyedBlitter& other);
 
 private:
     struct Run {
@@ -60,7 +63,6 @@ private:
     };
     const Runs& RunsOf(const QImage& picture, const CanvasRect& src, int width = 0, int height = 0);
     const Runs& MakeRuns(const CellKey& key, const QImage& picture, bool alone);
-    const Runs& SharedRuns(const CellKey& key, const QImage& picture);
     const Columns& ColumnsOf(int sw, int dw);
     // Rows of pixels at (top, left) of bits, with their opaque runs, onto dst within the clipped columns and rows.
     void BlitRuns(const Runs& runs, const uchar* bits, qsizetype bytesPerLine, int top, int left,
@@ -73,7 +75,6 @@ private:
     std::vector<Columns> m_columns;
     bool m_bPrescale = true;
     CKeyedBlitter* m_pOwner = nullptr;
-    std::shared_mutex m_mutex;  // of the owner's cells while they are shared
     std::uint8_t* m_pBits = nullptr;
     qsizetype m_nStride = 0;
     int m_nWidth = 0, m_nHeight = 0;

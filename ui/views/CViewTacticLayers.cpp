@@ -91,7 +91,7 @@ CViewTacticLayers::WalkCell CViewTacticLayers::MakeCell(int column, int row) con
     if (!cell) return {x, y, at.x, at.y, nullptr, nullptr, nullptr, nullptr, false};
     const CListMapObject* fixed = cell->m_pListObject.get();
     return {x,     y, at.x, at.y, cell->GetPoint(), fixed, cell->m_pListMoveObject.get(),
-            fixed ? fixed->GetOwnedCity() : nullptr, fixed && fixed->GetCityOrRoad()};
+            fixed ? fixed->GetSummary().ownedCity : nullptr, fixed && fixed->GetSummary().cityOrRoad};
 }
 
 void CViewTacticLayers::RowReach(int* above, int* below) const {
@@ -274,7 +274,7 @@ void CViewTacticLayers::RiversAndRoads(const WalkCell& cell) {
             short x = cell.x, y = cell.y;
             kSteps[i](&x, &y);
             const CListMapObject* next = m_pMap->GetListObject(x, y);
-            if (next && next->GetCityOrRoad()) Piece(kPieceX[i], 36, cell.px, cell.py);
+            if (next && next->GetSummary().cityOrRoad) Piece(kPieceX[i], 36, cell.px, cell.py);
         }
         Piece(288, 36, cell.px, cell.py);
     }
@@ -376,7 +376,7 @@ void CViewTacticLayers::DrawGroups() {
 void CViewTacticLayers::Group(const WalkCell& cell) {
     const CViewTacticState& s = *m_pState;
     const CListMapObject& list = *cell.moving;
-    const bool several = list.HasSeveralObjects();
+    const bool several = list.GetSummary().several;
     if (several) Sprite(m_sheets.sys4, 288, 0, cell.px, cell.py - 6);
     const CGameObject* first = list.GetFirstObject();
     const bool blinking = s.m_bPointMode && s.m_bBlinkOn && first == s.m_pSelected;
@@ -519,13 +519,13 @@ const std::string* CViewTacticLayers::ShownLabel(const WalkCell& cell) const {
     if (first->m_nKind == KIND_ARMY) {
         const auto* army = static_cast<const CGameArmy*>(first);
         if (army->m_nBannerColour != kOwnColour) return nullptr;
-        if (!list.HasSeveralObjects() && !ArmyShown(army)) return nullptr;
+        if (!list.GetSummary().several && !ArmyShown(army)) return nullptr;
         return &army->m_strLabel;
     }
     if (first->m_nKind == KIND_FLEET) {
         const auto* fleet = static_cast<const CGameFleet*>(first);
         if (fleet->m_nBannerColour != kOwnColour) return nullptr;
-        if (!list.HasSeveralObjects() && !s.m_bShowFleets) return nullptr;
+        if (!list.GetSummary().several && !s.m_bShowFleets) return nullptr;
         return &fleet->m_strLabel;
     }
     return nullptr;

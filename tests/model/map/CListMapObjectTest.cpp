@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "model/objects/CGameBuilding.h"
 #include "model/objects/CGameCity.h"
@@ -114,6 +116,49 @@ TEST(ListMapObjectTest, RemovalStartsAtTheTail) {
     ASSERT_EQ(cell.GetCount(), 2u);
     EXPECT_EQ(cell.CountNonMarks(), 2);
     EXPECT_EQ(cell.CountObjects(), 0);
+}
+
+// The summary answers as a walk of the list does after every kind of change.
+TEST(ListMapObjectTest, SummaryAnswersAsTheListAfterEveryChange) {
+    CGameObject battle(KIND_BATTLE), army(KIND_ARMY), fleet(KIND_FLEET);
+    CGamePathMark mark;
+    CGameCity owned = City("abc01"), ruin = City("***07");
+    CGameBuilding road = Building("abc5", "r3", true), unbuilt = Building("abc6", "r2", false);
+    using Change = std::function<void(CListMapObject&)>;
+    struct Case {
+        const char* what;
+        std::vector<Change> changes;
+    };
+    const auto head = [](CGameObject* o) { return Change([o](CListMapObject& l) { l.AddHead(o); }); };
+    const auto tail = [](CGameObject* o) { return Change([o](CListMapObject& l) { l.AddTail(o); }); };
+    const auto remove = [](CGameObject* o) { return Change([o](CListMapObject& l) { l.RemoveObject(o); }); };
+    const Change allButBattles = [](CListMapObject& l) { l.RemoveAllButBattles(); };
+    const Change all = [](CListMapObject& l) { l.RemoveAll(); };
+    const Case cases[] = {
+        {"armies come and go", {head(&army), head(&fleet), head(&battle), remove(&fleet), tail(&fleet)}},
+        {"marks and battles are no occupants", {head(&mark), head(&army), head(&battle), head(&mark)}},
+        {"cities of both kinds", {head(&ruin), head(&owned), remove(&owned), tail(&owned), remove(&ruin)}},
+        {"roads finished or not", {head(&unbuilt), tail(&road), remove(&road), head(&road), remove(&unbuilt)}},
+        {"cleared but for battles", {head(&army), head(&battle), head(&fleet), allButBattles, head(&army)}},
+        {"cleared", {head(&owned), head(&road), head(&army), all, head(&unbuilt)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CListMapObject list;
+        for (std::size_t i = 0; i < c.changes.size(); ++i) {
+            c.changes[i](list);
+            const CListMapObject::Summary walked{list.GetOwnedCity(), list.GetCityOrRoad() != nullptr,
+                                                 list.HasSeveralObjects()};
+            EXPECT_EQ(list.GetSummary(), walked) << "after change " << i;
+        }
+    }
+    // A city that loses its owner while on the list is told again.
+    CGameCity lost = City("abc02");
+    CListMapObject cell = ListOf({&lost});
+    lost.m_strId = "***02";
+    cell.Resummarize();
+    EXPECT_EQ(cell.GetSummary().ownedCity, nullptr);
+    EXPECT_TRUE(cell.GetSummary().cityOrRoad);
 }
 
 }  // namespace
