@@ -115,6 +115,8 @@ TEST_F(TacticScroll, EveryScrollEqualsAFullRecompose) {
          }},
         {"while blinking", [&] { ScrollBy(-1, 2); }},
         {"blink over", [&] { s.m_bBlinkOn = 0, ScrollBy(0, -1); }},
+        {"blink on, the view standing after a scroll", [&] { s.m_bBlinkOn = 1; }},
+        {"the cursor moved, the view standing", [&] { view.Geometry().SetCurrentCell(6, 11); }},
         {"mineral mode", [&] { s.m_bPointMode = 0, s.m_pSelected = nullptr, s.m_bMineralMode = 1; }},
         {"in the mineral mode", [&] { ScrollBy(1, -1); }},
         {"city-site mode", [&] { s.m_bMineralMode = 0, s.m_bCiteZoneMode = 1; }},

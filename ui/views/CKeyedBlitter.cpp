@@ -28,7 +28,7 @@ void CKeyedBlitter::SetTarget(QImage* target) {
     m_pBits = target->bits();
     m_nStride = target->bytesPerLine();
     // A shared cell may have been forgotten by its owner since the last frame.
-    if (m_pOwner) m_pLastRuns = nullptr;
+    if (m_pOwner) ForgetRecent();
     m_nWidth = target->width();
     m_nHeight = target->height();
     SetClip(nullptr);
@@ -48,20 +48,28 @@ void CKeyedBlitter::SetClip(const CanvasRect* clip) {
 const CKeyedBlitter::Runs& CKeyedBlitter::RunsOf(const QImage& picture, const CanvasRect& src, int width,
                                                  int height) {
     const CellKey key{picture.cacheKey(), src, width, height};
-    if (m_pLastRuns && key == m_lastKey) return *m_pLastRuns;
+    std::size_t h = CellHash()(key);
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9u;
+    Recent& recent = m_recent[(h >> 40) % kRecent];
+    if (recent.runs && recent.key == key) return *recent.runs;
     const Runs* runs = nullptr;
     if (m_pOwner) {
         const auto found = m_pOwner->m_runs.find(key);
         if (found != m_pOwner->m_runs.end()) runs = &found->second;
     }
     if (!runs) runs = &MakeRuns(key, picture, !m_pOwner);
-    m_lastKey = key;
-    m_pLastRuns = runs;
+    recent.key = key;
+    recent.runs = runs;
     return *runs;
 }
 
+void CKeyedBlitter::ForgetRecent() {
+    for (Recent& recent : m_recent) recent.runs = nullptr;
+}
+
 void CKeyedBlitter::AdoptCellsOf(CKeyedBlitter& other) {
-    other.m_pLastRuns = nullptr;
+    other.ForgetRecent();
     if (&other == this) return;
     // Nodes change hands whole: nothing is copied or allocated.
     while (!other.m_runs.empty()) {
@@ -75,7 +83,7 @@ const CKeyedBlitter::Runs& CKeyedBlitter::MakeRuns(const CellKey& key, const QIm
     if (found != m_runs.end()) return found->second;
     if (alone && m_runs.size() >= kMaxCells) {
         m_runs.clear();
-        m_pLastRuns = nullptr;
+        ForgetRecent();
     }
     Runs& runs = m_runs.emplace(key, Runs{}).first->second;
     const CanvasRect& src = key.src;

@@ -69,9 +69,15 @@ private:
                   const CanvasRect& dst, int x0, int x1, int y0, int y1);
 
     std::unordered_map<CellKey, Runs, CellHash> m_runs;
-    // The cell blitted last: terrain and roads come in long series of the same cell.
-    CellKey m_lastKey;
-    const Runs* m_pLastRuns = nullptr;
+    // The cells blitted lately, each in the slot its hash picks: a frame
+    // draws a few dozen cells over and over, found here without a search.
+    struct Recent {
+        CellKey key;
+        const Runs* runs = nullptr;
+    };
+    static constexpr std::size_t kRecent = 64;
+    Recent m_recent[kRecent];
+    void ForgetRecent();
     std::vector<Columns> m_columns;
     bool m_bPrescale = true;
     CKeyedBlitter* m_pOwner = nullptr;

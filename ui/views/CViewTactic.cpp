@@ -209,9 +209,13 @@ void CViewTactic::ComposeSteady(CImageCanvas& canvas) {
         const QRect part = QRect(rect.left, rect.top, rect.Width(), rect.Height()).intersected(shown);
         if (part.isEmpty()) continue;
         const CanvasRect clip{part.left(), part.top(), part.right() + 1, part.bottom() + 1};
-        CopyStatic(part);
+        if (!m_bKeptLags) CopyStatic(part);
         canvas.SetClip(&clip);
         m_layers.WalkBand(clip.top, clip.bottom);
+        if (m_bKeptLags) {
+            FillBlack(part);
+            m_layers.DrawStatic();
+        }
         m_layers.DrawDynamic();
     }
     canvas.SetClip(nullptr);
@@ -291,6 +295,7 @@ bool CViewTactic::ComposeFull(CImageCanvas& canvas) {
         if (m_static.isNull()) return false;
     }
     m_bands.ComposeAll(BandFrame(*m_key.model, GetSheets()));
+    m_bKeptLags = false;
     return true;
 }
 
@@ -320,7 +325,10 @@ bool CViewTactic::ComposeScroll(CImageCanvas& canvas, const CViewTacticFrameKey&
     const QRect shown = PresentedRect();
     // Past a quarter of the view moved, composing what changed costs about what composing all does.
     if (4 * std::abs(px) >= shown.width() || 4 * std::abs(py) >= shown.height()) return false;
-    const CViewTacticBands::Frame frame = BandFrame(*key.model, GetSheets());
+    CViewTacticBands::Frame frame = BandFrame(*key.model, GetSheets());
+    // Moving the kept picture too would cost as much as moving the back buffer.
+    frame.kept = nullptr;
+    m_bKeptLags = true;
     m_bands.Shift(frame, px, py);
 
     m_dirty.Clear();
@@ -347,6 +355,14 @@ void CViewTactic::CopyStatic(const QRect& rect) {
     const std::size_t left = static_cast<std::size_t>(part.left()) * 4;
     for (int y = part.top(); y <= part.bottom(); ++y)
         std::memcpy(m_backBuffer.scanLine(y) + left, m_static.constScanLine(y) + left, bytes);
+}
+
+void CViewTactic::FillBlack(const QRect& rect) {
+    const QRect part = rect.intersected(m_backBuffer.rect());
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(m_backBuffer.scanLine(y)) + part.left();
+        std::fill(line, line + part.width(), qRgb(0, 0, 0));
+    }
 }
 
 void CViewTactic::DrawOverlay(int /*x*/, int /*y*/) {

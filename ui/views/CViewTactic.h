@@ -8,6 +8,10 @@
 // and over them the overlay, the groups and the texts, clipped. A scroll
 // moves both pictures and composes only where cells came into the walk or
 // left it; anything else recomposes both, band by band on several threads.
+// A scroll moves only the back buffer and draws the kept layers of what it
+// composes straight into it: the kept picture lags behind until the next
+// full recompose, and meanwhile a frame draws the kept layers where it
+// redraws instead of copying them.
 // Every change of what the map shows goes through InvalidateTactic.
 
 #include <QFont>
@@ -153,6 +157,8 @@ private:
     bool ComposeScroll(CImageCanvas& canvas, const CViewTacticFrameKey& key);
     CViewTacticBands::Frame BandFrame(const CGameModel& model, const CViewTacticSheets& sheets);
     void CopyStatic(const QRect& rect);
+    // What the kept layers draw on: black.
+    void FillBlack(const QRect& rect);
     // Redraws the last frame's and this frame's footprints only.
     void ComposeSteady(CImageCanvas& canvas);
 
@@ -178,5 +184,7 @@ private:
     CViewTacticFrameKey m_key;
     // The kept layers and the back buffer's last frame were made under m_key.
     bool m_bKeyValid = false;
+    // The back buffer was scrolled since the kept layers were composed.
+    bool m_bKeptLags = false;
     CViewTacticFootprint m_footprint, m_lastFootprint, m_dirty;
 };

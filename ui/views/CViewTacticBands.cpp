@@ -44,19 +44,21 @@ CViewTacticBands::~CViewTacticBands() = default;
 void CViewTacticBands::ComposeAll(const Frame& frame) {
     CBandPool& pool = CBandPool::Shared();
     const int workers = m_bParallel ? pool.Workers() : 1;
-    const int height = frame.kept->height();
+    // Nothing outside the shown part is ever shown or copied from.
+    const QRect area = frame.shown.intersected(frame.back->rect());
+    const int height = area.height(), bottom = area.top() + height;
     const int count = std::max(1, std::min(height / 16, workers * kBandsPerWorker));
     const int band = (height + count - 1) / count;
     m_parts.clear();
-    for (int top = 0; top < height; top += band)
-        m_parts.push_back({0, top, frame.kept->width(), std::min(top + band, height)});
+    for (int top = area.top(); top < bottom; top += band)
+        m_parts.push_back({area.left(), top, area.left() + area.width(), std::min(top + band, bottom)});
     m_bWholeRows = true;
     Run(frame);
 }
 
 void CViewTacticBands::ComposeRects(const Frame& frame, const std::vector<CanvasRect>& rects) {
     m_parts.clear();
-    const QRect bounds = frame.shown.intersected(frame.kept->rect());
+    const QRect bounds = frame.shown.intersected(frame.back->rect());
     for (const CanvasRect& rect : rects) {
         const QRect part = ToRect(rect).intersected(bounds);
         if (!part.isEmpty()) m_parts.push_back({part.left(), part.top(), part.right() + 1, part.bottom() + 1});
@@ -71,7 +73,7 @@ void CViewTacticBands::Run(const Frame& frame) {
     while (static_cast<int>(m_workers.size()) < workers) m_workers.push_back(std::make_unique<Worker>());
     for (int i = 0; i < workers; ++i) {
         Worker& w = *m_workers[static_cast<std::size_t>(i)];
-        See(w.kept, w.keptBits, *frame.kept);
+        if (frame.kept) See(w.kept, w.keptBits, *frame.kept);
         See(w.back, w.backBits, *frame.back);
         // Set only when it changed: setting a font makes a copy of it.
         if (!(w.font == frame.font)) {
@@ -104,17 +106,18 @@ void CViewTacticBands::Draw(Worker& w, const CanvasRect& part, bool wholeRows) {
     layers.WalkArea(wholeRows ? CanvasRect{INT_MIN, part.top, INT_MAX, part.bottom} : part);
 
     // The kept layers from black: nothing of an earlier picture shows between the tiles.
+    QImage& below = f.kept ? w.kept : w.back;
     for (int y = part.top; y < part.bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(w.kept.scanLine(y)) + part.left;
+        auto* line = reinterpret_cast<QRgb*>(below.scanLine(y)) + part.left;
         std::fill(line, line + part.Width(), qRgb(0, 0, 0));
     }
-    w.canvas.Begin(w.kept);
+    w.canvas.Begin(below);
     w.canvas.SetClip(&part);
     layers.DrawStatic();
     w.canvas.End();
 
     const QRect shown = ToRect(part).intersected(f.shown);
-    if (!shown.isEmpty()) {
+    if (f.kept && !shown.isEmpty()) {
         const std::size_t from = static_cast<std::size_t>(shown.left()) * 4;
         const std::size_t length = static_cast<std::size_t>(shown.width()) * 4;
         for (int y = shown.top(); y <= shown.bottom(); ++y)
@@ -137,11 +140,11 @@ void CViewTacticBands::Shift(const Frame& frame, int dx, int dy) {
     if (m.width <= 0 || m.first >= m.last) return;
     m.toX = shown.left() + std::max(dx, 0);
     m.fromX = shown.left() + std::max(-dx, 0);
-    QImage* images[2] = {frame.kept, frame.back};
-    for (int i = 0; i < 2; ++i) {
-        m.images[i] = images[i];
-        m.bits[i] = images[i]->bits();
-        m.stride[i] = images[i]->bytesPerLine();
+    m.images = 0;
+    for (QImage* image : {frame.back, frame.kept}) {
+        if (!image) continue;
+        m.bits[m.images] = image->bits();
+        m.stride[m.images++] = image->bytesPerLine();
     }
     CBandPool& pool = CBandPool::Shared();
     const int workers = m_bParallel ? pool.Workers() : 1;
@@ -175,7 +178,7 @@ void CViewTacticBands::SaveEdge(int band) {
     // Rows moving down read the rows just above the band; rows moving up those just below it.
     const int count = std::min(edge, b - a);
     const int from = m.dy > 0 ? a - m.dy : b + edge - count;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < m.images; ++i) {
         uchar* saved = m_edges.data() + (static_cast<std::size_t>(2 * band + i) * edge) * bytes;
         for (int r = 0; r < count; ++r) {
             std::memcpy(saved + static_cast<std::size_t>(r) * bytes,
@@ -191,7 +194,7 @@ void CViewTacticBands::MoveBand(int band) {
     const int edge = std::abs(m.dy);
     const std::size_t bytes = static_cast<std::size_t>(m.width) * 4;
     const int count = std::min(edge, b - a);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < m.images; ++i) {
         uchar* const bits = m.bits[i];
         const qsizetype stride = m.stride[i];
         const uchar* saved = m_edges.data() + (static_cast<std::size_t>(2 * band + i) * edge) * bytes;

@@ -31,7 +31,9 @@ public:
         CViewTacticSheets sheets;
         const CGameModel* model = nullptr;
         QFont font;
-        QImage* kept = nullptr;  // the kept layers, the back buffer's size
+        // The kept layers, the back buffer's size; null: drawn straight into
+        // the back buffer under the others, the kept picture left as it is.
+        QImage* kept = nullptr;
         QImage* back = nullptr;
         QRect shown;  // the part of the back buffer the view shows
         CImageCanvas* texts = nullptr;  // whose text pictures every part draws with
@@ -46,11 +48,11 @@ public:
     void SetParallel(bool on) { m_bParallel = on; }
     bool Parallel() const { return m_bParallel; }
 
-    // The whole of both pictures, in bands of rows.
+    // The shown part of both pictures, in bands of rows.
     void ComposeAll(const Frame& frame);
     // Only these rectangles of the shown part, which must not overlap.
     void ComposeRects(const Frame& frame, const std::vector<CanvasRect>& rects);
-    // The shown part of both pictures moved by (dx, dy) pixels, in bands of
+    // The shown part of the pictures moved by (dx, dy) pixels, in bands of
     // rows; what moves out of it is lost, what moves in is left as it was.
     void Shift(const Frame& frame, int dx, int dy);
 
@@ -67,7 +69,7 @@ private:
 
     std::vector<std::unique_ptr<Worker>> m_workers;
     struct Move {
-        QImage* images[2] = {};
+        int images = 0;
         uchar* bits[2] = {};
         qsizetype stride[2] = {};
         int dx = 0, dy = 0, fromX = 0, toX = 0, width = 0;
