@@ -145,5 +145,5 @@ void CListMapObject::RemoveAllButBattles() {
 }
 
 void CListMapObject::Resummarize() {
-    m_Summary = {GetOwnedCity(), GetCityOrRoad() != nullptr, HasSeveralObjects()};
+    m_Summary = {GetOwnedCity(), GetCityOrRoad() != nullptr, GetFirstObject(), HasSeveralObjects()};
 }

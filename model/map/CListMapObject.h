@@ -66,10 +66,11 @@ public:
     int CountNonMarks() const;
     bool HasSeveralObjects() const;
 
-    // The answers of GetOwnedCity, GetCityOrRoad and HasSeveralObjects as of the last change.
+    // The answers of GetOwnedCity, GetCityOrRoad, GetFirstObject and HasSeveralObjects as of the last change.
     struct Summary {
         CGameCity* ownedCity = nullptr;
         bool cityOrRoad = false;
+        CGameObject* first = nullptr;
         bool several = false;
         bool operator==(const Summary&) const = default;
     };

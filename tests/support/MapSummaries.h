@@ -1,11 +1,15 @@
 #pragma once
-// The cells of a map whose lists' kept summary differs from what the lists
-// answer when they are walked.
+// What a list answers when it is walked, and the cells of a map whose
+// lists' kept summary differs from it.
 
 #include <string>
 #include <vector>
 
 #include "model/map/CGameMap.h"
+
+inline CListMapObject::Summary WalkedSummary(const CListMapObject& list) {
+    return {list.GetOwnedCity(), list.GetCityOrRoad() != nullptr, list.GetFirstObject(), list.HasSeveralObjects()};
+}
 
 inline std::vector<std::string> CellsSummarizedAmiss(const CGameMap& map) {
     std::vector<std::string> amiss;
@@ -13,9 +17,7 @@ inline std::vector<std::string> CellsSummarizedAmiss(const CGameMap& map) {
         for (int y = 0; y < map.GetHeight(); ++y)
             for (const CListMapObject* list : {map.GetListObject(x, y), map.GetListMoveObject(x, y)}) {
                 if (!list) continue;
-                const CListMapObject::Summary walked{list->GetOwnedCity(), list->GetCityOrRoad() != nullptr,
-                                                     list->HasSeveralObjects()};
-                if (!(list->GetSummary() == walked))
+                if (!(list->GetSummary() == WalkedSummary(*list)))
                     amiss.push_back(std::to_string(x) + "," + std::to_string(y));
             }
     return amiss;

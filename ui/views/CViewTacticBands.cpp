@@ -22,7 +22,7 @@ namespace {
 
 // Bands per thread: enough that a slow thread does not hold the others up,
 // few enough that the rows a band walks beyond its own stay few.
-constexpr int kBandsPerWorker = 2;
+constexpr int kBandsPerWorker = 4;
 
 // A view of another image's pixels, made again when they move.
 void See(QImage& view, const uchar*& seen, QImage& image) {

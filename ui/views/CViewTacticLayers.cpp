@@ -55,6 +55,8 @@ void CViewTacticLayers::Bind(ICanvas& canvas, const CViewGeometry& geometry, CVi
     m_pModel = &model;
     m_pMap = &model.m_GameMap;
     m_walk.clear();
+    m_nWalkTop = INT_MIN;
+    m_nWalkBottom = INT_MAX;
     m_mover = {};
 }
 
@@ -159,6 +161,8 @@ void CViewTacticLayers::Walk(const CanvasRect& area) {
         farthest = std::max({w + w / 2, m_pState->m_nSpriteWidth, 2 * w, std::max(a, c) + widest});
     }
     m_walk.clear();
+    m_nWalkTop = area.top;
+    m_nWalkBottom = area.bottom;
     m_walk.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r) {
         const short y = static_cast<short>(CViewGeometry::Wrap(g.Top() - 1 + r, g.MapHeight()));
@@ -210,11 +214,17 @@ void CViewTacticLayers::Piece(int srcX, int srcY, int px, int py) {
 // Terrain ---------------------------------------------------------------
 
 void CViewTacticLayers::DrawTerrain() {
-    for (const WalkCell& cell : m_walk) TerrainTile(cell);
+    // Tiles, the unfinished building's sprite and the pieces, which reach half a tile below.
+    const int h = m_pGeometry->TileHeight();
+    const int above = std::max(0, m_pState->m_nSpriteHeight - h), below = h + h / 2;
     for (const WalkCell& cell : m_walk)
-        if (Known(cell.point)) RiversAndRoads(cell);
-    for (const WalkCell& cell : m_walk) CityMarks(cell);
-    for (const WalkCell& cell : m_walk) GridAndShade(cell);
+        if (!OutsideRows(cell, above, below)) TerrainTile(cell);
+    for (const WalkCell& cell : m_walk)
+        if (Known(cell.point) && !OutsideRows(cell, above, below)) RiversAndRoads(cell);
+    for (const WalkCell& cell : m_walk)
+        if (!OutsideRows(cell, 0, h)) CityMarks(cell);
+    for (const WalkCell& cell : m_walk)
+        if (!OutsideRows(cell, 0, h)) GridAndShade(cell);
 }
 
 void CViewTacticLayers::TerrainTile(const WalkCell& cell) {
@@ -368,8 +378,11 @@ bool CViewTacticLayers::ArmyShown(const CGameObject* object) const {
 }
 
 void CViewTacticLayers::DrawGroups() {
+    // The sprites, the several-groups mark 6 pixels above them, and tiles.
+    const int h = m_pGeometry->TileHeight();
+    const int above = std::max(0, m_pState->m_nSpriteHeight - h) + 6;
     for (const WalkCell& cell : m_walk)
-        if (cell.moving) Group(cell);
+        if (cell.moving && !OutsideRows(cell, above, h)) Group(cell);
     if (m_pState->m_bPointMode && m_pState->m_bBlinkOn) Mover();
 }
 
@@ -378,7 +391,7 @@ void CViewTacticLayers::Group(const WalkCell& cell) {
     const CListMapObject& list = *cell.moving;
     const bool several = list.GetSummary().several;
     if (several) Sprite(m_sheets.sys4, 288, 0, cell.px, cell.py - 6);
-    const CGameObject* first = list.GetFirstObject();
+    const CGameObject* first = list.GetSummary().first;
     const bool blinking = s.m_bPointMode && s.m_bBlinkOn && first == s.m_pSelected;
     if (first && !blinking) {
         if (first->m_nKind == KIND_ARMY) {
@@ -495,18 +508,25 @@ void CViewTacticLayers::LabelOffset(int zoomLevel, int* c, int* d) {
 
 void CViewTacticLayers::DrawTexts() {
     const CViewTacticState& s = *m_pState;
-    int a = 0, b = 0;
+    int a = 0, b = 0, c = 0, d = 0;
     NameOffset(s.m_nZoomLevel, m_pGeometry->TileHeight(), &a, &b);
+    LabelOffset(s.m_nZoomLevel, &c, &d);
+    // Every text is a line of the measure's height; without a measure, none is passed over.
+    int height = 0;
+    const bool measured = m_pMeasure && m_pMeasure->MeasureText(std::string(), nullptr, &height);
+    const auto outside = [&](const WalkCell& cell, int offset) {
+        return measured && OutsideRows(cell, -offset, offset + height);
+    };
     for (const WalkCell& cell : m_walk) {
         if (const CGameCity* city = cell.ownedCity)
-            m_pCanvas->Text(cell.px + a, cell.py + b, city->m_strName, city->m_dwBannerColor);
+            if (!outside(cell, b)) m_pCanvas->Text(cell.px + a, cell.py + b, city->m_strName, city->m_dwBannerColor);
     }
     if (s.m_bMineralMode) {
         for (const WalkCell& cell : m_walk)
-            if (Known(cell.point) && cell.point->m_pMineral) MineralAmount(cell);
+            if (Known(cell.point) && cell.point->m_pMineral && !outside(cell, d)) MineralAmount(cell);
     } else if (!s.m_bCiteZoneMode && !s.m_bRouteMode) {
         for (const WalkCell& cell : m_walk)
-            if (cell.moving) Label(cell);
+            if (cell.moving && !outside(cell, d)) Label(cell);
     }
 }
 
@@ -514,7 +534,7 @@ const std::string* CViewTacticLayers::ShownLabel(const WalkCell& cell) const {
     const CViewTacticState& s = *m_pState;
     if (!cell.moving || s.m_bMineralMode || s.m_bCiteZoneMode || s.m_bRouteMode) return nullptr;
     const CListMapObject& list = *cell.moving;
-    const CGameObject* first = list.GetFirstObject();
+    const CGameObject* first = list.GetSummary().first;
     if (!first) return nullptr;
     if (first->m_nKind == KIND_ARMY) {
         const auto* army = static_cast<const CGameArmy*>(first);

@@ -5,6 +5,7 @@
 // canvas. The cells of the walk are kept from frame to frame, so a redraw of
 // the same size allocates nothing.
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -91,6 +92,13 @@ private:
     };
 
     void Walk(const CanvasRect& area);
+    // Whether nothing a layer draws between these distances above and below
+    // the cell's tile top falls in the rows walked: a band's walk takes in
+    // every cell that any layer may draw from into it, most of them for
+    // their texts only.
+    bool OutsideRows(const WalkCell& cell, int above, int below) const {
+        return cell.py - above >= m_nWalkBottom || cell.py + below <= m_nWalkTop;
+    }
     WalkCell MakeCell(int column, int row) const;
     // How far a cell's operations reach above and below its tile's top, whatever it holds.
     void RowReach(int* above, int* below) const;
@@ -121,6 +129,7 @@ private:
     const CGameModel* m_pModel = nullptr;
     const CGameMap* m_pMap = nullptr;
     std::vector<WalkCell> m_walk;
+    int m_nWalkTop = INT_MIN, m_nWalkBottom = INT_MAX;  // the rows walked
     CGameViewZone m_cityZone;
     ICanvas* m_pMeasure = nullptr;
     MoverPictures m_mover;

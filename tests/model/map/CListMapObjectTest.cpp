@@ -8,6 +8,7 @@
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGamePathMark.h"
 #include "model/objects/CGameRoute.h"
+#include "MapSummaries.h"
 #include "model/map/CListMapObject.h"
 
 namespace {
@@ -147,9 +148,7 @@ TEST(ListMapObjectTest, SummaryAnswersAsTheListAfterEveryChange) {
         CListMapObject list;
         for (std::size_t i = 0; i < c.changes.size(); ++i) {
             c.changes[i](list);
-            const CListMapObject::Summary walked{list.GetOwnedCity(), list.GetCityOrRoad() != nullptr,
-                                                 list.HasSeveralObjects()};
-            EXPECT_EQ(list.GetSummary(), walked) << "after change " << i;
+            EXPECT_EQ(list.GetSummary(), WalkedSummary(list)) << "after change " << i;
         }
     }
     // A city that loses its owner while on the list is told again.
