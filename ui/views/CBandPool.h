@@ -19,7 +19,7 @@ public:
     // The program's pool: one thread per core beside the caller, at most kMaxWorkers in all.
     static CBandPool& Shared();
 
-    static constexpr int kMaxWorkers = 8;
+    static constexpr int kMaxWorkers = 12;
 
     explicit CBandPool(int workers);
     ~CBandPool();

@@ -22,7 +22,7 @@ namespace {
 
 // Bands per thread: enough that a slow thread does not hold the others up,
 // few enough that the rows a band walks beyond its own stay few.
-constexpr int kBandsPerWorker = 4;
+constexpr int kBandsPerWorker = 3;
 
 // A view of another image's pixels, made again when they move.
 void See(QImage& view, const uchar*& seen, QImage& image) {
@@ -149,8 +149,9 @@ void CViewTacticBands::Shift(const Frame& frame, int dx, int dy) {
     CBandPool& pool = CBandPool::Shared();
     const int workers = m_bParallel ? pool.Workers() : 1;
     const int rows = m.last - m.first, edge = std::abs(dy);
-    // Each band reads at most its own rows and `edge` rows of one neighbour.
-    const int count = std::max(1, std::min(workers * kBandsPerWorker, edge ? rows / edge : rows));
+    // Each band reads at most its own rows and `edge` rows of one neighbour,
+    // saved first: one band a thread, since a move costs the same on each.
+    const int count = std::max(1, std::min(workers, edge ? rows / edge : rows));
     m.band = (rows + count - 1) / count;
     const std::size_t edgeBytes = static_cast<std::size_t>(m.width) * 4 * static_cast<std::size_t>(edge);
     if (m_edges.size() < 2 * edgeBytes * static_cast<std::size_t>(count)) m_edges.resize(2 * edgeBytes * count);
