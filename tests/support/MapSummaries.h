@@ -8,7 +8,8 @@
 #include "model/map/CGameMap.h"
 
 inline CListMapObject::Summary WalkedSummary(const CListMapObject& list) {
-    return {list.GetOwnedCity(), list.GetCityOrRoad() != nullptr, list.GetFirstObject(), list.HasSeveralObjects()};
+    return {list.GetOwnedCity(), list.GetCityOrRoad() != nullptr, list.GetFirstObject(),
+            list.HasSeveralObjects()};
 }
 
 inline std::vector<std::string> CellsSummarizedAmiss(const CGameMap& map) {

@@ -87,7 +87,8 @@ void CViewTacticBands::Run(const Frame& frame) {
     m_pFrame = nullptr;
     // What the threads laid out or scaled for want of it goes to the owner, for the next frame.
     if (frame.texts)
-        for (int i = 0; i < workers; ++i) frame.texts->AdoptCachesOf(m_workers[static_cast<std::size_t>(i)]->canvas);
+        for (int i = 0; i < workers; ++i)
+            frame.texts->AdoptCachesOf(m_workers[static_cast<std::size_t>(i)]->canvas);
 }
 
 void CViewTacticBands::Job(void* context, int worker, int part) {

@@ -519,7 +519,8 @@ void CViewTacticLayers::DrawTexts() {
     };
     for (const WalkCell& cell : m_walk) {
         if (const CGameCity* city = cell.ownedCity)
-            if (!outside(cell, b)) m_pCanvas->Text(cell.px + a, cell.py + b, city->m_strName, city->m_dwBannerColor);
+            if (!outside(cell, b))
+                m_pCanvas->Text(cell.px + a, cell.py + b, city->m_strName, city->m_dwBannerColor);
     }
     if (s.m_bMineralMode) {
         for (const WalkCell& cell : m_walk)

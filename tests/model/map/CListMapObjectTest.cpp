@@ -4,12 +4,12 @@
 #include <initializer_list>
 #include <vector>
 
+#include "MapSummaries.h"
+#include "model/map/CListMapObject.h"
 #include "model/objects/CGameBuilding.h"
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGamePathMark.h"
 #include "model/objects/CGameRoute.h"
-#include "MapSummaries.h"
-#include "model/map/CListMapObject.h"
 
 namespace {
 
@@ -139,7 +139,8 @@ TEST(ListMapObjectTest, SummaryAnswersAsTheListAfterEveryChange) {
         {"armies come and go", {head(&army), head(&fleet), head(&battle), remove(&fleet), tail(&fleet)}},
         {"marks and battles are no occupants", {head(&mark), head(&army), head(&battle), head(&mark)}},
         {"cities of both kinds", {head(&ruin), head(&owned), remove(&owned), tail(&owned), remove(&ruin)}},
-        {"roads finished or not", {head(&unbuilt), tail(&road), remove(&road), head(&road), remove(&unbuilt)}},
+        {"roads finished or not",
+         {head(&unbuilt), tail(&road), remove(&road), head(&road), remove(&unbuilt)}},
         {"cleared but for battles", {head(&army), head(&battle), head(&fleet), allButBattles, head(&army)}},
         {"cleared", {head(&owned), head(&road), head(&army), all, head(&unbuilt)}},
     };
