@@ -1,13 +1,10 @@
 #include "ui/views/COverviewPicture.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
-#include <exception>
-#include <mutex>
-#include <thread>
 
 #include "model/map/CGameMap.h"
+#include "ui/views/CBandPool.h"
 
 namespace {
 
@@ -33,74 +30,9 @@ std::uint8_t KindOf(const CGameMapCell* cell) {
 // frame has 30 000) is drawn on several threads: its cells and pixels are more
 // bytes than one core moves in time.
 constexpr std::size_t kSharedCells = 16 * 1024;
-constexpr int kWorkers = 3;
+constexpr int kParts = 4;  // threads of the band pool a large view uses
 
 }  // namespace
-
-// Threads waiting for their share of a frame's work; handing it out allocates nothing.
-class COverviewPicture::Workers {
-public:
-    using Job = void (*)(void* context, int part, int parts);
-
-    Workers() {
-        try {
-            for (int part = 1; part <= kWorkers; ++part) m_threads.emplace_back([this, part] { Loop(part); });
-        } catch (...) {
-            Stop();  // the threads made so far
-            throw;
-        }
-    }
-    ~Workers() { Stop(); }
-    // Runs the job's part 0 here and the others on the threads; returns when all are done.
-    void Share(Job job, void* context) {
-        {
-            std::lock_guard lock(m_mutex);
-            m_job = job;
-            m_context = context;
-            m_nPending = static_cast<int>(m_threads.size());
-            ++m_nGeneration;
-        }
-        m_wake.notify_all();
-        job(context, 0, Parts());
-        std::unique_lock lock(m_mutex);
-        m_done.wait(lock, [this] { return m_nPending == 0; });
-    }
-    int Parts() const { return static_cast<int>(m_threads.size()) + 1; }
-
-private:
-    void Stop() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_bStop = true;
-        }
-        m_wake.notify_all();
-        for (std::thread& thread : m_threads) thread.join();
-    }
-    void Loop(int part) {
-        std::uint64_t seen = 0;
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [&] { return m_bStop || m_nGeneration != seen; });
-            if (m_bStop) return;
-            seen = m_nGeneration;
-            const Job job = m_job;
-            void* const context = m_context;
-            lock.unlock();
-            job(context, part, Parts());
-            lock.lock();
-            if (--m_nPending == 0) m_done.notify_one();
-        }
-    }
-
-    std::vector<std::thread> m_threads;
-    std::mutex m_mutex;
-    std::condition_variable m_wake, m_done;
-    Job m_job = nullptr;
-    void* m_context = nullptr;
-    std::uint64_t m_nGeneration = 0;
-    int m_nPending = 0;
-    bool m_bStop = false;
-};
 
 COverviewPicture::COverviewPicture() = default;
 COverviewPicture::~COverviewPicture() = default;
@@ -236,15 +168,8 @@ void COverviewPicture::Draw(QImage& buffer, const CGameMap& map, int mapWidth, i
         kinds[0] = kinds[stride - 1] = 0;
     }
 
-    if (m_kinds.size() >= kSharedCells && !m_pWorkers && !m_bNoWorkers) {
-        m_bNoWorkers = std::thread::hardware_concurrency() < 2;  // one core gains nothing by them
-        try {
-            if (!m_bNoWorkers) m_pWorkers = std::make_unique<Workers>();
-        } catch (const std::exception&) {
-            m_bNoWorkers = true;  // drawn on this thread alone
-        }
-    }
-    Workers* const workers = m_kinds.size() >= kSharedCells ? m_pWorkers.get() : nullptr;
+    CBandPool& pool = CBandPool::Shared();
+    const int parts = m_kinds.size() >= kSharedCells ? std::min(kParts, pool.Workers()) : 1;
 
     // The map's cells first, then bands of lines, each pair of lines the
     // upper halves of one cell row over the lower halves of the row above,
@@ -268,22 +193,19 @@ void COverviewPicture::Draw(QImage& buffer, const CGameMap& map, int mapWidth, i
     } frame{*this, map, columns, reinterpret_cast<QRgb*>(buffer.bits()),
             buffer.bytesPerLine() / qsizetype(sizeof(QRgb)), buffer.width(), buffer.height(), sink};
     const int bands = (frame.height + kBandLines - 1) / kBandLines;
-    if (!workers) {
-        ReadColumns(map, 0, columns);
-        for (int band = 0; band < bands; ++band) frame.Band(band);
-        return;
-    }
-    workers->Share(
-        [](void* context, int part, int parts) {
-            const Frame& f = *static_cast<const Frame*>(context);
-            f.picture.ReadColumns(f.map, f.columns * part / parts, f.columns * (part + 1) / parts);
+    struct Shared {
+        const Frame& frame;
+        int parts;
+    } shared{frame, parts};
+    pool.Run(
+        parts,
+        [](void* context, int, int part) {
+            const Shared& s = *static_cast<const Shared*>(context);
+            s.frame.picture.ReadColumns(s.frame.map, s.frame.columns * part / s.parts,
+                                        s.frame.columns * (part + 1) / s.parts);
         },
-        &frame);
-    workers->Share(
-        [](void* context, int part, int parts) {
-            const Frame& f = *static_cast<const Frame*>(context);
-            const int bands = (f.height + kBandLines - 1) / kBandLines;
-            for (int band = part; band < bands; band += parts) f.Band(band);
-        },
-        &frame);
+        &shared, parts);
+    pool.Run(
+        bands, [](void* context, int, int band) { static_cast<const Frame*>(context)->Band(band); }, &frame,
+        parts);
 }

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class CGameMap;
@@ -50,7 +49,6 @@ public:
               int height, BandSink* sink = nullptr);
 
 private:
-    class Workers;
 
     // Four pixels of a line.
     struct Pixels {
@@ -93,6 +91,4 @@ private:
     std::vector<int> m_columns, m_rows;
     std::vector<std::uint8_t> m_kinds;
     // Threads that draw a share of a large view, made once.
-    std::unique_ptr<Workers> m_pWorkers;
-    bool m_bNoWorkers = false;  // they could not be made
 };
