@@ -1,5 +1,6 @@
 #include "platform/FileOps.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +8,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -20,6 +24,40 @@ bool SyncPath(const std::filesystem::path& path, bool folder) {
     const bool synced = SyncFile(fd);
     ::close(fd);
     return synced;
+}
+
+bool RemoveAt(int folder, const char* name, unsigned char type);
+
+// Empties the folder open as `fd` and closes it. The names are read before
+// any is removed, so that the listing does not change under the reader.
+void RemoveEntries(int fd) {
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    std::vector<std::pair<std::string, unsigned char>> entries;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..") entries.emplace_back(name, entry->d_type);
+    }
+    for (const auto& [name, type] : entries) RemoveAt(::dirfd(dir), name.c_str(), type);
+    ::closedir(dir);
+}
+
+// The entry's type from the listing spares a stat: what is not known to be a
+// folder is unlinked first, and emptied only when it turns out to be one.
+bool RemoveAt(int folder, const char* name, unsigned char type) {
+    if (type != DT_DIR) {
+        NoteFileOp();
+        if (::unlinkat(folder, name, 0) == 0 || errno == ENOENT) return true;
+        if (errno != EISDIR) return false;
+    }
+    const int fd = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT;
+    RemoveEntries(fd);
+    NoteFileOp();
+    return ::unlinkat(folder, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 
 }  // namespace
@@ -62,31 +100,16 @@ bool RenamePath(const std::filesystem::path& from, const std::filesystem::path& 
 }
 
 bool RemoveTree(const std::filesystem::path& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT;
-    if (S_ISDIR(status.st_mode)) {
-        std::error_code error;
-        for (std::filesystem::directory_iterator it(path, error), end; !error && it != end; it.increment(error))
-            RemoveTree(it->path());
-        NoteFileOp();
-        return ::rmdir(path.c_str()) == 0 || errno == ENOENT;
-    }
-    NoteFileOp();
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    return RemoveAt(AT_FDCWD, path.c_str(), DT_UNKNOWN);
 }
 
-bool SyncTree(const std::filesystem::path& folder) {
-    std::error_code error;
-    bool synced = true;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::filesystem::file_status status = it->symlink_status(error);
-        if (error) break;
-        if (status.type() == std::filesystem::file_type::directory)
-            synced = SyncTree(it->path()) && synced;
-        else if (status.type() == std::filesystem::file_type::regular)
-            synced = SyncPath(it->path(), false) && synced;
-    }
-    return !error && SyncPath(folder, true) && synced;
+bool SyncFileSystem(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    NoteFileOp();
+    const bool synced = ::syncfs(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 bool PathExists(const std::filesystem::path& path) {

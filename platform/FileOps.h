@@ -28,8 +28,9 @@ bool RenamePath(const std::filesystem::path& from, const std::filesystem::path& 
 // Removes a file, or a folder with everything in it; true when nothing is left.
 // Symbolic links are removed, never followed.
 bool RemoveTree(const std::filesystem::path& path);
-// Syncs every file and folder below `folder` and the folder itself.
-bool SyncTree(const std::filesystem::path& folder);
+// Makes everything written to the file system that holds `path` durable, in
+// one call: cheaper than a sync of each of many new files and folders.
+bool SyncFileSystem(const std::filesystem::path& path);
 bool PathExists(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -19,7 +19,7 @@ namespace {
 
 const char* const kBitmapList = "bitmaps.dat";
 const char* const kBitmapFolder = "Bitmaps";
-const char* const kReplaced = "replaced";
+const char* const kReplaced = "replaced-";
 const char* const kJournal = "moves";
 
 constexpr std::size_t kBitmapRecordSize = 15;
@@ -62,41 +62,67 @@ bool CReportStaging::Begin(std::uint32_t turn) {
     const std::string turnName = "Turn" + std::to_string(turn);
     m_TurnDir = m_Root / turnName;
     m_TurnTarget = m_GameDir / turnName;
-    std::error_code error;
-    fs::create_directories(m_TurnDir, error);
-    return !error && fs::is_directory(m_TurnDir, error);
+    m_bStaging = true;
+    if (::mkdir(m_Root.c_str(), 0777) != 0 && errno == EEXIST) {
+        platform::RemoveTree(m_Root);
+        if (::mkdir(m_Root.c_str(), 0777) != 0) return false;
+    }
+    return ::mkdir(m_TurnDir.c_str(), 0777) == 0;
 }
 
-void CReportStaging::Discard() {
-    platform::RemoveTree(m_Root);
+void CReportStaging::Reset() {
+    m_bStaging = false;
     m_GameFiles.clear();
     m_Pictures.clear();
+    m_bPictureStage = false;
     m_bBitmapListLoaded = false;
     m_bBitmapListChanged = false;
     m_BitmapList.clear();
     m_BitmapKeys.clear();
-    m_bPicturesListed = false;
-    m_bPictureFolder = false;
+    m_GameListing = Listing();
+    m_PictureListing = Listing();
     m_PictureFolder.clear();
-    m_GamePictures.clear();
-    m_GamePicturesNoCase.clear();
+    m_GameFileCache.clear();
 }
 
-bool CReportStaging::WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes, bool sync) {
+void CReportStaging::Discard() {
+    if (m_bStaging) platform::RemoveTree(m_Root);
+    Reset();
+}
+
+namespace {
+
+// Creates the file (with `mode` when given, else as the umask leaves it) and writes the prefix.
+int CreateFile(const fs::path& path, std::span<const std::uint8_t> prefix, mode_t mode = 0) {
     platform::NoteFileOp();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool written = platform::WriteAllTo(fd, bytes);
-    if (written && sync && !platform::SyncFile(fd)) written = false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode ? mode : 0666);
+    if (fd < 0) return -1;
+    if ((mode && ::fchmod(fd, mode) != 0) || !platform::WriteAllTo(fd, prefix)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Starts the file's way to the disk at once, so that the disk writes while
+// the import goes on and the one sync before the journal has less to wait for.
+bool CloseStaged(int fd, bool written = true) {
+    if (written) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     return ::close(fd) == 0 && written;
+}
+
+}  // namespace
+
+bool CReportStaging::WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    const int fd = CreateFile(path, bytes);
+    return fd >= 0 && CloseStaged(fd);
 }
 
 bool CReportStaging::CopyBytes(const fs::path& path, int from, std::uint64_t offset, std::size_t length,
                                std::span<const std::uint8_t> prefix) {
-    platform::NoteFileOp();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = CreateFile(path, prefix);
     if (fd < 0) return false;
-    bool written = platform::WriteAllTo(fd, prefix);
+    bool written = true;
     off_t at = static_cast<off_t>(offset);
     std::size_t left = length;
     while (written && left > 0) {
@@ -110,61 +136,94 @@ bool CReportStaging::CopyBytes(const fs::path& path, int from, std::uint64_t off
         written = n > 0;  // 0: the file ends before the range does
         if (written) left -= static_cast<std::size_t>(n);
     }
-    return ::close(fd) == 0 && written;
+    return CloseStaged(fd, written);
 }
 
-fs::path CReportStaging::GameEntry(const fs::path& folder, const std::string& name) const {
-    fs::path found;
-    return platform::FindNoCase(folder, name, found) ? found : folder / name;
+void CReportStaging::Listing::List(const fs::path& path) {
+    if (listed) return;
+    listed = true;
+    std::error_code error;
+    folder = fs::is_directory(path, error);
+    for (fs::directory_iterator it(path, error), end; folder && !error && it != end; it.increment(error)) {
+        std::string entry = it->path().filename().string();
+        std::string& first = noCase[Lower(entry)];
+        if (first.empty() || entry < first) first = entry;
+        names.insert(std::move(entry));
+    }
 }
 
-bool CReportStaging::ReadGameFile(const std::string& name, platform::Bytes& bytes) const {
-    const platform::FileStatus status = platform::ReadWholeFile(GameEntry(m_GameDir, name), bytes);
-    if (status == platform::FileStatus::Missing) bytes.clear();
-    return status != platform::FileStatus::Error;
+const std::string* CReportStaging::Listing::Find(const std::string& name) const {
+    if (const auto exact = names.find(name); exact != names.end()) return &*exact;
+    const auto found = noCase.find(Lower(name));
+    return found != noCase.end() ? &found->second : nullptr;
+}
+
+fs::path CReportStaging::GameEntry(const std::string& name, bool* exists) {
+    m_GameListing.List(m_GameDir);
+    const std::string* found = m_GameListing.Find(name);
+    if (exists) *exists = found != nullptr;
+    return m_GameDir / (found ? *found : name);
+}
+
+const CReportStaging::GameFile& CReportStaging::LoadGameFile(const std::string& name) {
+    GameFile& file = m_GameFileCache[name];
+    if (!file.read) {
+        bool exists = false;
+        const fs::path path = GameEntry(name, &exists);
+        const platform::FileStatus status =
+            exists ? platform::ReadWholeFile(path, file.bytes) : platform::FileStatus::Missing;
+        if (status != platform::FileStatus::Ok) file.bytes.clear();
+        file.read = status != platform::FileStatus::Error;
+        // A file that cannot be read is tried again by the next caller, as before.
+        if (!file.read) {
+            m_GameFileCache.erase(name);
+            static const GameFile unreadable;
+            return unreadable;
+        }
+    }
+    return file;
+}
+
+bool CReportStaging::ReadGameFile(const std::string& name, platform::Bytes& bytes) {
+    const GameFile& file = LoadGameFile(name);
+    bytes = file.bytes;
+    return file.read;
 }
 
 bool CReportStaging::PutGameFile(const std::string& name, std::span<const std::uint8_t> bytes) {
-    // A file that would stay as it is is neither written, synced nor moved.
-    platform::Bytes current;
-    if (platform::ReadWholeFile(GameEntry(m_GameDir, name), current) == platform::FileStatus::Ok &&
-        std::equal(current.begin(), current.end(), bytes.begin(), bytes.end())) {
+    // A file that would stay as it is is neither written nor moved.
+    const GameFile& current = LoadGameFile(name);
+    bool exists = false;
+    GameEntry(name, &exists);
+    if (current.read && exists && std::equal(current.bytes.begin(), current.bytes.end(), bytes.begin(), bytes.end())) {
         std::erase(m_GameFiles, name);
         return true;
     }
-    const fs::path staged = m_Root / name;
     // The mode of the files the program writes itself.
-    if (!WriteBytes(staged, bytes, true) || ::chmod(staged.c_str(), 0644) != 0) return false;
+    const int fd = CreateFile(m_Root / name, bytes, 0644);
+    if (fd < 0 || !CloseStaged(fd)) return false;
     if (std::find(m_GameFiles.begin(), m_GameFiles.end(), name) == m_GameFiles.end())
         m_GameFiles.push_back(name);
     return true;
 }
 
 void CReportStaging::ListGamePictures() {
-    if (m_bPicturesListed) return;
-    m_PictureFolder = GameEntry(m_GameDir, kBitmapFolder);
-    std::error_code error;
-    m_bPictureFolder = fs::is_directory(m_PictureFolder, error);
-    for (fs::directory_iterator it(m_PictureFolder, error), end; m_bPictureFolder && !error && it != end;
-         it.increment(error)) {
-        std::string entry = it->path().filename().string();
-        std::string& first = m_GamePicturesNoCase[Lower(entry)];
-        if (first.empty() || entry < first) first = entry;
-        m_GamePictures.insert(std::move(entry));
-    }
-    m_bPicturesListed = true;
+    if (m_PictureListing.listed) return;
+    m_PictureFolder = GameEntry(kBitmapFolder);
+    m_PictureListing.List(m_PictureFolder);
 }
 
-fs::path CReportStaging::GamePicture(const std::string& file) {
+fs::path CReportStaging::GamePicture(const std::string& file, bool* exists) {
     ListGamePictures();
-    if (m_GamePictures.count(file)) return m_PictureFolder / file;
-    const auto found = m_GamePicturesNoCase.find(Lower(file));
-    return m_PictureFolder / (found != m_GamePicturesNoCase.end() ? found->second : file);
+    const std::string* found = m_PictureListing.Find(file);
+    if (exists) *exists = found != nullptr;
+    return m_PictureFolder / (found ? *found : file);
 }
 
 bool CReportStaging::SameAsGamePicture(const std::string& file, std::span<const std::uint8_t> bytes) {
-    const fs::path path = GamePicture(file);
-    if (!m_bPictureFolder) return false;
+    bool exists = false;
+    const fs::path path = GamePicture(file, &exists);
+    if (!exists) return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat status {};
@@ -194,9 +253,11 @@ bool CReportStaging::AddPicture(const std::string& name, std::span<const std::ui
         return true;
     }
     const fs::path folder = m_Root / kBitmapFolder;
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error || !WriteBytes(folder / file, bytes)) return false;
+    if (!m_bPictureStage) {
+        if (::mkdir(folder.c_str(), 0777) != 0) return false;
+        m_bPictureStage = true;
+    }
+    if (!WriteBytes(folder / file, bytes)) return false;
     if (staged == m_Pictures.end()) m_Pictures.push_back(name);
     return true;
 }
@@ -225,24 +286,29 @@ bool CReportStaging::AddBitmapRecord(const std::string& name) {
 
 bool CReportStaging::PlanMoves(std::vector<platform::FileMove>& moves) {
     if (m_bBitmapListChanged && !PutGameFile(kBitmapList, m_BitmapList)) return false;
-    const fs::path replaced = m_Root / kReplaced;
-    std::error_code error;
-    fs::create_directories(replaced, error);
-    if (error) return false;
-    auto add = [&](fs::path from, fs::path to) {
-        fs::path backup = replaced / std::to_string(moves.size());
+    // Only an entry that is there is put aside; the listings tell which are.
+    auto add = [&](fs::path from, fs::path to, bool exists) {
+        fs::path backup = exists ? m_Root / (std::string(kReplaced) + std::to_string(moves.size())) : fs::path();
         moves.push_back({std::move(from), std::move(to), std::move(backup)});
     };
-    add(m_TurnDir, m_TurnTarget);
-    for (const std::string& name : m_GameFiles) add(m_Root / name, GameEntry(m_GameDir, name));
+    m_GameListing.List(m_GameDir);
+    add(m_TurnDir, m_TurnTarget, m_GameListing.names.count(m_TurnTarget.filename().string()) != 0);
+    for (const std::string& name : m_GameFiles) {
+        bool exists = false;
+        fs::path target = GameEntry(name, &exists);
+        add(m_Root / name, std::move(target), exists);
+    }
     if (!m_Pictures.empty()) {
         const fs::path stagedFolder = m_Root / kBitmapFolder;
         ListGamePictures();
-        if (m_bPictureFolder) {
-            for (const std::string& name : m_Pictures)
-                add(stagedFolder / (name + ".bmp"), GamePicture(name + ".bmp"));
+        if (m_PictureListing.folder) {
+            for (const std::string& name : m_Pictures) {
+                bool exists = false;
+                fs::path target = GamePicture(name + ".bmp", &exists);
+                add(stagedFolder / (name + ".bmp"), std::move(target), exists);
+            }
         } else {
-            add(stagedFolder, m_PictureFolder);
+            add(stagedFolder, m_PictureFolder, false);
         }
     }
     return true;
@@ -254,16 +320,27 @@ bool CReportStaging::Commit() {
     // Everything staged is on the disk before the journal says it may be moved,
     // and the journal is before the first move.
     const fs::path journal = m_Root / kJournal;
-    if (!platform::SyncTree(m_Root) || !platform::WriteMoveJournal(journal, m_GameDir, moves)) return false;
-    std::size_t failed = 0;
-    if (!platform::RunMoves(moves, &failed)) {
-        platform::UndoMoves(moves, failed + 1);
+    if (!platform::SyncFileSystem(m_Root) || !platform::WriteMoveJournal(journal, m_GameDir, moves)) return false;
+    // The moves were planned from what the folders hold: nothing is looked up again.
+    std::size_t made = 0;
+    for (; made < moves.size(); ++made) {
+        const platform::FileMove& move = moves[made];
+        if ((!move.backup.empty() && !platform::RenamePath(move.to, move.backup)) ||
+            !platform::RenamePath(move.from, move.to))
+            break;
+    }
+    const bool picturesMoved = m_PictureListing.folder && !m_Pictures.empty();
+    if (made < moves.size()) {
+        platform::UndoMoves(moves, made + 1);
+        platform::SyncFolder(m_GameDir);
+        if (picturesMoved) platform::SyncFolder(m_PictureFolder);
         platform::RemoveTree(journal);
         return false;
     }
     platform::SyncFolder(m_GameDir);
+    if (picturesMoved) platform::SyncFolder(m_PictureFolder);
     Finish(m_Root);
-    Discard();
+    Reset();
     return true;
 }
 

@@ -6,11 +6,15 @@
 // so a failed import leaves the game folder as it was; the folder is removed
 // in every case.
 //
-// Commit is journaled: every move (with the entry it replaces put aside) is
-// written to a synced journal in the folder before the first rename, and the
-// journal is removed after the last. A process killed in between leaves the
-// folder for Recover: with a complete journal the moves are finished, without
-// one nothing had moved and the staging is dropped.
+// Commit is journaled: every move (with the entry it replaces, where there is
+// one, put aside) is written to a synced journal in the folder before the
+// first rename, and the journal is removed after the last. A process killed in
+// between leaves the folder for Recover: with a complete journal the moves are
+// finished, without one nothing had moved and the staging is dropped.
+//
+// The staged files are not synced one by one: the whole file system is synced
+// once before the journal is written, and the folders whose entries the moves
+// change once after them.
 
 #include <cstdint>
 #include <filesystem>
@@ -39,11 +43,11 @@ public:
     // The new turn folder, written by the import steps.
     const std::filesystem::path& TurnDir() const { return m_TurnDir; }
     // The game's own version of a game-level file (legend.dat, intgvrn.dat); a
-    // file the game lacks reads empty. False when it cannot be read.
-    bool ReadGameFile(const std::string& name, platform::Bytes& bytes) const;
+    // file the game lacks reads empty. False when it cannot be read. Each file
+    // is read once; PutGameFile compares with what was read.
+    bool ReadGameFile(const std::string& name, platform::Bytes& bytes);
     // The new version of a game-level file, put in place by Commit; a later one
-    // of the same name replaces it. Synced, since it replaces the player's data;
-    // one equal to the game's own file is left out.
+    // of the same name replaces it. One equal to the game's own file is left out.
     bool PutGameFile(const std::string& name, std::span<const std::uint8_t> bytes);
 
     // A picture for the game's Bitmaps folder under "<name>.bmp"; a later one of
@@ -62,43 +66,62 @@ public:
     // the game is the old one or the new one, whole.
     static void Recover(const std::filesystem::path& gameDir);
 
-    // Writes a whole file in one piece, synced to the disk when asked.
-    static bool WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                           bool sync = false);
+    // Writes a whole file in one piece.
+    static bool WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     // Writes the prefix and then `length` bytes of the open file `from` at
     // `offset`, copied inside the kernel where it can; false on a short copy.
     static bool CopyBytes(const std::filesystem::path& path, int from, std::uint64_t offset,
                           std::size_t length, std::span<const std::uint8_t> prefix = {});
 
 private:
+    // The names in a folder of the game, read once: a later change is not seen.
+    struct Listing {
+        bool listed = false;
+        bool folder = false;  // the folder exists
+        std::unordered_set<std::string> names;                     // as they stand
+        std::unordered_map<std::string, std::string> noCase;       // lower case -> first name
+        void List(const std::filesystem::path& path);
+        // The exact name when there is one, else the first that matches without
+        // regard to case; null when none does.
+        const std::string* Find(const std::string& name) const;
+    };
+    struct GameFile {
+        bool read = false;  // the file could be read, or is missing
+        platform::Bytes bytes;
+    };
 
-    // The game's entry of that name, found without regard to case (the exact name when missing).
-    std::filesystem::path GameEntry(const std::filesystem::path& folder, const std::string& name) const;
+    // The game's entry of that name, found without regard to case (the exact
+    // name when missing); `exists` tells which.
+    std::filesystem::path GameEntry(const std::string& name, bool* exists = nullptr);
+    const GameFile& LoadGameFile(const std::string& name);
     bool LoadBitmapList();
     // Lists the game's Bitmaps folder once; a folder made later is not seen.
     void ListGamePictures();
     // The game's picture file of that name (found without regard to case, the
     // exact name when missing), from that listing.
-    std::filesystem::path GamePicture(const std::string& file);
+    std::filesystem::path GamePicture(const std::string& file, bool* exists = nullptr);
     bool SameAsGamePicture(const std::string& file, std::span<const std::uint8_t> bytes);
-    // The moves into place; each replaced entry waits under "replaced".
+    // The moves into place; an entry that is replaced waits in the staging folder.
     bool PlanMoves(std::vector<platform::FileMove>& moves);
     // Removes the staging folder, its journal last.
     static void Finish(const std::filesystem::path& root);
+    // Forgets everything staged; the folder is left as it stands.
+    void Reset();
 
     std::filesystem::path m_GameDir;
     std::filesystem::path m_Root;
     std::filesystem::path m_TurnDir;
     std::filesystem::path m_TurnTarget;
+    bool m_bStaging = false;  // the staging folder may exist
     std::vector<std::string> m_GameFiles;  // names staged with PutGameFile
     std::vector<std::string> m_Pictures;   // names staged with AddPicture, first use first
+    bool m_bPictureStage = false;          // the staged Bitmaps folder is made
     bool m_bBitmapListLoaded = false;
     bool m_bBitmapListChanged = false;
     platform::Bytes m_BitmapList;
     std::set<std::string> m_BitmapKeys;
-    bool m_bPicturesListed = false;
-    bool m_bPictureFolder = false;  // the game has its Bitmaps folder
+    Listing m_GameListing;
+    Listing m_PictureListing;
     std::filesystem::path m_PictureFolder;
-    std::unordered_set<std::string> m_GamePictures;                     // names as they stand
-    std::unordered_map<std::string, std::string> m_GamePicturesNoCase;  // lower case -> first name
+    std::unordered_map<std::string, GameFile> m_GameFileCache;
 };
