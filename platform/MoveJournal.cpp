@@ -47,7 +47,7 @@ bool Allowed(const std::string& from, const std::string& to, const std::string& 
 
 }  // namespace
 
-bool WriteMoveJournal(const fs::path& journal, const fs::path& base, std::span<const FileMove> moves) {
+bool WriteMoveJournal(const fs::path& journal, const fs::path& base, std::span<const FileMove> moves, bool sync) {
     std::string text(kFirstLine);
     for (const FileMove& move : moves) {
         for (const fs::path* path : {&move.from, &move.to, &move.backup}) {
@@ -64,13 +64,13 @@ bool WriteMoveJournal(const fs::path& journal, const fs::path& base, std::span<c
     if (fd < 0) return false;
     bool written = WriteAllTo(fd, std::span<const std::uint8_t>(
                                       reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) &&
-                   SyncFile(fd);
+                   (!sync || SyncFile(fd));
     written = ::close(fd) == 0 && written;
     if (!written) {
         RemoveTree(journal);
         return false;
     }
-    SyncFolder(journal.parent_path());
+    if (sync) SyncFolder(journal.parent_path());
     return true;
 }
 

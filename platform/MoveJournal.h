@@ -23,10 +23,11 @@ struct FileMove {
     bool operator==(const FileMove&) const = default;
 };
 
-// Writes the journal, synced with its folder. Paths below `base` are kept
-// relative to it. False (and no journal left) on failure.
+// Writes the journal, synced with its folder unless the caller syncs it
+// another way. Paths below `base` are kept relative to it. False (and no
+// journal left) on failure.
 bool WriteMoveJournal(const std::filesystem::path& journal, const std::filesystem::path& base,
-                      std::span<const FileMove> moves);
+                      std::span<const FileMove> moves, bool sync = true);
 // The moves of a complete journal. False when the journal is missing, cut
 // short, or names a move it may not make: one path outside `base`, unless it
 // moves a temporary file of an atomic write onto its own file.

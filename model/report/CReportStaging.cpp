@@ -21,6 +21,7 @@ const char* const kBitmapList = "bitmaps.dat";
 const char* const kBitmapFolder = "Bitmaps";
 const char* const kReplaced = "replaced-";
 const char* const kJournal = "moves";
+const char* const kJournalPart = "moves.part";  // not a journal until renamed
 
 constexpr std::size_t kBitmapRecordSize = 15;
 constexpr std::size_t kBitmapKeyWidth = 6;
@@ -67,11 +68,15 @@ bool CReportStaging::Begin(std::uint32_t turn) {
         platform::RemoveTree(m_Root);
         if (::mkdir(m_Root.c_str(), 0777) != 0) return false;
     }
-    return ::mkdir(m_TurnDir.c_str(), 0777) == 0;
+    if (::mkdir(m_TurnDir.c_str(), 0777) != 0) return false;
+    m_GameListing.List(m_GameDir);
+    m_bTurnReplaced = m_GameListing.names.count(turnName) != 0;
+    return true;
 }
 
 void CReportStaging::Reset() {
     m_bStaging = false;
+    m_bTurnReplaced = false;
     m_GameFiles.clear();
     m_Pictures.clear();
     m_bPictureStage = false;
@@ -111,16 +116,74 @@ bool CloseStaged(int fd, bool written = true) {
     return ::close(fd) == 0 && written;
 }
 
-}  // namespace
-
-bool CReportStaging::WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
+bool WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
     const int fd = CreateFile(path, bytes);
     return fd >= 0 && CloseStaged(fd);
 }
 
-bool CReportStaging::CopyBytes(const fs::path& path, int from, std::uint64_t offset, std::size_t length,
-                               std::span<const std::uint8_t> prefix) {
-    const int fd = CreateFile(path, prefix);
+bool ReadAt(int fd, std::span<std::uint8_t> bytes, std::uint64_t offset) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CReportStaging::LinkUnchanged(const std::string& name, std::span<const std::uint8_t> bytes, int from,
+                                   std::uint64_t offset, std::size_t length) {
+    if (!m_bTurnReplaced) return false;
+    const fs::path old = m_TurnTarget / name;
+    const int fd = ::open(old.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Only a plain file with no other name: the link is its one other name
+    // until the old turn folder goes.
+    struct stat status {};
+    bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+                static_cast<std::uint64_t>(status.st_size) == bytes.size() + length;
+    // Compared piece by piece through two small buffers kept for the import.
+    constexpr std::size_t kPiece = std::size_t(1) << 18;
+    m_OldPiece.resize(kPiece);
+    m_NewPiece.resize(kPiece);
+    const std::size_t total = bytes.size() + length;
+    for (std::size_t at = 0; same && at < total;) {
+        const std::size_t n = std::min(kPiece, total - at);
+        const std::span<std::uint8_t> piece(m_OldPiece.data(), n);
+        same = ReadAt(fd, piece, at);
+        for (std::size_t done = 0; same && done < n;) {
+            // The piece may straddle the end of `bytes` and the start of the copied range.
+            if (at + done < bytes.size()) {
+                const std::size_t k = std::min(n - done, bytes.size() - (at + done));
+                same = std::equal(piece.begin() + done, piece.begin() + done + k, bytes.begin() + at + done);
+                done += k;
+            } else {
+                const std::size_t k = n - done;
+                const std::span<std::uint8_t> copied(m_NewPiece.data(), k);
+                same = ReadAt(from, copied, offset + (at + done - bytes.size())) &&
+                       std::equal(copied.begin(), copied.end(), piece.begin() + done);
+                done += k;
+            }
+        }
+        at += n;
+    }
+    ::close(fd);
+    if (!same) return false;
+    platform::NoteFileOp();
+    return ::link(old.c_str(), (m_TurnDir / name).c_str()) == 0;
+}
+
+bool CReportStaging::WriteTurnFile(const std::string& name, std::span<const std::uint8_t> bytes) {
+    return LinkUnchanged(name, bytes) || WriteBytes(m_TurnDir / name, bytes);
+}
+
+bool CReportStaging::CopyTurnFile(const std::string& name, int from, std::uint64_t offset, std::size_t length,
+                                  std::span<const std::uint8_t> prefix) {
+    if (LinkUnchanged(name, prefix, from, offset, length)) return true;
+    const int fd = CreateFile(m_TurnDir / name, prefix);
     if (fd < 0) return false;
     bool written = true;
     off_t at = static_cast<off_t>(offset);
@@ -292,7 +355,7 @@ bool CReportStaging::PlanMoves(std::vector<platform::FileMove>& moves) {
         moves.push_back({std::move(from), std::move(to), std::move(backup)});
     };
     m_GameListing.List(m_GameDir);
-    add(m_TurnDir, m_TurnTarget, m_GameListing.names.count(m_TurnTarget.filename().string()) != 0);
+    add(m_TurnDir, m_TurnTarget, m_bTurnReplaced);
     for (const std::string& name : m_GameFiles) {
         bool exists = false;
         fs::path target = GameEntry(name, &exists);
@@ -318,9 +381,15 @@ bool CReportStaging::Commit() {
     std::vector<platform::FileMove> moves;
     if (!PlanMoves(moves)) return false;
     // Everything staged is on the disk before the journal says it may be moved,
-    // and the journal is before the first move.
+    // and the journal is before the first move. The journal is written under
+    // another name first, so that the one sync of the file system takes its
+    // bytes along; only its rename is synced on its own.
     const fs::path journal = m_Root / kJournal;
-    if (!platform::SyncFileSystem(m_Root) || !platform::WriteMoveJournal(journal, m_GameDir, moves)) return false;
+    const fs::path written = m_Root / kJournalPart;
+    if (!platform::WriteMoveJournal(written, m_GameDir, moves, false) || !platform::SyncFileSystem(m_Root) ||
+        !platform::RenamePath(written, journal))
+        return false;
+    platform::SyncFolder(m_Root);
     // The moves were planned from what the folders hold: nothing is looked up again.
     std::size_t made = 0;
     for (; made < moves.size(); ++made) {

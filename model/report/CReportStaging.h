@@ -66,12 +66,13 @@ public:
     // the game is the old one or the new one, whole.
     static void Recover(const std::filesystem::path& gameDir);
 
-    // Writes a whole file in one piece.
-    static bool WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-    // Writes the prefix and then `length` bytes of the open file `from` at
-    // `offset`, copied inside the kernel where it can; false on a short copy.
-    static bool CopyBytes(const std::filesystem::path& path, int from, std::uint64_t offset,
-                          std::size_t length, std::span<const std::uint8_t> prefix = {});
+    // A file of the new turn folder, written in one piece.
+    bool WriteTurnFile(const std::string& name, std::span<const std::uint8_t> bytes);
+    // A file of the new turn folder: the prefix and then `length` bytes of the
+    // open file `from` at `offset`, copied inside the kernel where it can;
+    // false on a short copy.
+    bool CopyTurnFile(const std::string& name, int from, std::uint64_t offset, std::size_t length,
+                      std::span<const std::uint8_t> prefix = {});
 
 private:
     // The names in a folder of the game, read once: a later change is not seen.
@@ -103,6 +104,11 @@ private:
     bool SameAsGamePicture(const std::string& file, std::span<const std::uint8_t> bytes);
     // The moves into place; an entry that is replaced waits in the staging folder.
     bool PlanMoves(std::vector<platform::FileMove>& moves);
+    // A turn file equal to the one of the turn folder it replaces is linked to
+    // it instead of being written again: `bytes`, then `length` bytes of
+    // `from` at `offset`. False when it differs or cannot be linked.
+    bool LinkUnchanged(const std::string& name, std::span<const std::uint8_t> bytes, int from = -1,
+                       std::uint64_t offset = 0, std::size_t length = 0);
     // Removes the staging folder, its journal last.
     static void Finish(const std::filesystem::path& root);
     // Forgets everything staged; the folder is left as it stands.
@@ -113,6 +119,7 @@ private:
     std::filesystem::path m_TurnDir;
     std::filesystem::path m_TurnTarget;
     bool m_bStaging = false;  // the staging folder may exist
+    bool m_bTurnReplaced = false;  // the game has the turn folder already
     std::vector<std::string> m_GameFiles;  // names staged with PutGameFile
     std::vector<std::string> m_Pictures;   // names staged with AddPicture, first use first
     bool m_bPictureStage = false;          // the staged Bitmaps folder is made
@@ -124,4 +131,5 @@ private:
     Listing m_PictureListing;
     std::filesystem::path m_PictureFolder;
     std::unordered_map<std::string, GameFile> m_GameFileCache;
+    platform::Bytes m_OldPiece, m_NewPiece;  // LinkUnchanged's buffers
 };

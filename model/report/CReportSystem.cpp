@@ -130,7 +130,7 @@ bool CReportSystem::Read(const Section& section, std::size_t length, std::span<c
 }
 
 bool CReportSystem::WriteTurnFile(const std::string& name, std::span<const std::uint8_t> bytes) const {
-    return CReportStaging::WriteBytes(m_pStaging->TurnDir() / name, bytes);
+    return m_pStaging->WriteTurnFile(name, bytes);
 }
 
 bool CReportSystem::CopySection(std::size_t k, const std::string& file, const std::string& message,
@@ -141,8 +141,7 @@ bool CReportSystem::CopySection(std::size_t k, const std::string& file, const st
         return false;
     }
     if (section.size() == 0) return true;
-    if (!CReportStaging::CopyBytes(m_pStaging->TurnDir() / file, m_nReportFile, section.begin, section.size(),
-                                   prefix)) {
+    if (!m_pStaging->CopyTurnFile(file, m_nReportFile, section.begin, section.size(), prefix)) {
         platform::ShowMessage(message);
         return false;
     }

@@ -519,6 +519,57 @@ TEST_F(ReportImport, AFailedMoveIntoPlaceRollsBack) {
     fs::remove_all(elsewhere);
 }
 
+// The same report imported over the turn folder of an earlier import whose
+// files were changed behind its back, each keeping its size: every file comes
+// out as the report has it, a plain file of its own.
+TEST_F(ReportImport, AnImportOverAnEarlierOneWritesWhereverAByteDiffers) {
+    world.visible.cells.resize(3);
+    world.sciences = {Science("s1", "A long story.")};
+    Report report;
+    report.events.resize(5000);  // events_t.dat runs past the pieces it is compared in
+    ASSERT_TRUE(Import(report));
+    const FolderSnapshot expected = TakeSnapshot(gameDir / "Turn2");
+    const std::size_t events = expected.at("events_t.dat").size();
+    ASSERT_GT(events, std::size_t(1) << 18);
+    const fs::path outside = dir / "outside";
+
+    const struct {
+        const char* file;
+        std::size_t at;    // the byte changed
+        bool link = false;  // instead, the file becomes a link to an equal copy outside
+    } cases[] = {
+        {"events_t.dat", 0},
+        {"events_t.dat", (std::size_t(1) << 18) - 1},
+        {"events_t.dat", std::size_t(1) << 18},
+        {"events_t.dat", events - 1},
+        {"visible.dat", 0},   // the size written before the section
+        {"visible.dat", 8},   // the first byte of the section
+        {"descrpt.dat", 12},  // a file put together in memory
+        {"summary.dat", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.at));
+        const fs::path file = TurnFile(c.file);
+        if (c.link) {
+            fs::copy_file(file, outside, fs::copy_options::overwrite_existing);
+            fs::remove(file);
+            fs::create_symlink(outside, file);
+        } else {
+            Bytes bytes = ReadBytes(file);
+            ASSERT_LT(c.at, bytes.size());
+            bytes[c.at] ^= 0xFF;
+            WriteBytes(file, bytes);
+        }
+
+        ASSERT_TRUE(Import(report));
+        EXPECT_EQ(TakeSnapshot(gameDir / "Turn2"), expected);
+        for (const auto& entry : fs::directory_iterator(gameDir / "Turn2")) {
+            EXPECT_TRUE(entry.is_regular_file() && !entry.is_symlink()) << entry.path();
+            EXPECT_EQ(fs::hard_link_count(entry.path()), 1u) << entry.path();
+        }
+    }
+}
+
 TEST_F(ReportImport, EachBattleBecomesItsOwnFile) {
     Report report;
     for (int i = 0; i < 3; ++i) {
