@@ -4,7 +4,8 @@
 // stood before it; the repeated one replaces the turn folder and finds its
 // pictures in place. Beside them, as the reference measured in the same run,
 // the files of the finished turn folder copied into a fresh folder: the same
-// number of files and bytes that an import has to write at the least.
+// number of files and bytes that an import has to write at the least; and the
+// same copy made durable with one sync of the file system.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include "WorldBuilder.h"
 #include "model/CRegistry.h"
 #include "model/report/CReportSystem.h"
+#include "platform/FileOps.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -116,6 +118,8 @@ void Import(benchmark::State& state, bool anew) {
         if (anew) {
             state.PauseTiming();
             Restore(large);
+            // The import's own sync is not to wait for what the restore wrote and removed.
+            platform::SyncFileSystem(large.folder.path());
             state.ResumeTiming();
         }
         CScopedRegistry reg;
@@ -149,7 +153,9 @@ void BM_CopyReport(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(large.report)));
 }
 
-void BM_CopyTurnFolder(benchmark::State& state) {
+// The finished turn folder's files copied into a fresh folder; with `synced`,
+// followed by one sync of the file system, the least that makes them durable.
+void CopyTurnFolder(benchmark::State& state, bool synced) {
     const LargeReport& large = Large();
     const fs::path turn = large.folder / large.world.game / ("Turn" + std::to_string(large.world.turn));
     if (!fs::is_directory(turn)) {
@@ -171,18 +177,29 @@ void BM_CopyTurnFolder(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(copy);
+        if (synced) platform::SyncFileSystem(large.folder.path());
         state.ResumeTiming();
         fs::create_directory(copy);
         for (const fs::path& file : files) fs::copy_file(file, copy / file.filename());
+        if (synced) platform::SyncFileSystem(copy);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["files"] = static_cast<double>(files.size());
+}
+
+void BM_CopyTurnFolder(benchmark::State& state) {
+    CopyTurnFolder(state, false);
+}
+
+void BM_CopyTurnFolderSynced(benchmark::State& state) {
+    CopyTurnFolder(state, true);
 }
 
 }  // namespace
 
 BENCHMARK(BM_CopyReport)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CopyTurnFolder)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CopyTurnFolderSynced)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ImportFirst)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ImportAgain)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
