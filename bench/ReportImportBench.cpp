@@ -8,6 +8,8 @@
 // same copy made durable with one sync of the file system.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +26,6 @@
 #include "WorldBuilder.h"
 #include "model/CRegistry.h"
 #include "model/report/CReportSystem.h"
-#include "platform/FileOps.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -39,6 +40,14 @@ struct LargeReport {
     std::set<fs::path> pictures;
     std::map<fs::path, std::optional<rec::Bytes>> gameFiles;
 };
+
+// Makes everything written to the file system of the folder durable.
+void SyncAll(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::syncfs(fd);
+    ::close(fd);
+}
 
 const char* const kChangedFiles[] = {"bitmaps.dat", "legend.dat", "intgvrn.dat"};
 
@@ -119,7 +128,7 @@ void Import(benchmark::State& state, bool anew) {
             state.PauseTiming();
             Restore(large);
             // The import's own sync is not to wait for what the restore wrote and removed.
-            platform::SyncFileSystem(large.folder.path());
+            SyncAll(large.folder.path());
             state.ResumeTiming();
         }
         CScopedRegistry reg;
@@ -177,11 +186,11 @@ void CopyTurnFolder(benchmark::State& state, bool synced) {
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(copy);
-        if (synced) platform::SyncFileSystem(large.folder.path());
+        if (synced) SyncAll(large.folder.path());
         state.ResumeTiming();
         fs::create_directory(copy);
         for (const fs::path& file : files) fs::copy_file(file, copy / file.filename());
-        if (synced) platform::SyncFileSystem(copy);
+        if (synced) SyncAll(copy);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["files"] = static_cast<double>(files.size());
