@@ -14,7 +14,8 @@
 //
 // The staged files are not synced one by one: the whole file system is synced
 // once before the journal is written, and the folders whose entries the moves
-// change once after them.
+// change once after them. A turn file equal to the one it replaces is staged
+// as a second name of the old file, which stays as it is.
 
 #include <cstdint>
 #include <filesystem>
