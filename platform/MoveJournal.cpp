@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -26,10 +27,41 @@ bool IsInside(const fs::path& path) {
     return true;
 }
 
-std::string Stored(const fs::path& path, const fs::path& base) {
-    const fs::path relative = path.lexically_normal().lexically_relative(base.lexically_normal());
-    return IsInside(relative) ? relative.string() : path.string();
+// The names of `rest` between slashes, none of them empty, "." or "..".
+bool PlainNames(std::string_view rest) {
+    if (rest.empty()) return false;
+    for (std::size_t at = 0; at <= rest.size();) {
+        const std::size_t end = std::min(rest.find('/', at), rest.size());
+        const std::string_view name = rest.substr(at, end - at);
+        if (name.empty() || name == "." || name == "..") return false;
+        at = end + 1;
+    }
+    return true;
 }
+
+// How a path is kept in the journal: relative to the base where it lies below it.
+class Storer {
+public:
+    explicit Storer(const fs::path& base) : m_Base(base.lexically_normal()) {
+        // With the base in normal form, a path that is the base, a slash and
+        // plain names is already normal, and relative to it is those names.
+        const std::string& text = m_Base.native();
+        if (!text.empty() && text.back() != '/' && text == base.native()) m_Prefix = text + '/';
+    }
+    std::string operator()(const fs::path& path) const {
+        const std::string& text = path.native();
+        if (!m_Prefix.empty() && text.starts_with(m_Prefix)) {
+            const std::string_view rest = std::string_view(text).substr(m_Prefix.size());
+            if (PlainNames(rest)) return std::string(rest);
+        }
+        const fs::path relative = path.lexically_normal().lexically_relative(m_Base);
+        return IsInside(relative) ? relative.string() : path.string();
+    }
+
+private:
+    fs::path m_Base;
+    std::string m_Prefix;  // empty: no shortcut
+};
 
 fs::path Resolved(const std::string& stored, const fs::path& base) {
     const fs::path path(stored);
@@ -49,9 +81,10 @@ bool Allowed(const std::string& from, const std::string& to, const std::string& 
 
 bool WriteMoveJournal(const fs::path& journal, const fs::path& base, std::span<const FileMove> moves, bool sync) {
     std::string text(kFirstLine);
+    const Storer stored_as(base);
     for (const FileMove& move : moves) {
         for (const fs::path* path : {&move.from, &move.to, &move.backup}) {
-            const std::string stored = path->empty() ? std::string() : Stored(*path, base);
+            const std::string stored = path->empty() ? std::string() : stored_as(*path);
             // A name with a line end cannot be journaled; the program makes none.
             if (stored.find_first_of("\n\t") != std::string::npos) return false;
             text += stored;

@@ -249,4 +249,33 @@ TEST(AtomicFileTest, JournalReadsBackWhatWasWritten) {
     EXPECT_EQ(read, moves);
 }
 
+TEST(AtomicFileTest, JournalKeepsPathsBelowItsBaseRelativeAndTheRestAsTheyStand) {
+    TempDir dir;
+    struct Case {
+        const char* base;
+        const char* path;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"/g/game", "/g/game/Turn7", "Turn7"},
+        {"/g/game", "/g/game/.import/Bitmaps/a.bmp", ".import/Bitmaps/a.bmp"},
+        {"/g/game", "/g/game//a/b", "a/b"},
+        {"/g/game", "/g/game/a/./b", "a/b"},
+        {"/g/game", "/g/game/a/../b", "b"},
+        {"/g/game", "/g/game/a/", "a/"},
+        {"/g/game", "/g/game/..", "/g/game/.."},
+        {"/g/game", "/g/game", "/g/game"},
+        {"/g/game", "/g/gamer/x", "/g/gamer/x"},
+        {"/g/game/", "/g/game/x", "x"},
+        {"/g/./game", "/g/game/x", "x"},
+        {"game", "game/Turn7", "Turn7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.base) + " " + c.path);
+        const std::vector<platform::FileMove> moves = {{c.path, c.path, {}}};
+        ASSERT_TRUE(platform::WriteMoveJournal(dir / "moves", c.base, moves, false));
+        EXPECT_EQ(Read(dir / "moves"), std::string("moves 1\n") + c.stored + "\t" + c.stored + "\t\nend\n");
+    }
+}
+
 }  // namespace
