@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 
 #include "platform/AsciiCase.h"
@@ -40,6 +41,21 @@ bool CopyThroughBuffer(int from, int to, off_t offset, std::size_t length) {
         length -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// The path of a name in a folder, as a string: a std::filesystem::path would
+// split it into its parts, only to be handed to the kernel as one.
+std::string Below(const std::string& folder, std::string_view name) {
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path += folder;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += name;
+    return path;
+}
+
+std::string Below(const fs::path& folder, std::string_view name) {
+    return Below(folder.native(), name);
 }
 
 std::string Lower(std::string text) {
@@ -98,7 +114,7 @@ void CReportStaging::Discard() {
 namespace {
 
 // Creates the file (with `mode` when given, else as the umask leaves it) and writes the prefix.
-int CreateFile(const fs::path& path, std::span<const std::uint8_t> prefix, mode_t mode = 0) {
+int CreateFile(const std::string& path, std::span<const std::uint8_t> prefix, mode_t mode = 0) {
     platform::NoteFileOp();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode ? mode : 0666);
     if (fd < 0) return -1;
@@ -116,7 +132,7 @@ bool CloseStaged(int fd, bool written = true) {
     return ::close(fd) == 0 && written;
 }
 
-bool WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
+bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
     const int fd = CreateFile(path, bytes);
     return fd >= 0 && CloseStaged(fd);
 }
@@ -177,13 +193,13 @@ bool CReportStaging::LinkUnchanged(const std::string& name, std::span<const std:
 }
 
 bool CReportStaging::WriteTurnFile(const std::string& name, std::span<const std::uint8_t> bytes) {
-    return LinkUnchanged(name, bytes) || WriteBytes(m_TurnDir / name, bytes);
+    return LinkUnchanged(name, bytes) || WriteBytes(Below(m_TurnDir, name), bytes);
 }
 
 bool CReportStaging::CopyTurnFile(const std::string& name, int from, std::uint64_t offset, std::size_t length,
                                   std::span<const std::uint8_t> prefix) {
     if (LinkUnchanged(name, prefix, from, offset, length)) return true;
-    const int fd = CreateFile(m_TurnDir / name, prefix);
+    const int fd = CreateFile(Below(m_TurnDir, name), prefix);
     if (fd < 0) return false;
     bool written = true;
     off_t at = static_cast<off_t>(offset);
@@ -263,7 +279,7 @@ bool CReportStaging::PutGameFile(const std::string& name, std::span<const std::u
         return true;
     }
     // The mode of the files the program writes itself.
-    const int fd = CreateFile(m_Root / name, bytes, 0644);
+    const int fd = CreateFile(Below(m_Root, name), bytes, 0644);
     if (fd < 0 || !CloseStaged(fd)) return false;
     if (std::find(m_GameFiles.begin(), m_GameFiles.end(), name) == m_GameFiles.end())
         m_GameFiles.push_back(name);
@@ -284,16 +300,17 @@ fs::path CReportStaging::GamePicture(const std::string& file, bool* exists) {
 }
 
 bool CReportStaging::SameAsGamePicture(const std::string& file, std::span<const std::uint8_t> bytes) {
-    bool exists = false;
-    const fs::path path = GamePicture(file, &exists);
-    if (!exists) return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ListGamePictures();
+    const std::string* found = m_PictureListing.Find(file);
+    if (!found) return false;
+    const int fd = ::open(Below(m_PictureFolder, *found).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat status {};
     bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
                 static_cast<std::uint64_t>(status.st_size) == bytes.size();
     if (same) {
-        platform::Bytes old(bytes.size());
+        platform::Bytes& old = m_OldPiece;
+        old.resize(bytes.size());
         std::size_t done = 0;
         while (same && done < old.size()) {
             const ssize_t n = ::read(fd, old.data() + done, old.size() - done);
@@ -315,12 +332,12 @@ bool CReportStaging::AddPicture(const std::string& name, std::span<const std::ui
         if (staged != m_Pictures.end()) m_Pictures.erase(staged);
         return true;
     }
-    const fs::path folder = m_Root / kBitmapFolder;
+    const std::string folder = Below(m_Root, kBitmapFolder);
     if (!m_bPictureStage) {
         if (::mkdir(folder.c_str(), 0777) != 0) return false;
         m_bPictureStage = true;
     }
-    if (!WriteBytes(folder / file, bytes)) return false;
+    if (!WriteBytes(Below(folder, file), bytes)) return false;
     if (staged == m_Pictures.end()) m_Pictures.push_back(name);
     return true;
 }

@@ -132,5 +132,5 @@ private:
     Listing m_PictureListing;
     std::filesystem::path m_PictureFolder;
     std::unordered_map<std::string, GameFile> m_GameFileCache;
-    platform::Bytes m_OldPiece, m_NewPiece;  // LinkUnchanged's buffers
+    platform::Bytes m_OldPiece, m_NewPiece;  // kept for comparing with the game's files
 };
