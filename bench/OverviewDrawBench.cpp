@@ -17,9 +17,9 @@
 #include <memory>
 #include <new>
 
-#include "model/map/CGameMap.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
+#include "model/map/CGameMap.h"
 #include "ui/pictures/CBitBuffer.h"
 #include "ui/views/CViewGlobal.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "model/CGameModel.h"
-#include "model/collections/CIdTables.h"
 #include "model/CRegistry.h"
 #include "model/IGameHost.h"
+#include "model/collections/CIdTables.h"
 
 namespace {
 

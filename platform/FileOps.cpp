@@ -19,7 +19,8 @@ namespace {
 std::atomic<FileOpObserver> g_observer{nullptr};
 
 bool SyncPath(const std::filesystem::path& path, bool folder) {
-    const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC | O_NOFOLLOW);
+    const int fd =
+        ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
     const bool synced = SyncFile(fd);
     ::close(fd);
@@ -62,7 +63,9 @@ bool RemoveAt(int folder, const char* name, unsigned char type) {
 
 }  // namespace
 
-void SetFileOpObserver(FileOpObserver observer) { g_observer.store(observer); }
+void SetFileOpObserver(FileOpObserver observer) {
+    g_observer.store(observer);
+}
 
 void NoteFileOp() {
     if (FileOpObserver observer = g_observer.load()) observer();

@@ -79,7 +79,8 @@ bool Allowed(const std::string& from, const std::string& to, const std::string& 
 
 }  // namespace
 
-bool WriteMoveJournal(const fs::path& journal, const fs::path& base, std::span<const FileMove> moves, bool sync) {
+bool WriteMoveJournal(const fs::path& journal, const fs::path& base, std::span<const FileMove> moves,
+                      bool sync) {
     std::string text(kFirstLine);
     const Storer stored_as(base);
     for (const FileMove& move : moves) {
@@ -126,7 +127,8 @@ bool ReadMoveJournal(const fs::path& journal, const fs::path& base, std::vector<
         const std::string from(line.substr(0, first)), to(line.substr(first + 1, second - first - 1)),
             backup(line.substr(second + 1));
         if (line.find('\0') != std::string_view::npos || !Allowed(from, to, backup)) return false;
-        moves.push_back({Resolved(from, base), Resolved(to, base), backup.empty() ? fs::path() : Resolved(backup, base)});
+        moves.push_back(
+            {Resolved(from, base), Resolved(to, base), backup.empty() ? fs::path() : Resolved(backup, base)});
     }
     return true;
 }

@@ -34,8 +34,8 @@ bool CopyThroughBuffer(int from, int to, off_t offset, std::size_t length) {
     while (length > 0) {
         const ssize_t n = ::pread(from, buffer.data(), std::min(length, buffer.size()), offset);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 ||
-            !platform::WriteAllTo(to, std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(n))))
+        if (n <= 0 || !platform::WriteAllTo(
+                          to, std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(n))))
             return false;
         offset += n;
         length -= static_cast<std::size_t>(n);
@@ -140,7 +140,8 @@ bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
 bool ReadAt(int fd, std::span<std::uint8_t> bytes, std::uint64_t offset) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t n =
+            ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
@@ -274,7 +275,8 @@ bool CReportStaging::PutGameFile(const std::string& name, std::span<const std::u
     const GameFile& current = LoadGameFile(name);
     bool exists = false;
     GameEntry(name, &exists);
-    if (current.read && exists && std::equal(current.bytes.begin(), current.bytes.end(), bytes.begin(), bytes.end())) {
+    if (current.read && exists &&
+        std::equal(current.bytes.begin(), current.bytes.end(), bytes.begin(), bytes.end())) {
         std::erase(m_GameFiles, name);
         return true;
     }
@@ -368,7 +370,8 @@ bool CReportStaging::PlanMoves(std::vector<platform::FileMove>& moves) {
     if (m_bBitmapListChanged && !PutGameFile(kBitmapList, m_BitmapList)) return false;
     // Only an entry that is there is put aside; the listings tell which are.
     auto add = [&](fs::path from, fs::path to, bool exists) {
-        fs::path backup = exists ? m_Root / (std::string(kReplaced) + std::to_string(moves.size())) : fs::path();
+        fs::path backup =
+            exists ? m_Root / (std::string(kReplaced) + std::to_string(moves.size())) : fs::path();
         moves.push_back({std::move(from), std::move(to), std::move(backup)});
     };
     m_GameListing.List(m_GameDir);

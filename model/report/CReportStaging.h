@@ -79,9 +79,9 @@ private:
     // The names in a folder of the game, read once: a later change is not seen.
     struct Listing {
         bool listed = false;
-        bool folder = false;  // the folder exists
-        std::unordered_set<std::string> names;                     // as they stand
-        std::unordered_map<std::string, std::string> noCase;       // lower case -> first name
+        bool folder = false;                                  // the folder exists
+        std::unordered_set<std::string> names;                // as they stand
+        std::unordered_map<std::string, std::string> noCase;  // lower case -> first name
         void List(const std::filesystem::path& path);
         // The exact name when there is one, else the first that matches without
         // regard to case; null when none does.
@@ -119,8 +119,8 @@ private:
     std::filesystem::path m_Root;
     std::filesystem::path m_TurnDir;
     std::filesystem::path m_TurnTarget;
-    bool m_bStaging = false;  // the staging folder may exist
-    bool m_bTurnReplaced = false;  // the game has the turn folder already
+    bool m_bStaging = false;               // the staging folder may exist
+    bool m_bTurnReplaced = false;          // the game has the turn folder already
     std::vector<std::string> m_GameFiles;  // names staged with PutGameFile
     std::vector<std::string> m_Pictures;   // names staged with AddPicture, first use first
     bool m_bPictureStage = false;          // the staged Bitmaps folder is made

@@ -10,9 +10,9 @@
 
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
+#include "model/IGameHost.h"
 #include "model/map/CGameMap.h"
 #include "model/report/CReportStaging.h"
-#include "model/IGameHost.h"
 #include "platform/AsciiCase.h"
 #include "platform/MessageBox.h"
 

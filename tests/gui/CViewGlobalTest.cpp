@@ -19,9 +19,9 @@
 #include "MakeDemoWorld.h"
 #include "ScriptedMessages.h"
 #include "TempDir.h"
-#include "model/map/CGameMap.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
+#include "model/map/CGameMap.h"
 #include "platform/IniProfile.h"
 #include "ui/UserMessages.h"
 #include "ui/pictures/CBitBuffer.h"
@@ -198,9 +198,9 @@ TEST_F(OverviewPicture, EqualsThePictureDrawnRowByRow) {
     };
     const Case cases[] = {
         {8, 8, 0, 0, 32, 32, {60, 60}, true},
-        {9, 7, 5, 6, 40, 36, {61, 51}, true},     // odd map height: two rows of one parity meet at the seam
+        {9, 7, 5, 6, 40, 36, {61, 51}, true},      // odd map height: two rows of one parity meet at the seam
         {13, 11, 12, 10, 20, 12, {37, 27}, true},  // a buffer smaller than the walk, odd on both sides
-        {8, 8, 3, 5, 30, 30, {70, 9}, false},     // no key: its colour is drawn
+        {8, 8, 3, 5, 30, 30, {70, 9}, false},      // no key: its colour is drawn
         {6, 5, 0, 1, 0, 0, {8, 8}, true},          // an empty drawing area still walks its margins
         {13, 11, 5, 3, 1100, 640, {1107, 647}, true},  // large enough to be drawn on several threads
     };

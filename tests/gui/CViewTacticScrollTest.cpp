@@ -11,9 +11,9 @@
 #include <string>
 
 #include "DiamondSheet.h"
-#include "TacticViews.h"
 #include "FakeHost.h"
 #include "ScriptedMessages.h"
+#include "TacticViews.h"
 #include "TempDir.h"
 #include "WorldBuilder.h"
 #include "model/CGameModel.h"
@@ -147,7 +147,8 @@ TEST_F(TacticScroll, ThreadsComposeWhatOneThreadComposes) {
         {"plain with the grid", [&] { view.SetShowGrid(true); }},
         {"mineral mode", [&] { s.m_bMineralMode = 1; }},
         {"city-site mode", [&] { s.m_bCiteZoneMode = 1; }},
-        {"point mode blinking", [&] {
+        {"point mode blinking",
+         [&] {
              for (short y = 0; y < kHeight && !s.m_pSelected; ++y)
                  if (const CListMapObject* list = model.m_GameMap.GetListMoveObject(20, y))
                      s.m_pSelected = list->GetFirstObject();

@@ -12,12 +12,12 @@
 #include "MapSummaries.h"
 #include "MoveWorld.h"
 #include "OrderFileBuilder.h"
+#include "model/collections/CIdTables.h"
 #include "model/objects/CGameArmy.h"
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameFleet.h"
 #include "model/objects/CGameGovernment.h"
 #include "model/objects/CGameUnit.h"
-#include "model/collections/CIdTables.h"
 #include "orders/commands/CCommandArmyMove.h"
 #include "orders/commands/CCommandFleetMove.h"
 

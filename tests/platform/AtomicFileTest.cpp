@@ -131,9 +131,9 @@ TEST(AtomicFileTest, TemporariesOfAKilledWriteGoAtTheNextWriteAndNothingElseDoes
     // Left by writes that were killed: removed.
     const std::vector<std::string> ours = {".map.dat.tmp-Ab3dE9", ".Order7.txt.tmp-000000", ".x.tmp-zzzzzz"};
     // Look-alikes that the program never makes: kept.
-    const std::vector<std::string> theirs = {".map.dat.tmp-Ab3d",   "map.dat.tmp-Ab3dE9", ".map.dat.tmp-Ab3dE9x",
-                                             ".map.dat.tmp-Ab3-E9", ".tmp-Ab3dE9",        ".bashrc.backup",
-                                             ".map.dat.XXXXXX"};
+    const std::vector<std::string> theirs = {
+        ".map.dat.tmp-Ab3d", "map.dat.tmp-Ab3dE9", ".map.dat.tmp-Ab3dE9x", ".map.dat.tmp-Ab3-E9",
+        ".tmp-Ab3dE9",       ".bashrc.backup",     ".map.dat.XXXXXX"};
     for (const std::string& name : ours) WriteText(dir / name, "half");
     for (const std::string& name : theirs) WriteText(dir / name, "keep");
     fs::create_directory(dir / ".dir.tmp-abcdef");  // a folder of that name is not ours
@@ -218,11 +218,11 @@ TEST(AtomicFileTest, JournalMovesNothingOutsideItsFolder) {
     WriteText(dir / "game" / ".x.tmp-AAAAAA", "temp");
     const std::string victim = (dir / "victim").string();
     const std::string lines[] = {
-        "x\t../victim\t\n",                                  // climbs out
-        victim + "\tx\t\n",                                  // takes a file from elsewhere
-        "x\t" + victim + "\t\n",                             // puts one elsewhere
+        "x\t../victim\t\n",                                                  // climbs out
+        victim + "\tx\t\n",                                                  // takes a file from elsewhere
+        "x\t" + victim + "\t\n",                                             // puts one elsewhere
         (dir / "game" / ".x.tmp-AAAAAA").string() + "\t" + victim + "\t\n",  // a temporary of another file
-        "x\ty\t../victim\n",                                 // puts one aside elsewhere
+        "x\ty\t../victim\n",                                                 // puts one aside elsewhere
     };
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);

@@ -21,7 +21,10 @@ TEST(FileOpsTest, RemoveTreeRemovesWhatIsThereAndNeverFollowsALink) {
         std::function<void(const fs::path& victim, const fs::path& outside)> make;
     } cases[] = {
         {"missing", [](const fs::path&, const fs::path&) {}},
-        {"file", [](const fs::path& victim, const fs::path&) { WriteBytes(victim, {1, 2}); }},
+        {"file",
+         [](const fs::path& victim, const fs::path&) {
+             WriteBytes(victim, {1, 2});
+         }},
         {"empty folder", [](const fs::path& victim, const fs::path&) { fs::create_directory(victim); }},
         {"nested folders",
          [](const fs::path& victim, const fs::path&) {
@@ -38,9 +41,8 @@ TEST(FileOpsTest, RemoveTreeRemovesWhatIsThereAndNeverFollowsALink) {
              fs::create_symlink(outside / "kept", victim / "to-file");
              fs::create_symlink(victim / "nowhere", victim / "dangling");
          }},
-        {"link to a folder", [](const fs::path& victim, const fs::path& outside) {
-             fs::create_directory_symlink(outside, victim);
-         }},
+        {"link to a folder", [](const fs::path& victim,
+                                const fs::path& outside) { fs::create_directory_symlink(outside, victim); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,7 +15,8 @@ std::size_t CKeyedBlitter::CellHash::operator()(const CellKey& key) const {
     std::size_t h = std::hash<qint64>()(key.picture);
     for (const int v : {key.src.left, key.src.top, key.src.right, key.src.bottom})
         h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
-    return (h * 1000003u ^ static_cast<std::size_t>(key.width)) * 1000003u ^ static_cast<std::size_t>(key.height);
+    return (h * 1000003u ^ static_cast<std::size_t>(key.width)) * 1000003u ^
+           static_cast<std::size_t>(key.height);
 }
 
 void CKeyedBlitter::SetTarget(QImage* target) {
@@ -120,8 +121,8 @@ const CKeyedBlitter::Runs& CKeyedBlitter::MakeRuns(const CellKey& key, const QIm
                 if (out) out[x] = line[sourceOf(x)];
             // Runs are split at 65535 pixels, which no cell reaches in practice.
             for (int from = start; from < x; from += 0xFFFF)
-                runs.runs.push_back(
-                    {static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(std::min(0xFFFF, x - from))});
+                runs.runs.push_back({static_cast<std::uint16_t>(from),
+                                     static_cast<std::uint16_t>(std::min(0xFFFF, x - from))});
         }
     }
     runs.rowStart.push_back(static_cast<std::uint32_t>(runs.runs.size()));
@@ -170,7 +171,8 @@ void CKeyedBlitter::BlitRuns(const Runs& runs, const uchar* bits, qsizetype byte
         for (std::uint32_t i = first; i < end; ++i) {
             const int from = std::max(static_cast<int>(all[i].x), x0 - dst.left);
             const int to = std::min(all[i].x + all[i].length, x1 - dst.left);
-            if (from < to) std::memcpy(out + from, line + from, sizeof(QRgb) * static_cast<std::size_t>(to - from));
+            if (from < to)
+                std::memcpy(out + from, line + from, sizeof(QRgb) * static_cast<std::size_t>(to - from));
         }
     }
 }
@@ -185,14 +187,14 @@ void CKeyedBlitter::Blit(const QImage& picture, const CanvasRect& src, const Can
     if (x0 >= x1 || y0 >= y1) return;
     const bool sameWidth = sw == dw, sameHeight = sh == dh;
     if (sameWidth && sameHeight) {
-        BlitRuns(RunsOf(picture, src), picture.constBits(), picture.bytesPerLine(), src.top, src.left, dst, x0, x1,
-                 y0, y1);
+        BlitRuns(RunsOf(picture, src), picture.constBits(), picture.bytesPerLine(), src.top, src.left, dst,
+                 x0, x1, y0, y1);
         return;
     }
     if (m_bPrescale && static_cast<long long>(dw) * dh <= kMaxScaledPixels) {
         const Runs& runs = RunsOf(picture, src, dw, dh);
-        BlitRuns(runs, reinterpret_cast<const uchar*>(runs.pixels.data()), static_cast<qsizetype>(dw) * 4, 0, 0, dst,
-                 x0, x1, y0, y1);
+        BlitRuns(runs, reinterpret_cast<const uchar*>(runs.pixels.data()), static_cast<qsizetype>(dw) * 4, 0,
+                 0, dst, x0, x1, y0, y1);
         return;
     }
     const Runs& runs = RunsOf(picture, src);

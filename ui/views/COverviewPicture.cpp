@@ -190,8 +190,14 @@ void COverviewPicture::Draw(QImage& buffer, const CGameMap& map, int mapWidth, i
             }
             if (sink) sink->Drawn(top, bottom);
         }
-    } frame{*this, map, columns, reinterpret_cast<QRgb*>(buffer.bits()),
-            buffer.bytesPerLine() / qsizetype(sizeof(QRgb)), buffer.width(), buffer.height(), sink};
+    } frame{*this,
+            map,
+            columns,
+            reinterpret_cast<QRgb*>(buffer.bits()),
+            buffer.bytesPerLine() / qsizetype(sizeof(QRgb)),
+            buffer.width(),
+            buffer.height(),
+            sink};
     const int bands = (frame.height + kBandLines - 1) / kBandLines;
     struct Shared {
         const Frame& frame;

@@ -49,7 +49,6 @@ public:
               int height, BandSink* sink = nullptr);
 
 private:
-
     // Four pixels of a line.
     struct Pixels {
         QRgb pixel[kTile];

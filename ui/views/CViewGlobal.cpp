@@ -166,8 +166,8 @@ void CViewGlobal::PaintRows(const Target& target, const QRegion& region, int top
                 fill(y, left, right, 0xFF000000u);
                 continue;
             }
-            const QRgb* from = reinterpret_cast<const QRgb*>(m_backBuffer.constScanLine(source.top() + y)) +
-                               source.left();
+            const QRgb* from =
+                reinterpret_cast<const QRgb*>(m_backBuffer.constScanLine(source.top() + y)) + source.left();
             CopyOut(from + left, from + shownRight, at(left, y));
             fill(y, shownRight, right, 0xFF000000u);
         }

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <utility>
 
-#include "model/objects/CGameCity.h"
 #include "model/CGameModel.h"
-#include "model/objects/CGameRoute.h"
 #include "model/CRegistry.h"
 #include "model/IGameHost.h"
+#include "model/objects/CGameCity.h"
+#include "model/objects/CGameRoute.h"
 #include "ui/UserMessageIds.h"
 #include "ui/UserMessages.h"
 #include "ui/pictures/CScreenBitmap.h"

@@ -61,7 +61,8 @@ void CViewTacticBands::ComposeRects(const Frame& frame, const std::vector<Canvas
     const QRect bounds = frame.shown.intersected(frame.back->rect());
     for (const CanvasRect& rect : rects) {
         const QRect part = ToRect(rect).intersected(bounds);
-        if (!part.isEmpty()) m_parts.push_back({part.left(), part.top(), part.right() + 1, part.bottom() + 1});
+        if (!part.isEmpty())
+            m_parts.push_back({part.left(), part.top(), part.right() + 1, part.bottom() + 1});
     }
     m_bWholeRows = false;
     Run(frame);
@@ -93,8 +94,8 @@ void CViewTacticBands::Run(const Frame& frame) {
 
 void CViewTacticBands::Job(void* context, int worker, int part) {
     auto* self = static_cast<CViewTacticBands*>(context);
-    self->Draw(*self->m_workers[static_cast<std::size_t>(worker)], self->m_parts[static_cast<std::size_t>(part)],
-               self->m_bWholeRows);
+    self->Draw(*self->m_workers[static_cast<std::size_t>(worker)],
+               self->m_parts[static_cast<std::size_t>(part)], self->m_bWholeRows);
 }
 
 void CViewTacticBands::Draw(Worker& w, const CanvasRect& part, bool wholeRows) {
@@ -155,7 +156,8 @@ void CViewTacticBands::Shift(const Frame& frame, int dx, int dy) {
     const int count = std::max(1, std::min(workers, edge ? rows / edge : rows));
     m.band = (rows + count - 1) / count;
     const std::size_t edgeBytes = static_cast<std::size_t>(m.width) * 4 * static_cast<std::size_t>(edge);
-    if (m_edges.size() < 2 * edgeBytes * static_cast<std::size_t>(count)) m_edges.resize(2 * edgeBytes * count);
+    if (m_edges.size() < 2 * edgeBytes * static_cast<std::size_t>(count))
+        m_edges.resize(2 * edgeBytes * count);
     if (edge) {
         m.saving = true;
         pool.Run(count, &CViewTacticBands::ShiftJob, this, workers);

@@ -35,7 +35,7 @@ public:
         // the back buffer under the others, the kept picture left as it is.
         QImage* kept = nullptr;
         QImage* back = nullptr;
-        QRect shown;  // the part of the back buffer the view shows
+        QRect shown;                    // the part of the back buffer the view shows
         CImageCanvas* texts = nullptr;  // whose text pictures every part draws with
         // The unit being unloaded, with its pictures asked once for the frame.
         CViewTacticLayers::MoverPictures mover;

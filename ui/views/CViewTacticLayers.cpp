@@ -4,19 +4,19 @@
 #include <climits>
 #include <cstdio>
 
+#include "model/CGameModel.h"
+#include "model/IGameHost.h"
+#include "model/map/CGameMap.h"
+#include "model/map/CListMapObject.h"
+#include "model/map/MapGeometry.h"
 #include "model/objects/CGameArmy.h"
 #include "model/objects/CGameBuilding.h"
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameFleet.h"
-#include "model/map/CGameMap.h"
-#include "model/CGameModel.h"
 #include "model/objects/CGameResource.h"
 #include "model/objects/CGameRoute.h"
 #include "model/objects/CGameSurfaceType.h"
 #include "model/objects/CGameUnit.h"
-#include "model/map/CListMapObject.h"
-#include "model/IGameHost.h"
-#include "model/map/MapGeometry.h"
 #include "ui/views/CViewGeometry.h"
 #include "ui/views/CViewTacticState.h"
 #include "ui/views/ICanvas.h"
@@ -92,8 +92,15 @@ CViewTacticLayers::WalkCell CViewTacticLayers::MakeCell(int column, int row) con
     const CGameMapCell* cell = m_pMap->GetCell(x, y);
     if (!cell) return {x, y, at.x, at.y, nullptr, nullptr, nullptr, nullptr, false};
     const CListMapObject* fixed = cell->m_pListObject.get();
-    return {x,     y, at.x, at.y, cell->GetPoint(), fixed, cell->m_pListMoveObject.get(),
-            fixed ? fixed->GetSummary().ownedCity : nullptr, fixed && fixed->GetSummary().cityOrRoad};
+    return {x,
+            y,
+            at.x,
+            at.y,
+            cell->GetPoint(),
+            fixed,
+            cell->m_pListMoveObject.get(),
+            fixed ? fixed->GetSummary().ownedCity : nullptr,
+            fixed && fixed->GetSummary().cityOrRoad};
 }
 
 void CViewTacticLayers::RowReach(int* above, int* below) const {
@@ -446,8 +453,9 @@ CViewTacticLayers::MoverPictures CViewTacticLayers::ResolveMoverPictures() const
     const CGameUnit* unit = s.m_pMover;
     // Asked only where the mover is drawn, as the drawing would ask.
     POINT view;
-    if (!s.m_bPointMode || !s.m_bBlinkOn || s.m_bRouteMode || s.m_bCiteZoneMode || s.m_bMineralMode || !unit ||
-        s.m_nMoverX < 0 || s.m_nMoverY < 0 || !m_pGeometry->CellToView(s.m_nMoverX, s.m_nMoverY, &view))
+    if (!s.m_bPointMode || !s.m_bBlinkOn || s.m_bRouteMode || s.m_bCiteZoneMode || s.m_bMineralMode ||
+        !unit || s.m_nMoverX < 0 || s.m_nMoverY < 0 ||
+        !m_pGeometry->CellToView(s.m_nMoverX, s.m_nMoverY, &view))
         return pictures;
     const char letter = unit->m_strId.size() > 3 ? unit->m_strId[3] : 0;
     if (letter == 'c' || letter == 'n') return pictures;

@@ -16,8 +16,8 @@
 #include "TempDir.h"
 #include "WorldBuilder.h"
 #include "model/CGameModel.h"
-#include "model/events/CNoteFile.h"
 #include "model/CRegistry.h"
+#include "model/events/CNoteFile.h"
 
 namespace fs = std::filesystem;
 
@@ -118,12 +118,8 @@ protected:
     }
 
     State Snapshot() {
-        State state{registry->m_strIDPlayer,
-                    registry->m_nTurnNumber,
-                    registry->m_strGameDir,
-                    registry->m_strTurnDir,
-                    registry->m_nMapWidth,
-                    registry->m_nMapHeight,
+        State state{registry->m_strIDPlayer, registry->m_nTurnNumber, registry->m_strGameDir,
+                    registry->m_strTurnDir,  registry->m_nMapWidth,   registry->m_nMapHeight,
                     TakeSnapshot(gameDir)};
         return state;
     }
@@ -168,10 +164,12 @@ TEST_F(ReportImport, RefusesHeadersThatDoNotFitTheGame) {
         {"map width 0", [](Report& r) { r.mapWidth = 0; }, "This file isn't report!"},
         {"map width 32768", [](Report& r) { r.mapWidth = 32768; }, "This file isn't report!"},
         {"map height 0", [](Report& r) { r.mapHeight = 0; }, "This file isn't report!"},
-        {"map 4097 x 4096", [](Report& r) { r.mapWidth = 4097, r.mapHeight = 4096; }, "This file isn't report!"},
+        {"map 4097 x 4096", [](Report& r) { r.mapWidth = 4097, r.mapHeight = 4096; },
+         "This file isn't report!"},
         {"map 32767 x 32767", [](Report& r) { r.mapWidth = 32767, r.mapHeight = 32767; },
          "This file isn't report!"},
-        {"map 9487 x 9487", [](Report& r) { r.mapWidth = 9487, r.mapHeight = 9487; }, "This file isn't report!"},
+        {"map 9487 x 9487", [](Report& r) { r.mapWidth = 9487, r.mapHeight = 9487; },
+         "This file isn't report!"},
     };
     WritePrevious();
     const State before = Snapshot();
@@ -535,7 +533,7 @@ TEST_F(ReportImport, AnImportOverAnEarlierOneWritesWhereverAByteDiffers) {
 
     const struct {
         const char* file;
-        std::size_t at;    // the byte changed
+        std::size_t at;     // the byte changed
         bool link = false;  // instead, the file becomes a link to an equal copy outside
     } cases[] = {
         {"events_t.dat", 0},
