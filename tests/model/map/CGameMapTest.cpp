@@ -3,18 +3,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RecordBuilder.h"
 #include "ScriptedMessages.h"
 #include "TempDir.h"
-#include "model/map/CGameMap.h"
 #include "model/CGameModel.h"
+#include "model/CRegistry.h"
+#include "model/map/CGameMap.h"
+#include "model/objects/CGameCity.h"
 #include "model/objects/CGameResource.h"
 #include "model/objects/CGameSurfaceType.h"
-#include "model/CRegistry.h"
 
 namespace fs = std::filesystem;
 
@@ -229,14 +230,17 @@ TEST_F(GameMapTest, HeadersUpToTheLargestGridAreTaken) {
     } cases[] = {{1, 1}, {1, 32767}, {4096, 4096}};
     for (const char* file : {"map.dat", "visible.dat"}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(file) + ": " + std::to_string(c.width) + " x " + std::to_string(c.height));
+            SCOPED_TRACE(std::string(file) + ": " + std::to_string(c.width) + " x " +
+                         std::to_string(c.height));
             map.SetMapSize(7, 9);
             fs::remove(game / "map.dat");
             fs::remove(turn / "visible.dat");
-            WriteBytes((std::string(file) == "map.dat" ? game : turn) / file, MapFile(c.width, c.height, {}).Bytes());
+            WriteBytes((std::string(file) == "map.dat" ? game : turn) / file,
+                       MapFile(c.width, c.height, {}).Bytes());
             messages.Clear();
 
-            EXPECT_TRUE(std::string(file) == "map.dat" ? map.ReadMap(game, turn) : map.ReadVisiblePoint(turn));
+            EXPECT_TRUE(std::string(file) == "map.dat" ? map.ReadMap(game, turn)
+                                                       : map.ReadVisiblePoint(turn));
             EXPECT_TRUE(messages.Empty());
             EXPECT_EQ(map.GetWidth(), static_cast<int>(c.width));
             EXPECT_EQ(map.GetHeight(), static_cast<int>(c.height));
@@ -471,7 +475,8 @@ TEST_F(GameMapTest, GridIsAllocatedOnceAndOnlyForValidSizes) {
 
 TEST_F(GameMapTest, CellListsComeAndGoWithTheirObjects) {
     map.SetMapSize(5, 5);
-    CGameObject army(KIND_ARMY), fleet(KIND_FLEET), city(KIND_CITY);
+    CGameObject army(KIND_ARMY), fleet(KIND_FLEET);
+    CGameCity city;
 
     map.AddMoveObject(2, 3, &army);
     map.AddMoveObject(2, 3, &fleet);
