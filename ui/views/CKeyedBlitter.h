@@ -64,8 +64,7 @@ private:
     const Runs& RunsOf(const QImage& picture, const CanvasRect& src, int width = 0, int height = 0);
     const Runs& MakeRuns(const CellKey& key, const QImage& picture, bool alone);
     const Columns& ColumnsOf(int sw, int dw);
-    // Rows of pixels at (top, left) of bits, with their opaque runs, onto dst within the clipped columns and
-    // rows.
+    // Rows of pixels at (top, left) of bits, with their opaque runs, onto dst within the clipped area.
     void BlitRuns(const Runs& runs, const uchar* bits, qsizetype bytesPerLine, int top, int left,
                   const CanvasRect& dst, int x0, int x1, int y0, int y1);
 

@@ -6,12 +6,11 @@
 // key holds; while it holds, a frame redraws only where the overlay and the
 // blinking drew in the last frame or draw in this one: the kept layers there,
 // and over them the overlay, the groups and the texts, clipped. A scroll
-// moves both pictures and composes only where cells came into the walk or
-// left it; anything else recomposes both, band by band on several threads.
-// A scroll moves only the back buffer and draws the kept layers of what it
-// composes straight into it: the kept picture lags behind until the next
-// full recompose, and meanwhile a frame draws the kept layers where it
-// redraws instead of copying them.
+// moves only the back buffer and composes only where cells came into the
+// walk or left it, the kept layers drawn straight into it: the kept picture
+// lags behind until the next full recompose, and meanwhile a frame draws the
+// kept layers where it redraws instead of copying them. Anything else
+// recomposes both pictures, band by band on several threads.
 // Every change of what the map shows goes through InvalidateTactic.
 
 #include <QFont>
