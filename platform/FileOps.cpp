@@ -88,6 +88,18 @@ bool WriteAllTo(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+bool ReadAllAt(int fd, std::span<std::uint8_t> bytes, std::uint64_t offset) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 bool SyncFile(int fd) {
     NoteFileOp();
     return ::fsync(fd) == 0;

@@ -19,6 +19,8 @@ void NoteFileOp();
 
 // write(2) of every byte, retried on EINTR; false on a short write.
 bool WriteAllTo(int fd, std::span<const std::uint8_t> bytes);
+// pread(2) of every byte from `offset` on, retried on EINTR; false when the file ends first.
+bool ReadAllAt(int fd, std::span<std::uint8_t> bytes, std::uint64_t offset);
 bool SyncFile(int fd);
 // Makes the folder's entries (a rename, a new or removed file) durable; a
 // folder that cannot be synced changes nothing.

@@ -137,18 +137,6 @@ bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
     return fd >= 0 && CloseStaged(fd);
 }
 
-bool ReadAt(int fd, std::span<std::uint8_t> bytes, std::uint64_t offset) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 bool CReportStaging::LinkUnchanged(const std::string& name, std::span<const std::uint8_t> bytes, int from,
@@ -170,7 +158,7 @@ bool CReportStaging::LinkUnchanged(const std::string& name, std::span<const std:
     for (std::size_t at = 0; same && at < total;) {
         const std::size_t n = std::min(kPiece, total - at);
         const std::span<std::uint8_t> piece(m_OldPiece.data(), n);
-        same = ReadAt(fd, piece, at);
+        same = platform::ReadAllAt(fd, piece, at);
         for (std::size_t done = 0; same && done < n;) {
             // The piece may straddle the end of `bytes` and the start of the copied range.
             if (at + done < bytes.size()) {
@@ -180,7 +168,7 @@ bool CReportStaging::LinkUnchanged(const std::string& name, std::span<const std:
             } else {
                 const std::size_t k = n - done;
                 const std::span<std::uint8_t> copied(m_NewPiece.data(), k);
-                same = ReadAt(from, copied, offset + (at + done - bytes.size())) &&
+                same = platform::ReadAllAt(from, copied, offset + (at + done - bytes.size())) &&
                        std::equal(copied.begin(), copied.end(), piece.begin() + done);
                 done += k;
             }
@@ -313,14 +301,7 @@ bool CReportStaging::SameAsGamePicture(const std::string& file, std::span<const 
     if (same) {
         platform::Bytes& old = m_OldPiece;
         old.resize(bytes.size());
-        std::size_t done = 0;
-        while (same && done < old.size()) {
-            const ssize_t n = ::read(fd, old.data() + done, old.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            same = n > 0;
-            if (same) done += static_cast<std::size_t>(n);
-        }
-        same = same && std::equal(old.begin(), old.end(), bytes.begin());
+        same = platform::ReadAllAt(fd, old, 0) && std::equal(old.begin(), old.end(), bytes.begin());
     }
     ::close(fd);
     return same;

@@ -14,6 +14,7 @@
 #include "model/map/CGameMap.h"
 #include "model/report/CReportStaging.h"
 #include "platform/AsciiCase.h"
+#include "platform/FileOps.h"
 #include "platform/MessageBox.h"
 
 namespace fs = std::filesystem;
@@ -109,15 +110,7 @@ bool CReportSystem::GetSection(std::size_t k, Section& section) const {
 bool CReportSystem::LoadSection(const Section& section) {
     m_Section.resize(section.size());
     m_nSectionBase = section.begin;
-    std::size_t done = 0;
-    while (done < m_Section.size()) {
-        const ssize_t n = ::pread(m_nReportFile, m_Section.data() + done, m_Section.size() - done,
-                                  static_cast<off_t>(section.begin + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    return platform::ReadAllAt(m_nReportFile, m_Section, section.begin);
 }
 
 bool CReportSystem::Read(const Section& section, std::size_t length, std::span<const std::uint8_t>& bytes) {
