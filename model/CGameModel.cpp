@@ -97,6 +97,7 @@ bool CGameModel::InitTurnBase() {
     m_MapBuildingType.InitMapBuildingType();
     m_MapResource.InitMapResource();
     m_GameMap.ReadVisiblePoint(Reg().m_strTurnDir);
+    m_GameMap.FindMineralsIn(m_MapResource);
     m_MapGovernment.InitMapGovernment();
     m_MapBuilding.InitMapBuilding();
     m_MapCity.InitMapCity();

@@ -48,8 +48,16 @@ CGameResource* CMapResource::AddResource(const platform::ByteReader& record) {
 }
 
 CGameResource* CMapResource::GetResource(const std::string& code) const {
-    if (code.empty()) return nullptr;
-    if (CGameResource* resource = Lookup(code)) return resource;
+    CGameResource* resource = nullptr;
+    if (!FindResource(code, &resource))
+        platform::ShowMessage("Error,CMapResource::GetResource() - unknown department of resource " + code);
+    return resource;
+}
+
+bool CMapResource::FindResource(const std::string& code, CGameResource** resource) const {
+    *resource = nullptr;
+    if (code.empty()) return true;
+    if ((*resource = Lookup(code))) return true;
     const char* placeholder = nullptr;
     switch (code[0]) {
         case 'a':
@@ -77,9 +85,8 @@ CGameResource* CMapResource::GetResource(const std::string& code) const {
             placeholder = "00tls";
             break;
         default:
-            platform::ShowMessage("Error,CMapResource::GetResource() - unknown department of resource " +
-                                  code);
-            return nullptr;
+            return false;
     }
-    return Lookup(placeholder);
+    *resource = Lookup(placeholder);
+    return true;
 }

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "model/objects/CGameResource.h"
 #include "model/collections/CObjectMap.h"
+#include "model/objects/CGameResource.h"
 #include "platform/ByteCodec.h"
 
 class CMapResource : public CObjectMap<CGameResource> {
@@ -22,5 +22,7 @@ public:
     // placeholder of its department (first letter); null for an empty code and,
     // after a message, for an unknown department.
     CGameResource* GetResource(const std::string& code) const;
+    // The same answer without a message: false (and null) for an unknown department.
+    bool FindResource(const std::string& code, CGameResource** resource) const;
     void Clear() { RemoveAll(); }
 };

@@ -9,6 +9,7 @@
 // walking is safe, as is removing an object other than the current one.
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -138,6 +139,30 @@ struct KeyStore<std::string> {
     static std::uint64_t HashOf(const TextKey& stored) { return HashText(stored.View()); }
 };
 
+// A number no state of any collection had before: renewed by every change
+// of what the collection holds, so a pointer found in it once can be kept as
+// long as the stamp it was found under is the collection's. A moved-from
+// collection takes a new one.
+class ChangeStamp {
+public:
+    ChangeStamp() : m_nValue(Next()) {}
+    ChangeStamp(ChangeStamp&& other) noexcept : m_nValue(other.m_nValue) { other.Renew(); }
+    ChangeStamp& operator=(ChangeStamp&& other) noexcept {
+        m_nValue = other.m_nValue;
+        other.Renew();
+        return *this;
+    }
+    void Renew() { m_nValue = Next(); }
+    std::uint64_t Value() const { return m_nValue; }
+
+private:
+    static std::uint64_t Next() {
+        static std::atomic<std::uint64_t> next{1};
+        return next.fetch_add(1, std::memory_order_relaxed);
+    }
+    std::uint64_t m_nValue;
+};
+
 }  // namespace objectmap
 
 template <class T, class Key = std::string>
@@ -216,6 +241,7 @@ public:
     // under the key is handed back to the caller (it keeps its place in the order
     // for the new one); the caller decides what to unhook before it is freed.
     std::unique_ptr<T> Put(const Key& key, std::unique_ptr<T> object, T** stored = nullptr) {
+        m_Stamp.Renew();
         if (stored) *stored = object.get();
         const std::uint64_t hash = objectmap::Hash(key);
         const std::size_t slot = FindSlot(key, hash);
@@ -234,6 +260,7 @@ public:
     std::unique_ptr<T> Detach(const Key& key) {
         const std::size_t slot = FindSlot(key, objectmap::Hash(key));
         if (slot == kNotFound) return nullptr;
+        m_Stamp.Renew();
         Entry& entry = m_Entries[m_Slots[slot].position];
         std::unique_ptr<T> object = std::move(entry.object);
         entry.key = typename Keys::Stored();
@@ -247,6 +274,7 @@ public:
     }
     bool Remove(const Key& key) { return Detach(key) != nullptr; }
     void RemoveAll() {
+        m_Stamp.Renew();
         m_Entries.clear();
         m_Slots.clear();
         m_nCount = 0;
@@ -255,6 +283,7 @@ public:
     bool Rekey(const Key& from, const Key& to) {
         const std::size_t slot = FindSlot(from, objectmap::Hash(from));
         if (slot == kNotFound || Contains(to)) return false;
+        m_Stamp.Renew();
         const std::uint32_t position = m_Slots[slot].position;
         EraseSlot(slot);
         m_Entries[position].key = Keys::Store(to);
@@ -276,6 +305,8 @@ public:
         m_nCount = source.m_nCount;
     }
 
+    // Changes whenever an object comes, goes or changes its key (objects keep their addresses otherwise).
+    std::uint64_t Stamp() const { return m_Stamp.Value(); }
     std::size_t GetCount() const { return m_nCount; }
     bool IsEmpty() const { return m_nCount == 0; }
     iterator begin() const { return iterator(this, NextFilled(0)); }
@@ -373,4 +404,5 @@ private:
     std::vector<Entry> m_Entries;
     std::vector<Slot> m_Slots;
     std::size_t m_nCount = 0;
+    objectmap::ChangeStamp m_Stamp;
 };

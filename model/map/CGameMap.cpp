@@ -7,8 +7,8 @@
 #include <string>
 
 #include "model/CGameModel.h"
-#include "model/objects/CGameSurfaceType.h"
 #include "model/CRegistry.h"
+#include "model/objects/CGameSurfaceType.h"
 #include "platform/AtomicFile.h"
 #include "platform/ByteCodec.h"
 #include "platform/MessageBox.h"
@@ -213,7 +213,7 @@ CGameMap::ReadResult CGameMap::ReadMineralRecords(const platform::Bytes& bytes) 
         std::string code = record.text(0, 6);
         std::int16_t quantity = record.i16(16);
         if (point.m_pMineral) {
-            point.m_pMineral->m_strResource = std::move(code);
+            point.m_pMineral->SetCode(std::move(code));
             point.m_pMineral->m_nQuantity = quantity;
         } else {
             point.m_pMineral = std::make_unique<CGameMineral>(std::move(code), quantity);
@@ -312,7 +312,7 @@ bool CGameMap::WriteMap(const std::filesystem::path& gameDir) const {
             }
             if (const CGameMineral* mineral = point->m_pMineral.get()) {
                 platform::ByteWriter record(minerals, minerals.size());
-                record.text(0, 6, mineral->m_strResource);
+                record.text(0, 6, mineral->GetCode());
                 record.i16(6, static_cast<std::int16_t>(x));
                 record.i16(8, static_cast<std::int16_t>(y));
                 record.i16(16, mineral->m_nQuantity);
@@ -326,6 +326,13 @@ bool CGameMap::WriteMap(const std::filesystem::path& gameDir) const {
         return false;
     }
     return true;
+}
+
+void CGameMap::FindMineralsIn(const CMapResource& resources) {
+    for (CGameMapCell& cell : m_Cells) {
+        CGameMapPoint* point = cell.GetPoint();
+        if (point && point->m_pMineral) point->m_pMineral->FindIn(resources);
+    }
 }
 
 void CGameMap::ClearVisiblePoints() {

@@ -15,6 +15,7 @@
 #include "model/map/CGameMapCell.h"
 
 class CGameObject;
+class CMapResource;
 class CGameSurfaceType;
 
 class CGameMap {
@@ -55,6 +56,8 @@ public:
     // The game's map.dat and minerals.dat, each replaced whole or not at all.
     bool WriteMap(const std::filesystem::path& gameDir) const;
     void ClearVisiblePoints();
+    // Every deposit looks its resource up once (see CGameMineral::FindIn).
+    void FindMineralsIn(const CMapResource& resources);
     // The river flag and the terrain type from the point's surface type.
     static void SetPointType(CGameMapPoint* point);
 

@@ -283,7 +283,7 @@ void CGameCity::AddCellYield(short x, short y) {
     int foodFactor = 1, moneyFactor = 1, scienceFactor = 1;
     if (cell.point->GetMineralResource()) {
         std::int64_t amount = cell.point->GetMineralQuantity();
-        switch (LetterAt(cell.point->m_pMineral->m_strResource, 1)) {
+        switch (LetterAt(cell.point->m_pMineral->GetCode(), 1)) {
             case 'p':
                 food += amount;
                 foodFactor = 2;
@@ -333,7 +333,7 @@ std::int16_t CGameCity::GetDepositQuantity(const std::string& code) {
 
 void CGameCity::AddCellDeposit(short x, short y, char kind) {
     ZoneCell cell = GetZoneCell(x, y);
-    if (!cell.point || !cell.point->m_pMineral || LetterAt(cell.point->m_pMineral->m_strResource, 1) != kind)
+    if (!cell.point || !cell.point->m_pMineral || LetterAt(cell.point->m_pMineral->GetCode(), 1) != kind)
         return;
     std::int64_t total = std::int64_t{m_nDepositQuantity} + cell.point->GetMineralQuantity();
     ForFinishedBuildings(cell, [&](const CGameBuilding& building) {

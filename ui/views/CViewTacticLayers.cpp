@@ -571,7 +571,7 @@ void CViewTacticLayers::Label(const WalkCell& cell) {
 const char* CViewTacticLayers::AmountText(const WalkCell& cell, std::uint32_t* colour) const {
     const CViewTacticState& s = *m_pState;
     if (!s.m_bMineralMode || !Known(cell.point) || !cell.point->m_pMineral) return nullptr;
-    const std::string& code = cell.point->m_pMineral->m_strResource;
+    const std::string& code = cell.point->m_pMineral->GetCode();
     const char letter = code.size() > 1 ? code[1] : 0;
     *colour = kOwnColour;
     bool shown = false;

@@ -112,7 +112,7 @@ TEST_F(GameMapTest, WriteThenReadReproducesCellsDepositsAndSize) {
     EXPECT_EQ(read.GetPoint(2, 0)->GetSurfaceCode(), "zz");
     EXPECT_EQ(read.GetPoint(0, 3)->GetMineralQuantity(), 40);
     ASSERT_NE(read.GetPoint(4, 2), nullptr);
-    EXPECT_EQ(read.GetPoint(4, 2)->m_pMineral->m_strResource, "xpf");
+    EXPECT_EQ(read.GetPoint(4, 2)->m_pMineral->GetCode(), "xpf");
     EXPECT_EQ(read.GetPoint(4, 2)->GetMineralQuantity(), -7);
     EXPECT_EQ(read.GetPoint(1, 1), nullptr);
 }
@@ -133,7 +133,7 @@ TEST_F(GameMapTest, TurnVisibilityOverlaysTheKnownMap) {
     EXPECT_EQ(map.GetPoint(2, 2)->m_bVisible, 1);
     EXPECT_EQ(map.GetSurfaceType(3, 3), Type("p1"));
     EXPECT_EQ(map.GetPoint(3, 3)->m_bVisible, 1);
-    EXPECT_EQ(map.GetPoint(3, 3)->m_pMineral->m_strResource, "xdg");
+    EXPECT_EQ(map.GetPoint(3, 3)->m_pMineral->GetCode(), "xdg");
     EXPECT_EQ(map.GetPoint(3, 3)->GetMineralQuantity(), 25);
 
     // The cell seen only this turn becomes part of the game's map.
@@ -522,8 +522,11 @@ TEST_F(GameMapTest, DepositsAnswerTheirResource) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         CGameMineral mineral(c.code, 3);
-        EXPECT_EQ(mineral.GetResource(), c.resource ? model.GetResource(c.resource) : nullptr);
-        EXPECT_EQ(mineral.IsMinable(), c.minable);
+        for (bool found : {false, true}) {
+            if (found) mineral.FindIn(model.m_MapResource);
+            EXPECT_EQ(mineral.GetResource(), c.resource ? model.GetResource(c.resource) : nullptr);
+            EXPECT_EQ(mineral.IsMinable(), c.minable);
+        }
     }
     CGameMapPoint point;
     EXPECT_EQ(point.GetMineralResource(), nullptr);
@@ -531,6 +534,42 @@ TEST_F(GameMapTest, DepositsAnswerTheirResource) {
     point.m_pMineral = std::make_unique<CGameMineral>("xam", 12);
     EXPECT_EQ(point.GetMineralResource(), model.GetResource("xam"));
     EXPECT_EQ(point.GetMineralQuantity(), 12);
+}
+
+// The resource a deposit found once is the answer only while the resources
+// and its code stay as they were; then it asks by the code again.
+TEST_F(GameMapTest, AFoundDepositFollowsItsResourcesAndCode) {
+    const auto put = [&](const char* code) {
+        CGameResource* stored = nullptr;
+        auto resource = std::make_unique<CGameResource>();
+        resource->m_strCode = code;
+        model.m_MapResource.Put(code, std::move(resource), &stored);
+        return stored;
+    };
+    put("xam");
+    put("xpf");
+    map.SetMapSize(8, 8);
+    map.GetCell(2, 3)->Know().m_pMineral = std::make_unique<CGameMineral>("xam", 5);
+    const CGameMapPoint& point = *map.GetPoint(2, 3);
+    map.FindMineralsIn(model.m_MapResource);
+    EXPECT_EQ(point.GetMineralResource(), model.GetResource("xam"));
+
+    CGameResource* replaced = put("xam");  // the old one is freed
+    EXPECT_EQ(point.GetMineralResource(), replaced);
+    map.FindMineralsIn(model.m_MapResource);
+    point.m_pMineral->SetCode("xpf");
+    EXPECT_EQ(point.GetMineralResource(), model.GetResource("xpf"));
+    map.FindMineralsIn(model.m_MapResource);
+    model.m_MapResource.Clear();
+    EXPECT_EQ(point.GetMineralResource(), nullptr);
+
+    // An unknown department is not found quietly: the drawing's question still says so.
+    point.m_pMineral->SetCode("q1");
+    map.FindMineralsIn(model.m_MapResource);
+    EXPECT_TRUE(messages.Empty());
+    EXPECT_EQ(point.GetMineralResource(), nullptr);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{
+                                    "Error,CMapResource::GetResource() - unknown department of resource q1"});
 }
 
 }  // namespace

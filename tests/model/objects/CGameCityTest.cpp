@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "CityFixture.h"
-#include "model/objects/CGameBuilding.h"
-#include "model/objects/CGameGovernment.h"
 #include "model/map/CGameMap.h"
 #include "model/map/CGameMapPoint.h"
 #include "model/map/CGameMineral.h"
+#include "model/objects/CGameBuilding.h"
+#include "model/objects/CGameGovernment.h"
 #include "model/objects/CGameScience.h"
 #include "model/objects/CGameSurfaceType.h"
 
@@ -466,7 +466,7 @@ TEST_F(CityZoneTest, DepositsDoubleTheBonusOfTheirKind) {
     model.m_GameMap.DeleteObject(4, 4, model.m_GameMap.GetListObject(4, 4)->GetBuildingByType("h1"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        model.m_GameMap.GetPoint(4, 4)->m_pMineral->m_strResource = c.code;
+        model.m_GameMap.GetPoint(4, 4)->m_pMineral->SetCode(c.code);
         city->CalcZoneProduction();
         EXPECT_EQ(city->m_nZoneFood, c.food);
         EXPECT_EQ(city->m_nZoneMoney, c.money);
