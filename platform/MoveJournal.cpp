@@ -149,6 +149,17 @@ bool RunMoves(std::span<const FileMove> moves, std::size_t* failed) {
     return true;
 }
 
+bool RunPlannedMoves(std::span<const FileMove> moves, std::size_t* failed) {
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const FileMove& move = moves[i];
+        if ((!move.backup.empty() && !RenamePath(move.to, move.backup)) || !RenamePath(move.from, move.to)) {
+            *failed = i;
+            return false;
+        }
+    }
+    return true;
+}
+
 void UndoMoves(std::span<const FileMove> moves, std::size_t count) {
     while (count-- > 0) {
         const FileMove& move = moves[count];

@@ -36,6 +36,10 @@ bool ReadMoveJournal(const std::filesystem::path& journal, const std::filesystem
 // Makes the moves not made yet, in order. False at the first that fails,
 // with its index in *failed.
 bool RunMoves(std::span<const FileMove> moves, std::size_t* failed = nullptr);
+// The same for moves just planned from what the folders hold, none made yet:
+// every `from` is there, and every `to` exactly where a backup is named, so
+// nothing is looked up.
+bool RunPlannedMoves(std::span<const FileMove> moves, std::size_t* failed);
 // Undoes the first `count` moves, last first, as far as they were made: the
 // moved entry goes back to `from` and the put-aside one back to `to`.
 void UndoMoves(std::span<const FileMove> moves, std::size_t count);

@@ -25,6 +25,8 @@ const char* const kJournal = "moves";
 const char* const kJournalPart = "moves.part";  // not a journal until renamed
 
 constexpr std::size_t kBitmapRecordSize = 15;
+// Files are compared with the game's through buffers of this size, kept for the import.
+constexpr std::size_t kPiece = std::size_t(1) << 18;
 constexpr std::size_t kBitmapKeyWidth = 6;
 constexpr std::size_t kBitmapFileWidth = 9;
 
@@ -139,6 +141,18 @@ bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
+bool CReportStaging::Holds(int fd, std::uint64_t at, std::span<const std::uint8_t> expected) {
+    m_OldPiece.resize(kPiece);
+    for (std::size_t done = 0; done < expected.size();) {
+        const std::span<std::uint8_t> piece(m_OldPiece.data(), std::min(kPiece, expected.size() - done));
+        if (!platform::ReadAllAt(fd, piece, at + done) ||
+            !std::equal(piece.begin(), piece.end(), expected.begin() + static_cast<std::ptrdiff_t>(done)))
+            return false;
+        done += piece.size();
+    }
+    return true;
+}
+
 bool CReportStaging::LinkUnchanged(const std::string& name, std::span<const std::uint8_t> bytes, int from,
                                    std::uint64_t offset, std::size_t length) {
     if (!m_bTurnReplaced) return false;
@@ -150,30 +164,13 @@ bool CReportStaging::LinkUnchanged(const std::string& name, std::span<const std:
     struct stat status {};
     bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
                 static_cast<std::uint64_t>(status.st_size) == bytes.size() + length;
-    // Compared piece by piece through two small buffers kept for the import.
-    constexpr std::size_t kPiece = std::size_t(1) << 18;
-    m_OldPiece.resize(kPiece);
+    same = same && Holds(fd, 0, bytes);
+    // The copied range through a second buffer, piece by piece.
     m_NewPiece.resize(kPiece);
-    const std::size_t total = bytes.size() + length;
-    for (std::size_t at = 0; same && at < total;) {
-        const std::size_t n = std::min(kPiece, total - at);
-        const std::span<std::uint8_t> piece(m_OldPiece.data(), n);
-        same = platform::ReadAllAt(fd, piece, at);
-        for (std::size_t done = 0; same && done < n;) {
-            // The piece may straddle the end of `bytes` and the start of the copied range.
-            if (at + done < bytes.size()) {
-                const std::size_t k = std::min(n - done, bytes.size() - (at + done));
-                same = std::equal(piece.begin() + done, piece.begin() + done + k, bytes.begin() + at + done);
-                done += k;
-            } else {
-                const std::size_t k = n - done;
-                const std::span<std::uint8_t> copied(m_NewPiece.data(), k);
-                same = platform::ReadAllAt(from, copied, offset + (at + done - bytes.size())) &&
-                       std::equal(copied.begin(), copied.end(), piece.begin() + done);
-                done += k;
-            }
-        }
-        at += n;
+    for (std::size_t done = 0; same && done < length;) {
+        const std::span<std::uint8_t> copied(m_NewPiece.data(), std::min(kPiece, length - done));
+        same = platform::ReadAllAt(from, copied, offset + done) && Holds(fd, bytes.size() + done, copied);
+        done += copied.size();
     }
     ::close(fd);
     if (!same) return false;
@@ -240,7 +237,8 @@ const CReportStaging::GameFile& CReportStaging::LoadGameFile(const std::string& 
         const fs::path path = GameEntry(name, &exists);
         const platform::FileStatus status =
             exists ? platform::ReadWholeFile(path, file.bytes) : platform::FileStatus::Missing;
-        if (status != platform::FileStatus::Ok) file.bytes.clear();
+        file.present = status == platform::FileStatus::Ok;
+        if (!file.present) file.bytes.clear();
         file.read = status != platform::FileStatus::Error;
         // A file that cannot be read is tried again by the next caller, as before.
         if (!file.read) {
@@ -261,9 +259,7 @@ bool CReportStaging::ReadGameFile(const std::string& name, platform::Bytes& byte
 bool CReportStaging::PutGameFile(const std::string& name, std::span<const std::uint8_t> bytes) {
     // A file that would stay as it is is neither written nor moved.
     const GameFile& current = LoadGameFile(name);
-    bool exists = false;
-    GameEntry(name, &exists);
-    if (current.read && exists &&
+    if (current.present &&
         std::equal(current.bytes.begin(), current.bytes.end(), bytes.begin(), bytes.end())) {
         std::erase(m_GameFiles, name);
         return true;
@@ -298,11 +294,7 @@ bool CReportStaging::SameAsGamePicture(const std::string& file, std::span<const 
     struct stat status {};
     bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
                 static_cast<std::uint64_t>(status.st_size) == bytes.size();
-    if (same) {
-        platform::Bytes& old = m_OldPiece;
-        old.resize(bytes.size());
-        same = platform::ReadAllAt(fd, old, 0) && std::equal(old.begin(), old.end(), bytes.begin());
-    }
+    same = same && Holds(fd, 0, bytes);
     ::close(fd);
     return same;
 }
@@ -391,24 +383,16 @@ bool CReportStaging::Commit() {
         !platform::RenamePath(written, journal))
         return false;
     platform::SyncFolder(m_Root);
-    // The moves were planned from what the folders hold: nothing is looked up again.
-    std::size_t made = 0;
-    for (; made < moves.size(); ++made) {
-        const platform::FileMove& move = moves[made];
-        if ((!move.backup.empty() && !platform::RenamePath(move.to, move.backup)) ||
-            !platform::RenamePath(move.from, move.to))
-            break;
-    }
-    const bool picturesMoved = m_PictureListing.folder && !m_Pictures.empty();
-    if (made < moves.size()) {
-        platform::UndoMoves(moves, made + 1);
-        platform::SyncFolder(m_GameDir);
-        if (picturesMoved) platform::SyncFolder(m_PictureFolder);
+    std::size_t failed = 0;
+    const bool moved = platform::RunPlannedMoves(moves, &failed);
+    if (!moved) platform::UndoMoves(moves, failed + 1);
+    // The folders whose entries the moves changed, either way.
+    platform::SyncFolder(m_GameDir);
+    if (m_PictureListing.folder && !m_Pictures.empty()) platform::SyncFolder(m_PictureFolder);
+    if (!moved) {
         platform::RemoveTree(journal);
         return false;
     }
-    platform::SyncFolder(m_GameDir);
-    if (picturesMoved) platform::SyncFolder(m_PictureFolder);
     Finish(m_Root);
     Reset();
     return true;

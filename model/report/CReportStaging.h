@@ -88,7 +88,8 @@ private:
         const std::string* Find(const std::string& name) const;
     };
     struct GameFile {
-        bool read = false;  // the file could be read, or is missing
+        bool read = false;     // the file could be read, or is missing
+        bool present = false;  // it was there and read
         platform::Bytes bytes;
     };
 
@@ -108,6 +109,8 @@ private:
     // A turn file equal to the one of the turn folder it replaces is linked to
     // it instead of being written again: `bytes`, then `length` bytes of
     // `from` at `offset`. False when it differs or cannot be linked.
+    // Whether the open file holds `expected` at `at`.
+    bool Holds(int fd, std::uint64_t at, std::span<const std::uint8_t> expected);
     bool LinkUnchanged(const std::string& name, std::span<const std::uint8_t> bytes, int from = -1,
                        std::uint64_t offset = 0, std::size_t length = 0);
     // Removes the staging folder, its journal last.

@@ -34,9 +34,6 @@ constexpr int kParts = 4;  // threads of the band pool a large view uses
 
 }  // namespace
 
-COverviewPicture::COverviewPicture() = default;
-COverviewPicture::~COverviewPicture() = default;
-
 void COverviewPicture::SetSheet(const QImage& sheet, QRgb key, bool keyed) {
     std::memset(m_cells, 0, sizeof(m_cells));
     m_bAny = false;

@@ -14,11 +14,6 @@ class CGameMap;
 
 class COverviewPicture {
 public:
-    COverviewPicture();
-    ~COverviewPicture();
-    COverviewPicture(const COverviewPicture&) = delete;
-    COverviewPicture& operator=(const COverviewPicture&) = delete;
-
     static constexpr int kTile = 4;
     // The land/sea codes of the map's cells that are drawn.
     static constexpr std::uint8_t kLandCode = 2;
@@ -89,5 +84,4 @@ private:
     // view row and the kind of each visible cell, row by row.
     std::vector<int> m_columns, m_rows;
     std::vector<std::uint8_t> m_kinds;
-    // Threads that draw a share of a large view, made once.
 };
