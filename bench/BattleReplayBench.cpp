@@ -9,11 +9,11 @@
 #include "OffscreenBench.h"
 #include "TempDir.h"
 #include "WorldBuilder.h"
-#include "dialogs/CDlgGroundBattle.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/battle/CBattleRandom.h"
 #include "platform/MessageBox.h"
+#include "ui/battle/CDlgGroundBattle.h"
 #include "ui/pictures/CScreenBitmap.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 
-#include "city/CCityFrame.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "orders/CCommand.h"
 #include "orders/CGameOrder.h"
 #include "orders/COrderSystem.h"
+#include "ui/city/CCityFrame.h"
 #include "ui/frame/CMainFrame.h"
 
 CityWindowWorld::CityWindowWorld() {

@@ -22,14 +22,14 @@
 #include "RecordBuilder.h"
 #include "ScriptedMessages.h"
 #include "TempDir.h"
-#include "dialogs/CBattleReplay.h"
-#include "model/battle/CGameBattle.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
-#include "model/report/CReportSystem.h"
+#include "model/battle/CGameBattle.h"
 #include "model/objects/CGameCity.h"
-#include "orders/CDlgBuyResourcesLogic.h"
+#include "model/report/CReportSystem.h"
+#include "orders/forms/CDlgBuyResourcesLogic.h"
 #include "platform/IniProfile.h"
+#include "ui/battle/CBattleReplay.h"
 #include "ui/frame/CMainFrame.h"
 
 namespace fs = std::filesystem;

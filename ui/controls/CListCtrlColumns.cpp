@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "platform/Numbers.h"
-#include "resources/StringTable.h"
+#include "ui/resources/StringTable.h"
 
 namespace {
 

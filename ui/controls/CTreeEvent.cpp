@@ -5,9 +5,9 @@
 #include "model/CGameModel.h"
 #include "model/events/CListEvent.h"
 #include "platform/MessageBox.h"
-#include "resources/ResourceIcons.h"
 #include "ui/QtText.h"
 #include "ui/controls/TreeSort.h"
+#include "ui/resources/ResourceIcons.h"
 
 namespace {
 

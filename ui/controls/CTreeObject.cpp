@@ -14,10 +14,10 @@
 #include "model/objects/CGameFleet.h"
 #include "model/objects/CGameShip.h"
 #include "model/objects/CGameUnit.h"
-#include "resources/ResourceIcons.h"
 #include "ui/QtText.h"
 #include "ui/controls/ITreeDropOrders.h"
 #include "ui/controls/TreeSort.h"
+#include "ui/resources/ResourceIcons.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QFileDialog>
 #include <QStringList>
 
-#include "dialogs/CDlgTurnEvents.h"
-#include "orders/dialogs/CDlgQuantity.h"
 #include "ui/ModalRun.h"
 #include "ui/QtText.h"
 #include "ui/frame/CAboutDlg.h"
 #include "ui/frame/CMainFrame.h"
+#include "ui/orderdialogs/CDlgQuantity.h"
+#include "ui/reports/CDlgTurnEvents.h"
 
 #include "ui/gamedialogs/CDlgGameBaseWarning.h"
 #include "ui/gamedialogs/CDlgNewGame.h"

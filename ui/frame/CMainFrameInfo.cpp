@@ -1,12 +1,4 @@
 // The main frame's information dialogs: groups and the encyclopedia.
-#include "dialogs/CDlgInfoArmy.h"
-#include "dialogs/CDlgInfoFleet.h"
-#include "dialogs/CDlgInfoShip.h"
-#include "dialogs/CDlgInfoUnit.h"
-#include "dialogs/CDlgLexarium.h"
-#include "dialogs/CDlgLexariumPlanet.h"
-#include "dialogs/CTypeInfoTexts.h"
-#include "dialogs/TypeInfoDialogs.h"
 #include "model/CGameModel.h"
 #include "model/objects/CGameBuilding.h"
 #include "model/objects/CGameBuildingType.h"
@@ -15,6 +7,14 @@
 #include "model/objects/CGameUnit.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/PopupCommands.h"
+#include "ui/info/CDlgInfoArmy.h"
+#include "ui/info/CDlgInfoFleet.h"
+#include "ui/info/CDlgInfoShip.h"
+#include "ui/info/CDlgInfoUnit.h"
+#include "ui/info/CDlgLexarium.h"
+#include "ui/info/CDlgLexariumPlanet.h"
+#include "ui/info/CTypeInfoTexts.h"
+#include "ui/info/TypeInfoDialogs.h"
 
 void CMainFrame::ShowArmyInfo(CGameArmy* army) {
     CDlgInfoArmy dialog(this);

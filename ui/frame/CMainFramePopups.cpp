@@ -7,8 +7,6 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include "city/CCityFrame.h"
-#include "city/CCityPropertySheet.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/objects/CGameArmy.h"
@@ -27,6 +25,8 @@
 #include "platform/MessageBox.h"
 #include "ui/QtText.h"
 #include "ui/UserMessages.h"
+#include "ui/city/CCityFrame.h"
+#include "ui/city/CCityPropertySheet.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/CObjectMenu.h"
 #include "ui/frame/PopupCommands.h"

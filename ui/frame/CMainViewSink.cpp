@@ -1,10 +1,10 @@
 #include "ui/frame/CMainViewSink.h"
 
-#include "city/CCityFrame.h"
 #include "model/CRegistry.h"
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameUnit.h"
 #include "ui/UserMessages.h"
+#include "ui/city/CCityFrame.h"
 #include "ui/frame/CMainFrame.h"
 
 void CMainViewSink::AddObject(CGameObject* object) {

@@ -8,9 +8,9 @@
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameGovernment.h"
 #include "platform/MessageBox.h"
-#include "resources/ResourceIcons.h"
 #include "ui/QtText.h"
 #include "ui/controls/TreeSort.h"
+#include "ui/resources/ResourceIcons.h"
 #include "ui/views/CInfoBand.h"
 
 namespace {

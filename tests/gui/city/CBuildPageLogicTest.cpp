@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "CityWorld.h"
-#include "city/CBuildPageLogic.h"
 #include "model/CGameModel.h"
 #include "model/objects/CGameBuildingType.h"
 #include "model/objects/CGameCity.h"
+#include "ui/city/CBuildPageLogic.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "CityWorld.h"
-#include "city/CBuildingList.h"
 #include "model/CGameModel.h"
 #include "model/objects/CGameCity.h"
+#include "ui/city/CBuildingList.h"
 
 namespace {
 

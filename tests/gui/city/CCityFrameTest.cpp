@@ -9,14 +9,14 @@
 
 #include "CityWindowWorld.h"
 #include "TacticWorld.h"
-#include "city/CCityFrame.h"
-#include "city/CCityPropertyPage.h"
-#include "city/CCityPropertySheet.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/objects/CGameCity.h"
 #include "orders/IViewSink.h"
 #include "ui/UserMessages.h"
+#include "ui/city/CCityFrame.h"
+#include "ui/city/CCityPropertyPage.h"
+#include "ui/city/CCityPropertySheet.h"
 #include "ui/controls/CUpDown.h"
 #include "ui/frame/CMainFrame.h"
 

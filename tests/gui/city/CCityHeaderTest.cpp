@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "city/CCityHeader.h"
 #include "model/CGameModel.h"
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameGovernment.h"
+#include "ui/city/CCityHeader.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "CityWorld.h"
-#include "city/CSupportPageLogic.h"
 #include "model/CGameModel.h"
 #include "model/objects/CGameCity.h"
+#include "ui/city/CSupportPageLogic.h"
 
 namespace {
 

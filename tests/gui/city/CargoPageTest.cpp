@@ -6,22 +6,22 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <filesystem>
 #include <memory>
 
 #include "CityWindowWorld.h"
-#include "city/CCityFrame.h"
-#include "city/CCityPropertyPageCargo.h"
-#include "city/CCityPropertySheet.h"
-#include "city/CDlgRouteCargo.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameRoute.h"
 #include "orders/COrderSystem.h"
 #include "ui/UserMessages.h"
+#include "ui/city/CCityFrame.h"
+#include "ui/city/CCityPropertyPageCargo.h"
+#include "ui/city/CCityPropertySheet.h"
+#include "ui/city/CDlgRouteCargo.h"
 #include "ui/controls/CListCtrlColumns.h"
 #include "ui/controls/CUpDown.h"
 #include "ui/frame/CMainFrame.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "CityStockWorld.h"
-#include "city/CCargoPageLogic.h"
-#include "city/CRouteAcceptLogic.h"
-#include "city/CRouteCargoLogic.h"
-#include "city/CRouteTradeLogic.h"
 #include "model/objects/CGameUnit.h"
+#include "ui/city/CCargoPageLogic.h"
+#include "ui/city/CRouteAcceptLogic.h"
+#include "ui/city/CRouteCargoLogic.h"
+#include "ui/city/CRouteTradeLogic.h"
 
 namespace {
 

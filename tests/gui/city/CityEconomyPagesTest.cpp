@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "CityPageWorld.h"
-#include "city/CFoodPageLogic.h"
-#include "city/CMoneyPageLogic.h"
-#include "city/TypedNumber.h"
+#include "ui/city/CFoodPageLogic.h"
+#include "ui/city/CMoneyPageLogic.h"
+#include "ui/city/TypedNumber.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "CityPageWorld.h"
-#include "city/CDefencePageLogic.h"
-#include "city/CProductionPageLogic.h"
 #include "model/map/CGameMapCell.h"
 #include "model/objects/CGameArmy.h"
 #include "model/objects/CGameResource.h"
 #include "model/objects/CGameShip.h"
 #include "model/objects/CGameUnit.h"
+#include "ui/city/CDefencePageLogic.h"
+#include "ui/city/CProductionPageLogic.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/InfoWorld.h"
+#include "info/InfoWorld.h"
 #include "model/objects/CGameBuilding.h"
 #include "model/objects/CGameCity.h"
 

@@ -5,35 +5,35 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QMenu>
-#include <QDialog>
 #include <QtTest/QTest>
 
 #include "CityWindowWorld.h"
 #include "ScriptedPrompt.h"
 #include "TacticWorld.h"
-#include "city/CCityFrame.h"
-#include "city/CCityPropertyPageBuild.h"
-#include "city/CCityPropertyPageBuildings.h"
-#include "city/CCityPropertyPageSupport.h"
-#include "city/CCityPropertySheet.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/objects/CGameBuilding.h"
 #include "model/objects/CGameCity.h"
 #include "orders/COrderSystem.h"
+#include "ui/ModalRun.h"
 #include "ui/UserMessages.h"
+#include "ui/city/CCityFrame.h"
+#include "ui/city/CCityPropertyPageBuild.h"
+#include "ui/city/CCityPropertyPageBuildings.h"
+#include "ui/city/CCityPropertyPageSupport.h"
+#include "ui/city/CCityPropertySheet.h"
 #include "ui/controls/CListCtrlColumns.h"
 #include "ui/controls/CUpDown.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/FrameCommands.h"
 #include "ui/frame/PopupCommands.h"
 #include "ui/frame/PopupRun.h"
-#include "ui/ModalRun.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CityPageWorld.h"
-#include "city/CSciencePageLogic.h"
+#include "ui/city/CSciencePageLogic.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/InfoWorld.h"
+#include "info/InfoWorld.h"
 #include "model/objects/CGameCargoRoute.h"
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameGovernment.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "CityStockWorld.h"
-#include "city/CShipPageLogic.h"
-#include "city/CUnitPageLogic.h"
 #include "model/objects/CGameShipType.h"
 #include "model/objects/CGameUnitType.h"
+#include "ui/city/CShipPageLogic.h"
+#include "ui/city/CUnitPageLogic.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "city/CSetPriceQuantityLogic.h"
+#include "ui/city/CSetPriceQuantityLogic.h"
 
 namespace {
 

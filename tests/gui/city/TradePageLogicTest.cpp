@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CityStockWorld.h"
-#include "city/CTradePageLogic.h"
+#include "ui/city/CTradePageLogic.h"
 
 namespace {
 

@@ -5,16 +5,12 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <filesystem>
 #include <memory>
 
 #include "CityWindowWorld.h"
-#include "city/CCityFrame.h"
-#include "city/CCityPropertyPageTrade.h"
-#include "city/CCityPropertySheet.h"
-#include "city/CDlgSetPriceQuantity.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/objects/CGameCity.h"
@@ -22,6 +18,10 @@
 #include "model/objects/CGameTradeRoute.h"
 #include "orders/COrderSystem.h"
 #include "ui/ModalRun.h"
+#include "ui/city/CCityFrame.h"
+#include "ui/city/CCityPropertyPageTrade.h"
+#include "ui/city/CCityPropertySheet.h"
+#include "ui/city/CDlgSetPriceQuantity.h"
 #include "ui/controls/CListCtrlColumns.h"
 #include "ui/controls/CUpDown.h"
 #include "ui/frame/CMainFrame.h"

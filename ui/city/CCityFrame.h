@@ -1,0 +1,63 @@
+#pragma once
+// The city window: a tool window of the main frame with the header strip of
+// the shown city, the property sheet below it and the stepper through the
+// player's cities. One exists at a time; the registry names it and its city
+// while it is open. Closing it tells the window that opened it.
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "ui/city/CityDrawing.h"
+
+class CGameCity;
+class CCityPainter;
+class CCityPropertySheet;
+class CUpDown;
+
+class CCityFrame : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kStepperId = 115;
+
+    // owner: the window the frame stands over (the main frame).
+    explicit CCityFrame(QWidget* owner);
+    ~CCityFrame() override;
+
+    // Shows the city; parent is told (UWM_REFRESH) when the window closes.
+    bool Create(CGameCity* city, QWidget* parent);
+    // Closes the window once: tells the parent, clears the registry and
+    // deletes the frame from the event loop.
+    void DestroyWindow();
+    bool IsClosing() const { return m_bClosing; }
+
+    CCityPropertySheet* GetSheet() const { return m_pSheet; }
+    CUpDown* GetStepper() const { return m_pStepper; }
+    unsigned GetCityNumber() const { return m_nCityNumber; }
+    unsigned GetCityCount() const { return m_nCityCount; }
+    const std::array<CityPoint, 9>& GetHeaderPoints() const { return m_Points; }
+
+    // The stepper's new position.
+    void OnHScroll(int position);
+    // The caption of the shown city.
+    void UpdateCaption();
+    // Repaints the top strip of the given height.
+    void InvalidateHeader(int height);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool OnCreate();
+
+    CCityPropertySheet* m_pSheet = nullptr;
+    CUpDown* m_pStepper = nullptr;
+    QPointer<QWidget> m_pParent;
+    unsigned m_nCityNumber = 0;
+    unsigned m_nCityCount = 0;
+    std::array<CityPoint, 9> m_Points{};
+    std::unique_ptr<CCityPainter> m_pPainter;
+    bool m_bClosing = false;
+};
