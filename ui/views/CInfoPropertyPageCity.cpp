@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "ui/QtText.h"
 #include "ui/controls/TreeSort.h"
+#include "ui/frame/CMainFrame.h"
 #include "ui/resources/ResourceIcons.h"
 #include "ui/views/CInfoBand.h"
 
@@ -156,7 +157,11 @@ void CInfoPropertyPageCity::OnRclickTree(const QPoint& pos) {
     CGameObject* object = ObjectOf(m_pTree->itemAt(pos));
     m_pCurCity = object && object->m_nKind == KIND_CITY ? static_cast<CGameCity*>(object) : nullptr;
     update();
-    // The city popup of own cities comes with the main frame's popup menus.
+    CMainFrame* frame = Reg().m_pMainFrame;
+    if (!frame || !m_pCurCity || m_pCurCity->GetOwnerId() != GetIDPlayer()) return;
+    // The popup's command may refill this tree: nothing of the page is used after it.
+    const QPoint at = m_pTree->viewport()->mapToGlobal(pos);
+    frame->ShowCityMenu(m_pCurCity, at.x(), at.y(), this);
 }
 
 bool CInfoPropertyPageCity::eventFilter(QObject* watched, QEvent* event) {

@@ -1,11 +1,14 @@
 #include "ui/views/CInfoPropertyPageGroup.h"
 
 #include "model/CGameModel.h"
+#include "model/CRegistry.h"
+#include "model/objects/CGameArmy.h"
 #include "model/objects/CGameFleet.h"
 #include "model/objects/CGameShip.h"
 #include "model/objects/CGameUnit.h"
 #include "platform/MessageBox.h"
 #include "ui/controls/CTreeObject.h"
+#include "ui/frame/CMainFrame.h"
 #include "ui/views/CInfoBand.h"
 
 CInfoPropertyPageGroup::CInfoPropertyPageGroup(int width, int height)
@@ -107,7 +110,26 @@ void CInfoPropertyPageGroup::OnRclickTree(const QPoint& pos) {
     update();
     if (!m_pCurObject) return;
     SetSelectionFlag(0);
-    // The army, unit, fleet and ship popups come with the main frame's popup menus.
+    CMainFrame* frame = Reg().m_pMainFrame;
+    if (!frame) return;
+    // The popup's command may refill this tree: nothing of the page is used after it.
+    const QPoint at = m_pTree->viewport()->mapToGlobal(pos);
+    switch (m_pCurObject->m_nKind) {
+        case KIND_ARMY:
+            frame->ShowArmyMenu(static_cast<CGameArmy*>(m_pCurObject), at.x(), at.y());
+            break;
+        case KIND_UNIT:
+            frame->ShowUnitMenu(static_cast<CGameUnit*>(m_pCurObject), at.x(), at.y(), nullptr);
+            break;
+        case KIND_FLEET:
+            frame->ShowFleetMenu(static_cast<CGameFleet*>(m_pCurObject), at.x(), at.y());
+            break;
+        case KIND_SHIP:
+            frame->ShowShipMenu(static_cast<CGameShip*>(m_pCurObject), at.x(), at.y(), nullptr);
+            break;
+        default:
+            break;
+    }
 }
 
 void CInfoPropertyPageGroup::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "PutObject.h"
 #include "ScriptedMessages.h"
+#include "TempDir.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/objects/CGameArmy.h"
@@ -22,6 +24,9 @@
 #include "ui/UserMessages.h"
 #include "ui/controls/CTreeEvent.h"
 #include "ui/controls/CTreeObject.h"
+#include "ui/frame/CFrameDialogs.h"
+#include "ui/frame/CMainFrame.h"
+#include "ui/frame/PopupRun.h"
 #include "ui/views/CInfoBand.h"
 #include "ui/views/CInfoPropertyPageCity.h"
 #include "ui/views/CInfoPropertyPageEvent.h"
@@ -58,6 +63,45 @@ std::vector<std::string> Children(const QTreeWidgetItem* item) {
 }
 
 using Centres = std::vector<std::pair<int, int>>;
+
+// A popup of the main frame as a right click opened it: its first entry, the
+// point and what the frame remembered for its commands.
+struct ShownPopup {
+    std::string first;
+    QPoint at;
+    const CGameObject* object;
+    const CGameObject* subObject;
+    const QWidget* notify;
+    bool operator==(const ShownPopup&) const = default;
+};
+
+void PrintTo(const ShownPopup& p, std::ostream* os) {
+    *os << p.first << " at " << p.at.x() << "," << p.at.y() << " object " << p.object << " sub " << p.subObject
+        << " notify " << p.notify;
+}
+
+// A main frame whose popups are recorded and dismissed. The frame takes the
+// registry's player and model over; the test's own are put back.
+class FramePopups {
+public:
+    explicit FramePopups(CGameModel& model)
+        : m_Frame(std::make_unique<CMainFrame>(m_Dir.path())),
+          m_Hook([this](QMenu& menu, const QPoint& at) -> QAction* {
+              const QList<QAction*> entries = menu.actions();
+              shown.push_back({entries.isEmpty() ? "" : entries.front()->text().toStdString(), at,
+                               m_Frame->m_pSelObject, m_Frame->m_pSelSubObject, m_Frame->m_pNotifyWnd.data()});
+              return nullptr;
+          }) {
+        Reg().m_pGameModel = &model;
+        Reg().m_strIDPlayer = "abc";
+    }
+    std::vector<ShownPopup> shown;
+
+private:
+    TempDir m_Dir;
+    std::unique_ptr<CMainFrame> m_Frame;
+    CScopedPopupHook m_Hook;
+};
 
 class Pages : public ::testing::Test {
 protected:
@@ -127,7 +171,7 @@ TEST_F(Pages, CityTreeFilesCitiesByOwnerAndRelation) {
     EXPECT_EQ(page.FindItem(model.GetCity("abc1")), nullptr);
 }
 
-TEST_F(Pages, CitySelectionRecentresOnlyWithTheFlagAndRightClickOnlyShows) {
+TEST_F(Pages, CitySelectionRecentresOnlyWithTheFlagAndRightClickOpensTheOwnCitysPopup) {
     CGameCity* roma = City("abc1", "Roma", 1, 2);
     CGameCity* lutetia = City("def1", "Lutetia", 8, 9);
     CInfoPropertyPageCity page(240, 400);
@@ -145,13 +189,21 @@ TEST_F(Pages, CitySelectionRecentresOnlyWithTheFlagAndRightClickOnlyShows) {
     EXPECT_TRUE(overview.Take().empty());
     EXPECT_EQ(page.GetTree()->currentItem(), page.FindItem(roma));
 
+    FramePopups popups(model);
     QWidget* port = page.GetTree()->viewport();
+    const QPoint romaAt = page.GetTree()->visualItemRect(page.FindItem(roma)).center();
     QTest::mouseClick(port, Qt::RightButton, {}, page.GetTree()->visualItemRect(page.FindItem(lutetia)).center());
     EXPECT_EQ(page.GetCurrentCity(), lutetia);
+    EXPECT_TRUE(popups.shown.empty()) << "a foreign city has no popup";
+    QTest::mouseClick(port, Qt::RightButton, {}, romaAt);
+    EXPECT_EQ(page.GetCurrentCity(), roma);
+    EXPECT_EQ(popups.shown, (std::vector<ShownPopup>{{"Open city", port->mapToGlobal(romaAt), roma, nullptr, &page}}));
     EXPECT_EQ(page.GetTree()->currentItem(), page.FindItem(roma)) << "a right click selects nothing in the tree";
+    popups.shown.clear();
     QTest::mouseClick(port, Qt::RightButton, {},
                       page.GetTree()->visualItemRect(page.FindItem(model.GetGovernment("def"))).center());
     EXPECT_EQ(page.GetCurrentCity(), nullptr);
+    EXPECT_TRUE(popups.shown.empty());
     EXPECT_TRUE(overview.Take().empty());
     EXPECT_TRUE(messages.Empty());
 }
@@ -243,6 +295,40 @@ TEST_F(GroupWorld, RightClickOnEmptySpaceLeavesTheFlagSetAndDeletingClearsTheBan
     EXPECT_NE(page.GetCurObject(), archers);
     EXPECT_EQ(page.GetCurObject(), tree->m_pCurObject);
     EXPECT_EQ(tree->FindItem(archers), nullptr);
+}
+
+TEST_F(GroupWorld, RightClickOpensTheObjectsPopupAtTheCursor) {
+    CInfoPropertyPageGroup page(240, 400);
+    Show(page);
+    CTreeObject* tree = page.GetTree();
+    tree->expandAll();
+    QApplication::processEvents();
+    QWidget* port = tree->viewport();
+    FramePopups popups(model);
+    struct Case {
+        CGameObject* clicked;
+        ShownPopup popup;
+    };
+    // The group popups remember the group and its first member, the unit and
+    // ship popups only the member and no window to notify.
+    const Case cases[] = {
+        {legion, {"Move Army", {}, legion, archers, nullptr}},
+        {archers, {"Join Army", {}, legion, archers, nullptr}},
+        {navy, {"Move Fleet", {}, navy, galley, nullptr}},
+        {marines, {"Unload Ship", {}, navy, marines, nullptr}},
+        {galley, {"Join Fleet", {}, navy, galley, nullptr}},
+    };
+    for (const Case& c : cases) {
+        const QPoint at = tree->visualItemRect(tree->FindItem(c.clicked)).center();
+        QTest::mouseClick(port, Qt::RightButton, {}, at);
+        ShownPopup expected = c.popup;
+        expected.at = port->mapToGlobal(at);
+        EXPECT_EQ(popups.shown, (std::vector<ShownPopup>{expected})) << c.clicked->GetId();
+        EXPECT_EQ(page.GetCurObject(), c.clicked);
+        popups.shown.clear();
+    }
+    QTest::mouseClick(port, Qt::RightButton, {}, QPoint(5, port->height() - 3));
+    EXPECT_TRUE(popups.shown.empty()) << "no object, no popup";
 }
 
 TEST_F(GroupWorld, GroupBandRowsByKind) {
