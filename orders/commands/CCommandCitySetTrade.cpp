@@ -44,11 +44,13 @@ bool CCommandCitySetTrade::Apply(CGameOrder* order) {
     CGameCity* city = model->GetCity(order->m_strParam0);
     if (city == nullptr || city->GetOwnerId() != GetIDPlayer()) return false;
     if (model->GetResource(order->m_strParam1) == nullptr) return false;
-    if (!orders::IsTradeQuantity(order->m_nValue1) || !orders::IsTradePrice(order->m_nValue2)) return false;
+    if (order->m_nValue1 < 0 || !orders::IsTradePrice(order->m_nValue2)) return false;
     const std::int32_t stock = city->GetResourceQuantity(order->m_strParam1);
     if (stock <= 0) return false;
-    // An offer never exceeds the stock; the line then carries what is offered.
+    // An offer never exceeds the stock nor what the line may carry; the line
+    // then carries what is offered.
     if (stock < order->m_nValue1) order->m_nValue1 = stock;
+    order->m_nValue1 = orders::WithinTradeLimit(order->m_nValue1);
     const bool food = order->m_strParam1 == kFood;
     if (food) city->m_nFoodForSale = order->m_nValue1;
     city->SetTrade(order->m_nValue1, orders::HundredthsToPrice(order->m_nValue2), order->m_strParam1);

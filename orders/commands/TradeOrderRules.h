@@ -2,6 +2,7 @@
 // The quantity and price limits of the trade orders, shared by their
 // decoders and their Apply, and the price in whole hundredths.
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -17,6 +18,10 @@ inline bool IsTradeQuantity(std::int32_t quantity) {
 }
 inline bool IsTradePrice(std::int32_t hundredths) {
     return hundredths >= 0 && hundredths <= kMaxTradePrice;
+}
+// A quantity held within what the order line may carry.
+inline std::int32_t WithinTradeLimit(std::int32_t quantity) {
+    return std::min(quantity, kMaxTradeQuantity);
 }
 // Single precision, as the order line has always carried it: 12.34 -> 1234.
 // A price beyond the 32-bit range (or not a number) gives a value the limits refuse.

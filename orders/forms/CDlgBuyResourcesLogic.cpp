@@ -11,6 +11,7 @@
 #include "model/objects/CGameGovernment.h"
 #include "model/objects/CGameResource.h"
 #include "orders/commands/CCommandCitySetBuyRequest.h"
+#include "orders/commands/TradeOrderRules.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -190,7 +191,7 @@ void CDlgBuyResourcesLogic::OnGoodsClick(int row) {
         if (const CGameModel* model = TheModel())
             if (const BuyRequest* request = model->m_ListBuyRequest.FindBuyRequest(m_pResource, m_pSeller, m_pBuyer))
                 m_fPrice = request->m_fPrice;
-        m_nQuantity = m_nAvailable = offer->m_nQuantity;
+        m_nQuantity = m_nAvailable = orders::WithinTradeLimit(offer->m_nQuantity);
     }
     EnableButtons(true);
 }
@@ -216,7 +217,7 @@ void CDlgBuyResourcesLogic::OnRequestClick(int row) {
         const CityTrade* offer =
             m_pSeller != nullptr && m_pResource != nullptr ? m_pSeller->GetTrade(m_pResource->m_strCode) : nullptr;
         if (offer != nullptr) {
-            m_nQuantity = m_nAvailable = offer->m_nQuantity;
+            m_nQuantity = m_nAvailable = orders::WithinTradeLimit(offer->m_nQuantity);
             m_fPrice = request.m_fPrice;
         } else {
             m_nQuantity = m_nAvailable = 0;

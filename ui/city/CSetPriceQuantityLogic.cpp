@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/map/MapGeometry.h"
+#include "orders/commands/TradeOrderRules.h"
 
 namespace {
 
@@ -14,10 +15,11 @@ constexpr double kSlack = 1e-4;
 
 void CSetPriceQuantityLogic::Init(float price, std::int32_t quantity, float moneyLimit, std::int32_t available) {
     m_fPrice = price;
-    m_nQuantity = quantity;
+    // Never more than the order line may carry.
+    m_nQuantity = orders::WithinTradeLimit(quantity);
     m_fMoney = moneyLimit;
-    m_nAvailable = available;
-    m_fCost = static_cast<float>(static_cast<double>(quantity) * price);
+    m_nAvailable = orders::WithinTradeLimit(available);
+    m_fCost = static_cast<float>(static_cast<double>(m_nQuantity) * price);
 }
 
 bool CSetPriceQuantityLogic::OverMoney(std::int64_t quantity, float price) const {

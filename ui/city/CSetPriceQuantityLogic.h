@@ -1,7 +1,8 @@
 #pragma once
 // The price and quantity of a sell offer or a buy request: the price held in
-// 0..9999.99, the quantity in 0..available, and with a money limit the cost
-// (quantity x price) never above the money.
+// 0..9999.99, the quantity in 0..available and never above what the order
+// line carries, and with a money limit the cost (quantity x price) never
+// above the money.
 
 #include <cstdint>
 #include <string>

@@ -9,6 +9,7 @@
 #include "model/objects/CGameGovernment.h"
 #include "model/objects/CGameResource.h"
 #include "model/objects/CGameTradeRoute.h"
+#include "orders/commands/TradeOrderRules.h"
 #include "ui/city/CityStockRules.h"
 
 namespace {
@@ -155,11 +156,12 @@ bool CTradePageLogic::ChooseBuyer(int index) {
 
 CTradePageLogic::Offer CTradePageLogic::SellStart(const CGameCity& city, const std::string& code) {
     Offer offer;
-    offer.available = city.GetResourceQuantity(code);
+    // The order line carries at most its limit, whatever the stock.
+    offer.available = orders::WithinTradeLimit(city.GetResourceQuantity(code));
     offer.name = code == kResourcePeople ? std::string("Food") : ResourceName(code);
     if (const CityTrade* trade = city.GetTrade(code)) {
         offer.price = trade->m_fPrice;
-        offer.quantity = trade->m_nQuantity;
+        offer.quantity = orders::WithinTradeLimit(trade->m_nQuantity);
     } else {
         offer.price = 1.0f;
         offer.quantity = offer.available;
@@ -175,11 +177,11 @@ std::string CTradePageLogic::BuyRequestStart(const CGameCity& city, const std::s
     if (money < 1) return "Not enough money for deal.";
     const CityTrade* trade = city.GetTrade(code);
     if (!trade || trade->m_fPrice == 0.0f || trade->m_nQuantity < 1) return "Set price and quantity of selling resource.";
-    offer->available = trade->m_nQuantity;
+    offer->available = orders::WithinTradeLimit(trade->m_nQuantity);
     offer->money = static_cast<float>(money);
     offer->name = code == kResourcePeople ? std::string("Food") : ResourceName(code);
     offer->price = trade->m_fPrice;
-    offer->quantity = trade->m_nQuantity;
+    offer->quantity = offer->available;
     const CGameModel* model = Model();
     const BuyRequest* request =
         model ? model->m_ListBuyRequest.FindBuyRequest(model->GetResource(code), &city, BuyerObject(*buyer)) : nullptr;

@@ -97,6 +97,34 @@ TEST_F(TradePageLogicTest, SettlingAndSellStart) {
     EXPECT_EQ(start.available, 12);
 }
 
+TEST_F(TradePageLogicTest, TheWindowStartsWithinWhatTheOrderLineCarries) {
+    // Stocks and offers above the line's 10000 start the window at 10000.
+    Stock(rome, "wa001", 12000);
+    CTradePageLogic::Offer start = CTradePageLogic::SellStart(rome, "wa001");
+    EXPECT_EQ(start.quantity, 10000);
+    EXPECT_EQ(start.available, 10000);
+    rome.SetTrade(11000, 0.5f, "wa001");
+    start = CTradePageLogic::SellStart(rome, "wa001");
+    EXPECT_EQ(start.quantity, 10000);
+    EXPECT_EQ(start.available, 10000);
+
+    ostia.m_nMoney = 1000000;
+    CTradePageLogic logic;
+    logic.Refresh(rome);  // Ostia buys
+    CTradePageLogic::Offer offer;
+    ASSERT_EQ(logic.BuyRequestStart(rome, "wa001", &offer), "");
+    EXPECT_EQ(offer.quantity, 10000);
+    EXPECT_EQ(offer.available, 10000);
+
+    CSetPriceQuantityLogic window;
+    window.Init(0.5f, 12000, CSetPriceQuantityLogic::kNoLimit, 12000);
+    EXPECT_EQ(window.m_nQuantity, 10000);
+    window.SetQuantity(12000);
+    EXPECT_EQ(window.m_nQuantity, 10000);
+    window.StepQuantity(-1);
+    EXPECT_EQ(window.m_nQuantity, 10000);
+}
+
 TEST_F(TradePageLogicTest, ResourceAndRouteRows) {
     rome.m_nFood = 30;
     Stock(rome, "wa001", 12, 2);

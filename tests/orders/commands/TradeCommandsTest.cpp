@@ -62,6 +62,20 @@ TEST_F(TradeCommands, AnOfferIsCappedByTheStockAndOneItemPerCityAndResourceHolds
     EXPECT_FALSE(system.m_bSaved);
 }
 
+TEST_F(TradeCommands, AnOfferAboveWhatTheLineCarriesIsCappedToItAndComesBackFromTheFile) {
+    World w = CityWorld();
+    w.cityResources[0].stock = 12000;
+    Open(w);
+    Sell("abc1", "wa9", 12000, 3.0f);
+    ASSERT_NE(Offer("abc1", "wa9"), nullptr);
+    EXPECT_EQ(Offer("abc1", "wa9")->m_nQuantity, 10000);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"56#abc1#wa9#10000#300\n"});
+    ASSERT_TRUE(SaveAndReplay());
+    EXPECT_EQ(Lines(), std::vector<std::string>{"56#abc1#wa9#10000#300\n"});
+    EXPECT_EQ(Offer("abc1", "wa9")->m_nQuantity, 10000);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Order loaded."});
+}
+
 TEST_F(TradeCommands, AnOfferOfWhatTheCityLacksOrOfAForeignCityChangesNothing) {
     Sell("abc1", "wa001", 5, 1.0f);
     Sell("xyz1", "wa9", 5, 1.0f);

@@ -65,6 +65,19 @@ TEST_F(BuyResourcesLogic, ListsSellersBuyersAndTheNamedSellersGoods) {
     EXPECT_FALSE(empty.m_bBuyEnabled);
 }
 
+TEST_F(BuyResourcesLogic, AnOfferAboveWhatTheOrderLineCarriesIsBoughtAtMostAtTheLimit) {
+    World w = CityWorld();
+    w.cityTrades.push_back({.city = "xyz1", .resource = "wa001", .quantity = 12000, .price = 0.01f});
+    Open(w);
+    Logic logic = Opened(model->GetCity("xyz1"), model->GetCity("abc1"));
+    logic.OnGoodsClick(RowOf(logic, "Sword"));
+    EXPECT_EQ(logic.m_nAvailable, 10000);
+    EXPECT_EQ(logic.m_nQuantity, 10000);
+    logic.OnBuyRequest();
+    ASSERT_EQ(model->m_ListBuyRequest.GetCount(), 1u);
+    EXPECT_EQ(model->m_ListBuyRequest.begin()->m_nQuantity, 10000);
+}
+
 TEST_F(BuyResourcesLogic, PriceAndQuantityStayWithinTheMoneyLimit) {
     Logic logic;
     logic.m_fMoneyLimit = 50.0f;
