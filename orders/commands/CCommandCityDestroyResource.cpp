@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/CGameModel.h"
 #include "model/objects/CGameResource.h"
 #include "orders/ICommandPrompt.h"
 #include "orders/IViewSink.h"
@@ -39,7 +40,7 @@ bool CCommandCityDestroyResource::Apply(CGameOrder* order) {
         !orders::IsValidField(order->m_strParam1, kMaxResourceCode) || order->m_strParam1.empty())
         return false;
     CGameCity* city = orders::PlayersCity(order->m_strParam0);
-    if (city == nullptr) return false;
+    if (city == nullptr || model->GetResource(order->m_strParam1) == nullptr) return false;
     const std::int32_t stock = city->GetResourceQuantity(order->m_strParam1);
     if (stock < order->m_nValue1) return false;
     m_pCity = city;

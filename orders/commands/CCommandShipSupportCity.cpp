@@ -28,7 +28,7 @@ void CCommandShipSupportCity::StartCommand() {
     char label[64];
     std::snprintf(label, sizeof label, "Support of ship $:%u,f:%u", unsigned{m_pShip->m_nSupport},
                   unsigned{m_pShip->m_nCrew});
-    CGameObject* picked = Prompt().SelectObject(choice, "  Select Support City", label, true);
+    CGameObject* picked = Prompt().SelectObject(choice, "  Select Support City", label, false);
     if (picked == nullptr || picked->m_nKind != KIND_CITY) return;
     const auto* city = static_cast<const CGameCity*>(picked);
     if (city->m_nMoneyWithoutOverhead < m_pShip->m_nSupport &&
@@ -57,8 +57,11 @@ bool CCommandShipSupportCity::Apply(CGameOrder* order) {
     if (!orders::IsPlayersGroup(ship) || city == nullptr || city->GetOwnerId() != GetIDPlayer() ||
         city->m_bEstablished == 0)
         return false;
+    const std::string former = ship->m_strSupportCityId;
     ship->m_strSupportCityId = city->m_strId;
     model->RecalcCity(city);
+    // The city that gave the ship up no longer pays its upkeep.
+    if (former != city->m_strId) model->RecalcCity(model->GetCity(former));
     return true;
 }
 

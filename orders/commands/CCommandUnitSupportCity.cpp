@@ -54,8 +54,11 @@ bool CCommandUnitSupportCity::Apply(CGameOrder* order) {
     if (!orders::IsPlayersObject(unit) || unit->IsSpy() || unit->IsCaravan()) return false;
     CGameCity* city = model->GetCity(order->m_strParam1);
     if (city == nullptr || city->m_bEstablished == 0 || city->GetOwnerId() != GetIDPlayer()) return false;
+    const std::string former = unit->m_strSupportCityId;
     unit->m_strSupportCityId = city->m_strId;
     model->RecalcCity(city);
+    // The city that gave the unit up no longer pays its upkeep.
+    if (former != city->m_strId) model->RecalcCity(model->GetCity(former));
     return true;
 }
 

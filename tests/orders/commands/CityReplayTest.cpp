@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CityWorld.h"
+#include "OrderFileBuilder.h"
 #include "model/objects/CGameArmy.h"
 #include "model/objects/CGameBuilding.h"
 #include "model/objects/CGameBuildingType.h"
@@ -118,6 +119,16 @@ TEST_F(CityReplay, AnOrderRefusedLiveStaysInTheFileAndTheReplayDropsIt) {
     EXPECT_EQ(City("abc1")->m_nTaxRate, 40);
     ASSERT_EQ(messages.Texts().size(), 2u);
     EXPECT_NE(messages.Texts()[1].find("Set Building Science"), std::string::npos);
+}
+
+TEST_F(CityReplay, AKeepLineForAResourceTheModelDoesNotKnowIsDropped) {
+    ASSERT_TRUE(OrderFileBuilder().Line("58#abc1#zz999#0").Line("58#abc1#wa9#25").Write(OrderPath()));
+    ASSERT_TRUE(model->RecalculateTurn(OrderPath()));
+    ASSERT_EQ(system.m_OrderList.size(), 1u);
+    EXPECT_EQ(system.m_OrderList.front()->m_strParam1, "wa9");
+    EXPECT_EQ(City("abc1")->GetResourceQuantity("wa9"), 25);
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_NE(messages.Texts()[1].find("Destroy Resource"), std::string::npos) << messages.Texts()[1];
 }
 
 }  // namespace

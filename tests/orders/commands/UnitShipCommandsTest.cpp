@@ -253,13 +253,39 @@ TEST_F(UnitShipCommands, RenameAndSupportCity) {
     support.StartCommand();
     EXPECT_EQ(prompt.Questions().back(), "Not enough money to support ship. Continue?.");
     EXPECT_EQ(prompt.Questions()[prompt.Questions().size() - 2],
-              "  Select Support City|Support of ship $:3,f:5|info 1");
+              "  Select Support City|Support of ship $:3,f:5|info 0");
     EXPECT_EQ(system.m_OrderList.size(), 1u);
     // A foreign city cannot take a ship over.
     CGameOrder foreign(47);
     foreign.m_strParam0 = "abcs1";
     foreign.m_strParam1 = "xyz1";
     EXPECT_FALSE(CCommandShipSupportCity().Apply(&foreign));
+}
+
+TEST_F(UnitShipCommands, SupportCityTakesTheUpkeepFromTheFormerCity) {
+    // What a city pays for what it supports, as its recalculation gives it.
+    auto upkeep = [](const CGameCity& city) {
+        return std::to_string(city.m_nMoneySupport) + " " + std::to_string(city.m_nFoodSupport) + " " +
+               std::to_string(city.m_nMoneyWithoutOverhead) + " " + std::to_string(city.m_nFoodBalance);
+    };
+    const struct {
+        std::uint32_t code;
+        const char* object;
+    } cases[] = {{29, "abcu12"}, {47, "abcs1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        Open(UnitShipWorld());
+        CGameCity* rome = City("abc1");
+        const std::string before = upkeep(*rome);
+        CGameOrder item(c.code);
+        item.m_strParam0 = c.object;
+        item.m_strParam1 = "abc2";
+        ASSERT_TRUE(COrderSystem::CreateCommand(c.code)->Apply(&item));
+        const std::string after = upkeep(*rome);
+        EXPECT_NE(after, before);
+        model->RecalcCity(rome);
+        EXPECT_EQ(upkeep(*rome), after);
+    }
 }
 
 TEST_F(UnitShipCommands, ShipCreationChecksCapacityRecruitsAndPopulation) {
