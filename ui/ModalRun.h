@@ -3,6 +3,10 @@
 // hook that receives the dialog once it is set up, in place of exec: the hook
 // acts on the dialog's widgets, closes it and returns its result, so no event
 // loop of the test's own is needed.
+//
+// Without a hook the dialog runs modally until it is closed (done, accept,
+// reject, its close box) or destroyed; hiding it does not end the run, so a
+// dialog may hide while another one runs over it and show itself again.
 
 #include <functional>
 
@@ -10,10 +14,12 @@ class QDialog;
 
 using ModalHook = std::function<int(QDialog&)>;
 
-// The hook's result when a hook is installed, else dialog.exec().
+// The hook's result when a hook is installed, else the dialog's result once
+// its modal run ends.
 int RunModal(QDialog& dialog);
 
-// Installs a hook and returns the one it replaces; an empty hook restores exec.
+// Installs a hook and returns the one it replaces; an empty hook restores the
+// modal run.
 ModalHook SetModalHook(ModalHook hook);
 
 // Installs a hook for its lifetime and then puts the previous one back.

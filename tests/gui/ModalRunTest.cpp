@@ -2,7 +2,10 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -91,6 +94,49 @@ TEST(ModalRun, WithoutAHookTheDialogRunsItsOwnLoop) {
     QDialog dialog;
     QTimer::singleShot(0, &dialog, [&] { dialog.done(7); });
     EXPECT_EQ(RunModal(dialog), 7);
+}
+
+// A dialog that hides itself while another one runs over it and shows
+// itself again, as a dialog does that makes room for the one it opens: its own
+// run goes on until it is closed, and the window below it answers the mouse
+// once it is.
+TEST(ModalRun, AHiddenDialogStaysInItsRunAndReleasesTheWindowBelowWhenItEnds) {
+    CScopedModalHook none{ModalHook()};
+    QWidget below;
+    below.resize(300, 200);
+    auto* button = new QPushButton("x", &below);
+    button->setGeometry(10, 10, 100, 40);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    below.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+    const auto ClickBelow = [&] {
+        const int before = clicks;
+        QTest::mouseClick(below.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+        return clicks > before;
+    };
+
+    QDialog outer(&below);
+    std::vector<std::string> seen;
+    QTimer::singleShot(0, &outer, [&] {
+        outer.hide();
+        QDialog inner(&below);
+        QTimer::singleShot(0, &inner, [&] {
+            seen.push_back(outer.isVisible() ? "outer shown" : "outer hidden");
+            inner.done(5);
+        });
+        seen.push_back("inner " + std::to_string(RunModal(inner)));
+        outer.show();
+        QTimer::singleShot(0, &outer, [&] {
+            seen.push_back(ClickBelow() ? "below answers" : "below blocked");
+            seen.push_back(outer.isVisible() ? "outer shown" : "outer hidden");
+            outer.done(7);
+        });
+    });
+    EXPECT_EQ(RunModal(outer), 7);
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer hidden", "inner 5", "below blocked", "outer shown"}));
+    EXPECT_TRUE(ClickBelow()) << "the run is over: the window below answers the mouse";
+    EXPECT_EQ(outer.windowModality(), Qt::NonModal) << "the dialog's own modality is back";
 }
 
 }  // namespace

@@ -231,8 +231,11 @@ void CDlgGroundBattleSimulation::OnViewBattle() {
     if (m_Form.Run() < 0) return;
     CDlgGroundBattle replay(parentWidget());
     if (!replay.OpenBattleFile(m_Model.GetBattleFilePath())) return;
+    // Hidden, the dialog stays in its modal run; it comes back where it was.
+    const QPoint place = pos();
     hide();
     replay.DoModal();
+    move(place);
     show();
 }
 

@@ -182,8 +182,13 @@ TEST_F(SimulationDialogTest, ViewBattleHidesTheSimulationReplaysAndShowsItAgain)
         enemy->setCurrentIndex(1);
         emit enemy->activated(1);
         EXPECT_TRUE(d.findChild<QPushButton*>("viewBattle")->isEnabled());
+        // Where the player dragged it: a move of the window manager's, not of the program.
+        const QPoint place = d.pos() + QPoint(37, 23);
+        d.move(place);
+        d.setAttribute(Qt::WA_Moved, false);
         ::Click(d, "viewBattle");
         EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.pos(), place) << "back where it was";
         d.hide();
         return int(QDialog::Rejected);
     });
