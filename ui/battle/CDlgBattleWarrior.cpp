@@ -1,7 +1,9 @@
 #include "ui/battle/CDlgBattleWarrior.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,7 +32,9 @@ int MarkColumn(char mark) {
 
 }  // namespace
 
-CDlgBattleWarrior::CDlgBattleWarrior(QWidget* parent) : QDialog(parent, Qt::Tool) {
+CDlgBattleWarrior::CDlgBattleWarrior(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowDoesNotAcceptFocus) {
+    // A panel only shows: the keyboard stays with the replay, whose Esc closes it and its panels.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     m_PicturePoint = CDialogUnits(*this).ToPixels(17, 22);
     auto* grid = new QGridLayout;
     m_pPeopleLabel = new QLabel("People", this);
@@ -68,6 +72,14 @@ CDlgBattleWarrior::CDlgBattleWarrior(QWidget* parent) : QDialog(parent, Qt::Tool
     layout->addWidget(m_pItem3, 4, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     UpdateWarrior();
+}
+
+void CDlgBattleWarrior::keyPressEvent(QKeyEvent* event) {
+    // Where a window system hands a panel the keyboard anyway, its keys are the replay's.
+    if (QWidget* replay = parentWidget())
+        QCoreApplication::sendEvent(replay, event);
+    else
+        QDialog::keyPressEvent(event);
 }
 
 QLabel* CDlgBattleWarrior::AddRow(QGridLayout* grid, int row, const char* label, const char* name) {

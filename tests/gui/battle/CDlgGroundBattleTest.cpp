@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWindow>
 #include <array>
 
@@ -152,6 +154,31 @@ TEST_F(ReplayDialogTest, DamagedFileLeavesOnlyStartAndResult) {
     messages.Clear();
     EXPECT_FALSE(CDlgGroundBattle::ShowBattle(dir / "missing.btl", nullptr));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Error CDlgGroundBattle::OpenBattleFile()"});
+}
+
+// The first Esc after the panels came up closes the replay and its panels,
+// whichever of its windows the window system gave the keyboard.
+TEST_F(ReplayDialogTest, OneEscClosesTheReplayAndItsPanels) {
+    bool closed = false;
+    CScopedModalHook hook([&](QDialog& d) {
+        auto& replay = static_cast<CDlgGroundBattle&>(d);
+        d.show();
+        d.activateWindow();
+        for (int i = 0; i < 100 && !(replay.PanelA() && replay.PanelA()->isVisible()); ++i)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (!replay.PanelA() || !replay.PanelA()->isVisible()) {
+            ADD_FAILURE() << "no panels";
+            return int(QDialog::Rejected);
+        }
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        closed = !d.isVisible();
+        EXPECT_FALSE(replay.PanelA()->isVisible());
+        EXPECT_FALSE(replay.PanelB()->isVisible());
+        return d.result();
+    });
+    CDlgGroundBattle::ShowBattle(path, nullptr);
+    EXPECT_TRUE(closed) << "one Esc closes the replay";
 }
 
 class SimulationDialogTest : public MoveWorldTest {};
