@@ -67,15 +67,15 @@ void SetFileOpObserver(FileOpObserver observer) {
     g_observer.store(observer);
 }
 
-void NoteFileOp() {
-    if (FileOpObserver observer = g_observer.load()) observer();
+void NoteFileOp(FileOpKind kind, int fd) {
+    if (FileOpObserver observer = g_observer.load()) observer(kind, fd);
 }
 
 bool WriteAllTo(int fd, std::span<const std::uint8_t> bytes) {
     const std::uint8_t* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        NoteFileOp();
+        NoteFileOp(FileOpKind::Change, fd);
         const ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
@@ -101,12 +101,17 @@ bool ReadAllAt(int fd, std::span<std::uint8_t> bytes, std::uint64_t offset) {
 }
 
 bool SyncFile(int fd) {
-    NoteFileOp();
+    NoteFileOp(FileOpKind::Sync, fd);
     return ::fsync(fd) == 0;
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
     SyncPath(folder.empty() ? std::filesystem::path(".") : folder, true);
+}
+
+bool MakeFolder(const std::filesystem::path& folder) {
+    NoteFileOp();
+    return ::mkdir(folder.c_str(), 0777) == 0;
 }
 
 bool RenamePath(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -121,7 +126,7 @@ bool RemoveTree(const std::filesystem::path& path) {
 bool SyncFileSystem(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    NoteFileOp();
+    NoteFileOp(FileOpKind::SyncAll, fd);
     const bool synced = ::syncfs(fd) == 0;
     ::close(fd);
     return synced;

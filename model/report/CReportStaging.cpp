@@ -82,11 +82,11 @@ bool CReportStaging::Begin(std::uint32_t turn) {
     m_TurnDir = m_Root / turnName;
     m_TurnTarget = m_GameDir / turnName;
     m_bStaging = true;
-    if (::mkdir(m_Root.c_str(), 0777) != 0 && errno == EEXIST) {
+    if (!platform::MakeFolder(m_Root) && errno == EEXIST) {
         platform::RemoveTree(m_Root);
-        if (::mkdir(m_Root.c_str(), 0777) != 0) return false;
+        if (!platform::MakeFolder(m_Root)) return false;
     }
-    if (::mkdir(m_TurnDir.c_str(), 0777) != 0) return false;
+    if (!platform::MakeFolder(m_TurnDir)) return false;
     m_GameListing.List(m_GameDir);
     m_bTurnReplaced = m_GameListing.names.count(turnName) != 0;
     return true;
@@ -191,7 +191,7 @@ bool CReportStaging::CopyTurnFile(const std::string& name, int from, std::uint64
     off_t at = static_cast<off_t>(offset);
     std::size_t left = length;
     while (written && left > 0) {
-        platform::NoteFileOp();
+        platform::NoteFileOp(platform::FileOpKind::Change, fd);
         const ssize_t n = ::copy_file_range(from, &at, fd, nullptr, left, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
@@ -309,7 +309,7 @@ bool CReportStaging::AddPicture(const std::string& name, std::span<const std::ui
     }
     const std::string folder = Below(m_Root, kBitmapFolder);
     if (!m_bPictureStage) {
-        if (::mkdir(folder.c_str(), 0777) != 0) return false;
+        if (!platform::MakeFolder(folder)) return false;
         m_bPictureStage = true;
     }
     if (!WriteBytes(Below(folder, file), bytes)) return false;
@@ -387,8 +387,7 @@ bool CReportStaging::Commit() {
     const bool moved = platform::RunPlannedMoves(moves, &failed);
     if (!moved) platform::UndoMoves(moves, failed + 1);
     // The folders whose entries the moves changed, either way.
-    platform::SyncFolder(m_GameDir);
-    if (m_PictureListing.folder && !m_Pictures.empty()) platform::SyncFolder(m_PictureFolder);
+    platform::SyncTargetFolders(moves);
     if (!moved) {
         platform::RemoveTree(journal);
         return false;
@@ -406,7 +405,7 @@ void CReportStaging::Recover(const fs::path& gameDir) {
         // Roll forward: the journal was complete before the first move.
         std::size_t failed = 0;
         if (!platform::RunMoves(moves, &failed)) platform::UndoMoves(moves, moves.size());
-        platform::SyncFolder(gameDir);
+        platform::SyncTargetFolders(moves);
     }
     // Without a journal nothing was moved yet: the staging is dropped.
     Finish(root);
