@@ -1,8 +1,14 @@
 #include "platform/ByteCodec.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
+
+#include "platform/FileOps.h"
 
 namespace platform {
 
@@ -71,37 +77,31 @@ void ByteWriter::text(std::size_t offset, std::size_t width, std::string_view v)
 
 FileStatus ReadWholeFile(const std::filesystem::path& path, Bytes& out, std::string* error) {
     out.clear();
-    std::error_code ec;
-    std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return FileStatus::Missing;
-    if (ec) {
-        if (error) *error = "cannot open " + path.string() + ": " + ec.message();
+    // Not blocking: a pipe of that name is refused below instead of waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return FileStatus::Missing;
+        if (error) *error = "cannot open " + path.string() + ": " + std::strerror(errno);
         return FileStatus::Error;
     }
-    // A folder opens as a stream of unknown length; refuse anything but a file.
-    if (!std::filesystem::is_regular_file(status)) {
+    struct stat status {};
+    FileStatus result = FileStatus::Ok;
+    if (::fstat(fd, &status) != 0) {
+        if (error) *error = "cannot open " + path.string() + ": " + std::strerror(errno);
+        result = FileStatus::Error;
+    } else if (!S_ISREG(status.st_mode)) {
         if (error) *error = "not a file: " + path.string();
-        return FileStatus::Error;
+        result = FileStatus::Error;
+    } else {
+        out.resize(static_cast<std::size_t>(status.st_size));
+        if (!ReadAllAt(fd, out, 0)) {
+            out.clear();
+            if (error) *error = "cannot read " + path.string();
+            result = FileStatus::Error;
+        }
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open " + path.string();
-        return FileStatus::Error;
-    }
-    in.seekg(0, std::ios::end);
-    std::streamoff length = in.tellg();
-    if (length < 0) {
-        if (error) *error = "cannot read " + path.string();
-        return FileStatus::Error;
-    }
-    in.seekg(0, std::ios::beg);
-    out.resize(static_cast<std::size_t>(length));
-    if (length > 0 && !in.read(reinterpret_cast<char*>(out.data()), length)) {
-        out.clear();
-        if (error) *error = "cannot read " + path.string();
-        return FileStatus::Error;
-    }
-    return FileStatus::Ok;
+    ::close(fd);
+    return result;
 }
 
 FileStatus ReadRecordFile(const std::filesystem::path& path, std::size_t recordSize, RecordFile& out,

@@ -1,6 +1,7 @@
 #include "platform/ByteCodec.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 
@@ -181,6 +182,8 @@ TEST(RecordFileTest, MissingFileAndFolderInsteadOfFile) {
     TempDir dir;
     std::filesystem::create_directory(dir / "folder.dat");
     WriteBytes(dir / "plain", {1});
+    // A pipe with no writer: refused at once, not waited on.
+    ASSERT_EQ(::mkfifo((dir / "pipe.dat").c_str(), 0600), 0);
     struct Case {
         std::filesystem::path path;
         FileStatus status;
@@ -188,6 +191,7 @@ TEST(RecordFileTest, MissingFileAndFolderInsteadOfFile) {
         {dir / "nothing.dat", FileStatus::Missing},
         {dir / "plain" / "below.dat", FileStatus::Missing},
         {dir / "folder.dat", FileStatus::Error},
+        {dir / "pipe.dat", FileStatus::Error},
     };
     for (const Case& c : cases) {
         RecordFile file;
