@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <set>
 #include <system_error>
 
 #include "platform/FileOps.h"
@@ -93,6 +92,7 @@ void RepairFolder(const fs::path& folder) {
         std::vector<FileMove> moves;
         if (ReadMoveJournal(journal, folder, moves))
             for (const FileMove& move : moves) RunMoves(std::span<const FileMove>(&move, 1));
+        SyncTargetFolders(moves);
         RemoveTree(journal);
         SyncFolder(folder);
     }
@@ -200,6 +200,9 @@ bool AtomicWriteBatch::Commit(std::string* error) {
     const fs::path journal = m_Folder / kBatchJournalName;
     // One file needs no journal: its rename is the whole change.
     const bool journaled = moves.size() > 1;
+    // The temporaries' names are durable before the journal that names them:
+    // a journal kept without one of them would finish only part of the batch.
+    if (journaled) SyncTargetFolders(moves);
     if (journaled && !WriteMoveJournal(journal, m_Folder, moves)) {
         for (const FileMove& move : moves) RemoveTree(move.from);
         SetError(error, "cannot write", journal, errno ? errno : EIO);
@@ -213,9 +216,7 @@ bool AtomicWriteBatch::Commit(std::string* error) {
         done = false;
         RemoveTree(move.from);
     }
-    std::set<fs::path> folders;
-    for (const FileMove& move : moves) folders.insert(FolderOf(move.to));
-    for (const fs::path& folder : folders) SyncFolder(folder);
+    SyncTargetFolders(moves);
     if (journaled) {
         RemoveTree(journal);
         SyncFolder(m_Folder);

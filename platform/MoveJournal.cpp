@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -158,6 +159,12 @@ bool RunPlannedMoves(std::span<const FileMove> moves, std::size_t* failed) {
         }
     }
     return true;
+}
+
+void SyncTargetFolders(std::span<const FileMove> moves) {
+    std::set<fs::path> folders;
+    for (const FileMove& move : moves) folders.insert(move.to.parent_path());
+    for (const fs::path& folder : folders) SyncFolder(folder);
 }
 
 void UndoMoves(std::span<const FileMove> moves, std::size_t count) {

@@ -40,6 +40,9 @@ bool RunMoves(std::span<const FileMove> moves, std::size_t* failed = nullptr);
 // every `from` is there, and every `to` exactly where a backup is named, so
 // nothing is looked up.
 bool RunPlannedMoves(std::span<const FileMove> moves, std::size_t* failed);
+// Syncs each folder that the moves put an entry in, once: the renames are
+// durable before the journal that would finish them goes.
+void SyncTargetFolders(std::span<const FileMove> moves);
 // Undoes the first `count` moves, last first, as far as they were made: the
 // moved entry goes back to `from` and the put-aside one back to `to`.
 void UndoMoves(std::span<const FileMove> moves, std::size_t count);
