@@ -1,7 +1,8 @@
 #include "RecordBuilder.h"
 
+#include "platform/ByteCodec.h"
+
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 RecordBuilder& RecordBuilder::Record() {
@@ -42,6 +43,7 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_
 }
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    platform::Bytes bytes;
+    platform::ReadWholeFile(path, bytes);
+    return bytes;
 }
