@@ -97,6 +97,15 @@ Location Locate(std::string_view content, const std::vector<Line>& lines, std::s
     return at;
 }
 
+// What the reader makes of a value as it stands after the '=': the blanks
+// around it and one pair of enclosing quotes taken off.
+std::string_view ReadValue(std::string_view raw) {
+    std::string_view value = Trim(raw);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
 std::optional<std::string> FindValue(const std::filesystem::path& ini, std::string_view section,
                                      std::string_view key) {
     Bytes bytes;
@@ -106,10 +115,7 @@ std::optional<std::string> FindValue(const std::filesystem::path& ini, std::stri
     Location at = Locate(content, lines, section, key);
     if (!at.keyLine) return std::nullopt;
     std::string_view text = LineText(content, lines[*at.keyLine]);
-    std::string_view value = Trim(text.substr(KeyOf(text)->valueOffset));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return std::string(value);
+    return std::string(ReadValue(text.substr(KeyOf(text)->valueOffset)));
 }
 
 bool Refuse(std::string* error, const std::string& why) {
@@ -146,6 +152,12 @@ bool WriteProfileString(const std::filesystem::path& ini, std::string_view secti
         trimmedKey.front() == ';' || trimmedKey.front() == '[')
         return Refuse(error, "bad settings key name \"" + std::string(key) + "\"");
     if (HasLineBreak(value)) return Refuse(error, "a settings value must be one line");
+    if (value.size() > kProfileValueMax)
+        return Refuse(error, "a settings value of more than " + std::to_string(kProfileValueMax) +
+                                 " bytes would be read back cut");
+    // A value the reader would change (blanks at an end, a pair of enclosing
+    // quotes) goes within quotes, which the reader takes off again.
+    const std::string stored = ReadValue(value) == value ? std::string(value) : "\"" + std::string(value) + "\"";
 
     Bytes bytes;
     std::string readError;
@@ -164,12 +176,12 @@ bool WriteProfileString(const std::filesystem::path& ini, std::string_view secti
                           : "\r\n";
     std::vector<Line> lines = SplitLines(content);
     Location at = Locate(content, lines, section, key);
-    std::string keyLine = std::string(trimmedKey) + "=" + std::string(value) + eol;
+    std::string keyLine = std::string(trimmedKey) + "=" + stored + eol;
 
     if (at.keyLine) {
         const Line& line = lines[*at.keyLine];
         std::size_t valueBegin = line.begin + KeyOf(LineText(content, line))->valueOffset;
-        content.replace(valueBegin, line.end - valueBegin, value);
+        content.replace(valueBegin, line.end - valueBegin, stored);
     } else if (at.header) {
         const Line& after = lines[at.lastKey ? *at.lastKey : *at.header];
         if (content[after.next - 1] != '\n') keyLine.insert(0, eol);  // the file's last line had no line end

@@ -28,7 +28,9 @@ int GetProfileInt(const std::filesystem::path& ini, std::string_view section, st
 // New lines take the file's own line ends, CR LF for a new file. An existing
 // file's permissions are never widened (mode is intersected with them). Names
 // or values that would break the line structure (CR, LF, '=' in a key, ']' in a
-// section) are refused.
+// section) are refused. Every value written reads back whole: one with blanks
+// at an end or within a pair of quotes is written within double quotes, and
+// one longer than kProfileValueMax is refused.
 bool WriteProfileString(const std::filesystem::path& ini, std::string_view section, std::string_view key,
                         std::string_view value, std::string* error = nullptr, unsigned mode = 0644);
 

@@ -19,6 +19,7 @@ namespace {
 constexpr std::size_t kKeySize = crypto_secretbox_KEYBYTES;
 constexpr std::size_t kNonceSize = crypto_secretbox_NONCEBYTES;
 constexpr std::size_t kMacSize = crypto_secretbox_MACBYTES;
+static_assert(kNonceSize + kMacSize == kProtectionOverhead);
 
 bool Fail(std::string* error, const std::string& why) {
     if (error) *error = why;

@@ -6,6 +6,7 @@
 // the base64 of nonce and cipher text; anything else is a plain password from
 // an older settings file.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,6 +14,13 @@
 namespace platform {
 
 inline constexpr std::string_view kProtectedPrefix = "enc1:";
+// What the protection adds to the password before the base64: nonce and tag.
+inline constexpr std::size_t kProtectionOverhead = 24 + 16;
+
+// The length of the stored form of a password of that many bytes.
+constexpr std::size_t ProtectedLength(std::size_t plainLength) {
+    return kProtectedPrefix.size() + (kProtectionOverhead + plainLength + 2) / 3 * 4;
+}
 
 // Where the key file is, from the environment at the time of the call; empty
 // when no home folder can be found.

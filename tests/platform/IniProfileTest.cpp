@@ -99,12 +99,51 @@ TEST(IniProfileTest, MissingFileGivesTheDefaults) {
     EXPECT_EQ(platform::GetProfileInt(dir / "none.ini", "Settings", "StartupTip", 1), 1);
 }
 
+const std::string kBeforeLong = "[S]\r\nK=old\r\n";
+
 TEST(IniProfileTest, ValuesAreCutAt255Bytes) {
     TempDir dir;
     WriteText(dir / "a.ini", "[S]\r\nLong=" + std::string(300, 'v') + "\r\n");
     EXPECT_EQ(platform::GetProfileString(dir / "a.ini", "S", "Long", ""), std::string(255, 'v'));
     EXPECT_EQ(platform::GetProfileString(dir / "a.ini", "S", "None", std::string(256, 'd')),
               std::string(255, 'd'));
+}
+
+// What GetProfileString would change (blanks at an end, a pair of enclosing
+// quotes) is written within quotes; what it would cut is refused.
+TEST(IniProfileTest, EveryValueWrittenReadsBackWhole) {
+    struct Case {
+        std::string value, line;  // the value and its line in the file
+    } cases[] = {
+        {"abc", "K=abc"},
+        {"", "K="},
+        {" ab", "K=\" ab\""},
+        {"ab\t", "K=\"ab\t\""},
+        {"\"ab\"", "K=\"\"ab\"\""},
+        {"'a'", "K=\"'a'\""},
+        {"\"\"", "K=\"\"\"\""},
+        {"\"", "K=\""},
+        {"a\"b'", "K=a\"b'"},
+        {"x=y;z", "K=x=y;z"},
+        {std::string(255, 'v'), "K=" + std::string(255, 'v')},
+        {" " + std::string(254, 'v'), "K=\" " + std::string(254, 'v') + "\""},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::string error;
+        ASSERT_TRUE(platform::WriteProfileString(dir / "a.ini", "S", "K", c.value, &error)) << error;
+        EXPECT_EQ(ReadText(dir / "a.ini"), "[S]\r\n" + c.line + "\r\n") << c.value;
+        EXPECT_EQ(platform::GetProfileString(dir / "a.ini", "S", "K", "?"), c.value);
+        // Written again in place, the same.
+        ASSERT_TRUE(platform::WriteProfileString(dir / "a.ini", "S", "K", c.value, &error)) << error;
+        EXPECT_EQ(platform::GetProfileString(dir / "a.ini", "S", "K", "?"), c.value);
+    }
+    TempDir dir;
+    WriteText(dir / "a.ini", kBeforeLong);
+    std::string error;
+    EXPECT_FALSE(platform::WriteProfileString(dir / "a.ini", "S", "K", std::string(256, 'v'), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(ReadText(dir / "a.ini"), kBeforeLong);
 }
 
 const std::string kBefore =

@@ -73,6 +73,7 @@ TEST_F(SecretTest, RoundTripWithAKeyFileMadeOnFirstUse) {
         if (!plain.empty()) {
             EXPECT_EQ(stored.find(plain), std::string::npos);
         }
+        EXPECT_EQ(stored.size(), platform::ProtectedLength(plain.size()));
         std::string back = "old";
         ASSERT_TRUE(platform::UnprotectSecret(stored, back, &error)) << error;
         EXPECT_EQ(back, plain);

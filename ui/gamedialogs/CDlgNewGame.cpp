@@ -9,12 +9,20 @@
 #include <QVBoxLayout>
 
 #include "platform/AsciiCase.h"
+#include "platform/IniProfile.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/Secret.h"
 #include "ui/ModalRun.h"
 #include "ui/QtText.h"
 #include "ui/gamedialogs/CLimitValidator.h"
 #include "ui/gamedialogs/DialogButtons.h"
+
+// Everything the dialog takes is stored whole in teloni.ini, the password in
+// its protected form.
+static_assert(platform::ProtectedLength(CDlgNewGame::kPasswordLength) <= platform::kProfileValueMax);
+static_assert(CDlgNewGame::kMaxGameName <= platform::kProfileValueMax);
+static_assert(CDlgNewGame::kMaxIDPlayer <= platform::kProfileValueMax);
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "ui/frame/CGamePictures.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/FrameCommands.h"
+#include "ui/gamedialogs/CDlgNewGame.h"
 
 namespace fs = std::filesystem;
 using namespace frame;
@@ -82,6 +83,46 @@ TEST_F(MainFrameSettings, APlainPasswordIsReadAndStoredProtected) {
     frame.reset();
     std::unique_ptr<CMainFrame> again = MakeFrame();
     EXPECT_EQ(Reg().m_strPassword, "plain123");
+}
+
+// The longest game name, id and password that New Game accepts, with the
+// characters that the settings file treats apart (blanks at an end, quotes,
+// '=', ';', '['), come back from teloni.ini as they went in, and the stored
+// password decrypts to the typed one.
+TEST_F(MainFrameSettings, WhatNewGameAcceptsReadsBackAsWritten) {
+    const struct {
+        const char* id;
+        QString password;
+    } cases[] = {
+        {"abc", QString::fromLatin1("\" =;[\xE9 \"")},
+        {" ab", QString::fromLatin1("\xFF\xFE\xE9\xE0'\"'\"")},
+        {"ab ", "12345678"},
+        {"'a'", "        "},
+        {"\"\"\"", "[Game]=x"},
+        {"=;[", "12345678"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::string name, id, password;
+        ASSERT_TRUE(CDlgNewGame::CheckFields("Z9_-ABCD", c.id, c.password, name, id, password));
+        ASSERT_EQ(name.size(), std::size_t(CDlgNewGame::kMaxGameName));
+        ASSERT_EQ(password.size(), std::size_t(CDlgNewGame::kPasswordLength));
+        {
+            std::unique_ptr<CMainFrame> frame = MakeFrame();
+            Reg().m_strGameName = name;
+            Reg().m_strIDPlayer = id;
+            Reg().m_strPassword = password;
+            frame->WriteSettings();
+        }
+        Reg().m_strGameName = Reg().m_strIDPlayer = Reg().m_strPassword = "";
+        std::unique_ptr<CMainFrame> again = MakeFrame();
+        EXPECT_EQ(Reg().m_strGameName, name);
+        EXPECT_EQ(Reg().m_strIDPlayer, id);
+        EXPECT_EQ(Reg().m_strPassword, password);
+        std::string plain;
+        EXPECT_TRUE(platform::UnprotectSecret(Ini(name, "Password"), plain));
+        EXPECT_EQ(plain, password);
+    }
 }
 
 TEST_F(MainFrameSettings, AnEmptyPasswordBecomesNoPassword) {
