@@ -157,7 +157,8 @@ bool WriteProfileString(const std::filesystem::path& ini, std::string_view secti
                                  " bytes would be read back cut");
     // A value the reader would change (blanks at an end, a pair of enclosing
     // quotes) goes within quotes, which the reader takes off again.
-    const std::string stored = ReadValue(value) == value ? std::string(value) : "\"" + std::string(value) + "\"";
+    const std::string stored =
+        ReadValue(value) == value ? std::string(value) : "\"" + std::string(value) + "\"";
 
     Bytes bytes;
     std::string readError;
