@@ -1,5 +1,6 @@
 #include "ui/ModalRun.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QPointer>
@@ -55,6 +56,11 @@ int RunModal(QDialog& dialog) {
     // A copy, so that a hook that replaces the hook while it runs stays alive.
     ModalHook hook = Hook();
     return hook ? hook(dialog) : RunOwnLoop(dialog);
+}
+
+QWidget* ModelessOwner(QWidget* owner) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : owner;
 }
 
 ModalHook SetModalHook(ModalHook hook) {

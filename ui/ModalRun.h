@@ -11,12 +11,18 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 using ModalHook = std::function<int(QDialog&)>;
 
 // The hook's result when a hook is installed, else the dialog's result once
 // its modal run ends.
 int RunModal(QDialog& dialog);
+
+// The window that a modeless window opened now belongs to: the modal dialog
+// that runs, if one does, so that the new window comes up in front of it and
+// takes input at once (and goes with it); else owner.
+QWidget* ModelessOwner(QWidget* owner);
 
 // Installs a hook and returns the one it replaces; an empty hook restores the
 // modal run.

@@ -1,5 +1,6 @@
 #pragma once
-// The city window: a tool window of the main frame with the header strip of
+// The city window: a tool window of the main frame (or of the modal dialog
+// that opened it, which it closes with) with the header strip of
 // the shown city, the property sheet below it and the stepper through the
 // player's cities. One exists at a time; the registry names it and its city
 // while it is open. Closing it tells the window that opened it.
@@ -21,7 +22,8 @@ class CCityFrame : public QWidget {
 public:
     static constexpr int kStepperId = 115;
 
-    // owner: the window the frame stands over (the main frame).
+    // owner: the window the frame stands over (the main frame, or the modal
+    // dialog that runs).
     explicit CCityFrame(QWidget* owner);
     ~CCityFrame() override;
 

@@ -23,6 +23,7 @@
 #include "orders/commands/CCommandArmyMove.h"
 #include "orders/commands/CCommandFleetMove.h"
 #include "platform/MessageBox.h"
+#include "ui/ModalRun.h"
 #include "ui/QtText.h"
 #include "ui/UserMessages.h"
 #include "ui/city/CCityFrame.h"
@@ -439,7 +440,8 @@ int CMainFrame::OpenCity(CGameCity* city, int page, QWidget* parent) {
     // One city window at a time; the open one is neither switched nor raised.
     CRegistry& reg = Reg();
     if (reg.g_pCurrentCity || !city) return 0;
-    auto* cityFrame = new CCityFrame(this);
+    // Opened from a modal report, the window stands over the report.
+    auto* cityFrame = new CCityFrame(ModelessOwner(this));
     reg.g_pCityFrame = cityFrame;
     if (!cityFrame->Create(city, parent)) {
         delete cityFrame;

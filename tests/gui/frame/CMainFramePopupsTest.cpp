@@ -7,6 +7,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <QWindow>
 #include <algorithm>
 
 #include "RecordBuilder.h"
@@ -23,6 +26,8 @@
 #include "orders/IViewSink.h"
 #include "ui/ModalRun.h"
 #include "ui/battle/CDlgGroundBattleSimulation.h"
+#include "ui/city/CCityFrame.h"
+#include "ui/city/CCityPropertySheet.h"
 #include "ui/controls/CListCtrlColumns.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/CObjectMenu.h"
@@ -397,6 +402,51 @@ TEST_F(FramePopups, AReportsRightClickOpensTheRowsPopupWithTheReportToRefresh) {
         EXPECT_NE(notified, nullptr);
     }
     EXPECT_TRUE(messages.Empty()) << "no stand-in message";
+}
+
+// "Open city" from a report that runs modally: the city window stands over the
+// report and takes the mouse at once; closing it goes back to the report, and
+// closing the report closes a city window still open.
+TEST_F(FramePopups, ACityOpenedFromAModalReportStandsOverItAndTakesTheMouse) {
+    Open();
+    CRegistry& reg = Reg();
+    int pass = 0;
+    CScopedModalHook modal([&](QDialog& d) {
+        auto& report = static_cast<CDlgSortedReport&>(d);
+        d.setWindowModality(Qt::ApplicationModal);
+        d.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+        report.List()->setCurrentItem(report.List()->topLevelItem(0));
+        {
+            CScopedPopupHook popup([&](QMenu& menu, const QPoint&) { return Find(menu, "Open city"); });
+            report.OnRclickList();
+        }
+        CCityFrame* city = reg.g_pCityFrame;
+        if (!city) {
+            ADD_FAILURE() << "no city window";
+            return int(QDialog::Rejected);
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(city));
+        EXPECT_EQ(city->windowHandle()->transientParent(), d.windowHandle()) << "in front of the report";
+        QTabBar* tabs = city->GetSheet()->tabBar();
+        const QPoint tab = tabs->mapTo(city, tabs->tabRect(3).center());
+        QTest::mouseClick(city->windowHandle(), Qt::LeftButton, {}, tab);
+        EXPECT_EQ(city->GetSheet()->currentIndex(), 3) << "the click reached the city window";
+        if (++pass == 1) {
+            city->close();
+            EXPECT_EQ(reg.g_pCurrentCity, nullptr);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(QGuiApplication::modalWindow(), d.windowHandle()) << "back to the report";
+        }
+        d.hide();
+        d.setWindowModality(Qt::NonModal);
+        return int(QDialog::Rejected);
+    });
+    for (int i = 0; i < 2; ++i) OpenAdvisorReport(frame::ID_ADVISORS_CITIES, frame.get());
+    EXPECT_EQ(pass, 2);
+    EXPECT_EQ(reg.g_pCurrentCity, nullptr) << "the report took its city window with it";
+    EXPECT_EQ(reg.g_pCityFrame, nullptr);
+    EXPECT_TRUE(messages.Empty());
 }
 
 TEST_F(FramePopups, TheSimulationsUnitListOffersTheFocusedUnitsInformation) {
