@@ -13,8 +13,6 @@ constexpr char32_t kHigh[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
 };
 
-char32_t CodePointOf(unsigned char byte) { return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte; }
-
 // The byte of a code point, or -1 when Windows-1252 has none.
 int ByteOf(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
@@ -69,10 +67,14 @@ bool NextCodePoint(std::string_view s, std::size_t& pos, char32_t& cp) {
 
 }  // namespace
 
+char32_t CodePointOfCp1252(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte;
+}
+
 std::string Utf8FromCp1252(std::string_view text8) {
     std::string out;
     out.reserve(text8.size());
-    for (char c : text8) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+    for (char c : text8) AppendUtf8(out, CodePointOfCp1252(static_cast<unsigned char>(c)));
     return out;
 }
 

@@ -11,6 +11,8 @@
 
 namespace platform {
 
+// The code point of one byte; all of them lie in the basic multilingual plane.
+char32_t CodePointOfCp1252(unsigned char byte);
 std::string Utf8FromCp1252(std::string_view text8);
 // False (and out empty) when utf8 is not valid UTF-8 or holds a character that
 // Windows-1252 cannot encode; callers refuse such typed text.

@@ -6,8 +6,11 @@
 #include "platform/Text8.h"
 
 QString ToQString(const std::string& text8) {
-    std::string utf8 = platform::Utf8FromCp1252(text8);
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    // One UTF-16 unit per byte: every code point of the code page is in the basic plane.
+    QString text(qsizetype(text8.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (char c : text8) *out++ = QChar(char16_t(platform::CodePointOfCp1252(static_cast<unsigned char>(c))));
+    return text;
 }
 
 bool FromQString(const QString& text, std::string& text8) {

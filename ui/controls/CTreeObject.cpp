@@ -1,6 +1,7 @@
 #include "ui/controls/CTreeObject.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -15,21 +16,14 @@
 #include "model/objects/CGameShip.h"
 #include "model/objects/CGameUnit.h"
 #include "ui/QtText.h"
+#include "ui/controls/CObjectTreeItem.h"
+#include "ui/controls/CTreeFill.h"
 #include "ui/controls/ITreeDropOrders.h"
-#include "ui/controls/TreeSort.h"
 #include "ui/resources/ResourceIcons.h"
 
 namespace {
 
 using Rules = CTreeObjectRules;
-
-// An item of the tree with the object it shows; the roots carry none.
-class CObjectItem : public QTreeWidgetItem {
-public:
-    static constexpr int kType = QTreeWidgetItem::UserType + 1;
-    explicit CObjectItem(CGameObject* object) : QTreeWidgetItem(kType), m_pObject(object) {}
-    CGameObject* m_pObject;
-};
 
 const int kIconIds[Rules::kImageCount] = {219, 220, 221, 222, 379, 380, 223, 225, 227, 226, 302,
                                           296, 300, 298, 303, 297, 301, 299, 353, 224, 391};
@@ -57,13 +51,16 @@ std::vector<CGameArmy*> CityDefenders(const CGameModel& model, const CGameCity& 
 
 }  // namespace
 
-CTreeObject::CTreeObject(QWidget* parent) : QTreeWidget(parent) {
+CTreeObject::CTreeObject(QWidget* parent) : QTreeWidget(parent), m_pFill(std::make_unique<CTreeFill>(this)) {
     setHeaderHidden(true);
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setDragEnabled(false);
     setIconSize(QSize(16, 16));
     connect(this, &QTreeWidget::currentItemChanged, this, [this] { OnSelChanged(); });
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (const CGameObject* object = ObjectOf(item)) MakeMembers(object, item);
+    });
 }
 
 CTreeObject::~CTreeObject() {
@@ -71,7 +68,7 @@ CTreeObject::~CTreeObject() {
 }
 
 CGameObject* CTreeObject::ObjectOf(const QTreeWidgetItem* item) {
-    return item && item->type() == CObjectItem::kType ? static_cast<const CObjectItem*>(item)->m_pObject : nullptr;
+    return CObjectTreeItem::ObjectOf(item);
 }
 
 void CTreeObject::InitImageList() {
@@ -80,45 +77,32 @@ void CTreeObject::InitImageList() {
     for (int id : kIconIds) LoadResourceIcon(id);
 }
 
-QTreeWidgetItem* CTreeObject::NewItem(CGameObject* object, const QString& text, int image) {
-    QTreeWidgetItem* item = object ? new CObjectItem(object) : new QTreeWidgetItem;
-    item->setText(0, text);
-    if (image >= 0 && image < Rules::kImageCount) item->setIcon(0, LoadResourceIcon(kIconIds[image]));
-    return item;
-}
-
-int CTreeObject::TopCount() const {
-    return m_pFillRoot ? m_pFillRoot->childCount() : topLevelItemCount();
-}
-
-QTreeWidgetItem* CTreeObject::TopAt(int index) const {
-    return m_pFillRoot ? m_pFillRoot->child(index) : topLevelItem(index);
+CObjectTreeItem* CTreeObject::NewItem(CGameObject* object, const QString& text, int image) {
+    if (image < 0 || image >= Rules::kImageCount) return new CObjectTreeItem(object, text, nullptr);
+    const QIcon icon = LoadResourceIcon(kIconIds[image]);
+    return new CObjectTreeItem(object, text, &icon);
 }
 
 void CTreeObject::InsertSorted(QTreeWidgetItem* parent, QTreeWidgetItem* item) {
+    // Every item of this tree is made by NewItem.
     if (parent)
-        InsertChildSorted(parent, item);
-    else if (m_pFillRoot)
-        InsertTopLevelSorted(m_pFillRoot, item);
+        m_pFill->InsertChild(parent, static_cast<CObjectTreeItem*>(item));
     else
-        InsertTopLevelSorted(this, item);
+        m_pFill->InsertTop(item);
 }
 
 QTreeWidgetItem* CTreeObject::AddItem(QTreeWidgetItem* parent, CGameObject* object, const std::string& text,
                                       int image) {
     QTreeWidgetItem* item = NewItem(object, ToQString(text), image);
     InsertSorted(parent, item);
-    if (object) m_items[object] = item;
+    if (object) m_items[object] = {item, nullptr};
     return item;
 }
 
 QTreeWidgetItem* CTreeObject::EnsureRoot(int root) {
     if (!m_hRoots[root]) {
         QTreeWidgetItem* item = NewItem(nullptr, QString::fromLatin1(Rules::RootText(root)), Rules::RootImage(root));
-        if (m_pFillRoot)
-            m_pFillRoot->addChild(item);
-        else
-            addTopLevelItem(item);
+        m_pFill->AppendTop(item);
         m_hRoots[root] = item;
     }
     return m_hRoots[root];
@@ -135,7 +119,7 @@ QTreeWidgetItem* CTreeObject::EnsureGovernmentItem(const CGameObject* government
 void CTreeObject::AddObject(CGameObject* object) {
     CGameModel* model = TheModel();
     if (!object || !model) return;
-    const Rules::Placement place = Rules::PlaceOf(*model, object, m_bDragDrop != 0);
+    Rules::Placement place = Rules::PlaceOf(*model, object, m_bDragDrop != 0);
     QTreeWidgetItem* parent = nullptr;
     switch (place.parent) {
         case Rules::Placement::kNone:
@@ -152,6 +136,10 @@ void CTreeObject::AddObject(CGameObject* object) {
             parent = EnsureGovernmentItem(place.parentObject);
             break;
         case Rules::Placement::kCarrier:
+            if (m_bMembersWait) {
+                AddWaitingMember(place.parentObject, object, std::move(place.text), place.image);
+                return;
+            }
             parent = FindItem(place.parentObject);
             if (!parent) return;
             break;
@@ -167,8 +155,9 @@ void CTreeObject::ChangeName(CGameObject* object, const std::string& text) {
 void CTreeObject::ForgetBranch(QTreeWidgetItem* item) {
     for (int i = 0; i < item->childCount(); ++i) ForgetBranch(item->child(i));
     if (CGameObject* object = ObjectOf(item)) {
+        ForgetWaitingMembers(object);
         auto found = m_items.find(object);
-        if (found != m_items.end() && found->second == item) m_items.erase(found);
+        if (found != m_items.end() && found->second.item == item) m_items.erase(found);
         if (m_pCurObject == object) m_pCurObject = nullptr;
     }
     for (QTreeWidgetItem*& root : m_hRoots)
@@ -180,17 +169,11 @@ void CTreeObject::ForgetBranch(QTreeWidgetItem* item) {
 }
 
 void CTreeObject::DeleteObject(CGameObject* object) {
-    auto found = m_items.find(object);
-    if (found == m_items.end()) return;
-    QTreeWidgetItem* item = found->second;
+    QTreeWidgetItem* item = FindItem(object);
+    if (!item) return;
     ForgetBranch(item);
     delete item;
     viewport()->update();
-}
-
-QTreeWidgetItem* CTreeObject::FindItem(const CGameObject* object) const {
-    auto found = m_items.find(object);
-    return found == m_items.end() ? nullptr : found->second;
 }
 
 void CTreeObject::SelectObject(CGameObject* object, int child) {
@@ -224,20 +207,18 @@ void CTreeObject::ResetTree() {
     m_hPressItem = nullptr;
     clear();
     m_items.clear();
+    m_waiting.clear();
     m_hCityItem = nullptr;
     for (QTreeWidgetItem*& root : m_hRoots) root = nullptr;
 }
 
 void CTreeObject::BeginFill() {
     ResetTree();
-    m_pFillRoot = new QTreeWidgetItem;
+    m_pFill->BeginRefill();
 }
 
 void CTreeObject::EndFill() {
-    QTreeWidgetItem* holder = m_pFillRoot;
-    m_pFillRoot = nullptr;
-    addTopLevelItems(holder->takeChildren());
-    delete holder;
+    m_pFill->EndRefill();
 }
 
 void CTreeObject::InitGroupTree() {
@@ -256,8 +237,11 @@ void CTreeObject::InitGroupTree() {
             AddObject(fleet);
             if (!firstFleet && fleet->GetOwnerId() == player) firstFleet = fleet;
         }
+        m_bMembersWait = true;
+        m_waiting.reserve(model->m_MapShip.GetCount() + model->m_MapUnit.GetCount());
         for (CGameShip* ship : model->m_MapShip) AddObject(ship);
         for (CGameUnit* unit : model->m_MapUnit) AddObject(unit);
+        m_bMembersWait = false;
     }
     EndFill();
     m_pCurObject = firstArmy ? firstArmy : firstFleet;
@@ -361,6 +345,12 @@ void CTreeObject::mouseMoveEvent(QMouseEvent* event) {
         }
     }
     QTreeWidget::mouseMoveEvent(event);
+}
+
+void CTreeObject::keyPressEvent(QKeyEvent* event) {
+    // "*" opens the whole branch below the current item.
+    if (event->key() == Qt::Key_Asterisk && currentItem()) MakeBranch(currentItem());
+    QTreeWidget::keyPressEvent(event);
 }
 
 void CTreeObject::mouseReleaseEvent(QMouseEvent* event) {

@@ -4,17 +4,27 @@
 // (a city and the groups on one cell, with drag and drop giving orders) and
 // the defence tree of a city. A map from each object to its item lets the
 // pages rename, remove and select objects.
+//
+// The group tree of a large turn holds tens of thousands of units and ships.
+// Its refill makes items for the roots, governments and groups; the members
+// of a group wait with their text and image until the group is opened or
+// one of them is asked for, and then get their items, sorted, in one batch.
+// The tree shows and answers as if every item were made.
 
 #include <QPixmap>
 #include <QPoint>
 #include <QTreeWidget>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/controls/CTreeObjectRules.h"
 
 class CGameObject;
 class CListMapObject;
+class CObjectTreeItem;
+class CTreeFill;
 
 class CTreeObject : public QTreeWidget {
     Q_OBJECT
@@ -32,7 +42,10 @@ public:
     void DeleteObject(CGameObject* object);
     // Selects the object's item, or its first child when child is set.
     void SelectObject(CGameObject* object, int child);
-    QTreeWidgetItem* FindItem(const CGameObject* object) const;
+    // The object's item, with its members' items made.
+    QTreeWidgetItem* FindItem(const CGameObject* object);
+    // Every item made first, so that all of them open.
+    void expandAll();
     // The click notification: the item at pos (viewport coordinates) gets selected
     // and its object becomes the current object.
     void SelectObjectAtCursor(const QPoint& pos);
@@ -60,6 +73,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -67,7 +81,7 @@ private:
     void ResetTree();
     // Insert among the siblings under parent (null: the top level), sorted.
     void InsertSorted(QTreeWidgetItem* parent, QTreeWidgetItem* item);
-    QTreeWidgetItem* NewItem(CGameObject* object, const QString& text, int image);
+    CObjectTreeItem* NewItem(CGameObject* object, const QString& text, int image);
     QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, CGameObject* object, const std::string& text, int image);
     QTreeWidgetItem* EnsureRoot(int root);
     QTreeWidgetItem* EnsureGovernmentItem(const CGameObject* government);
@@ -77,11 +91,19 @@ private:
     void ForgetBranch(QTreeWidgetItem* item);
     void MoveItem(QTreeWidgetItem* item, QTreeWidgetItem* newParent);
     void SelectFirstChild(QTreeWidgetItem* item);
-    // Bulk refills build their top level away from the view and hand it over at the end.
+
+    // Members that wait for their carrier's item to be opened (in CTreeObjectMembers.cpp).
+    void AddWaitingMember(const CGameObject* carrier, CGameObject* object, std::string text, int image);
+    // The items of the carrier's waiting members, under its item.
+    void MakeMembers(const CGameObject* carrier, QTreeWidgetItem* item);
+    void MakeBranch(QTreeWidgetItem* item);
+    void MakeAllMembers();
+    bool IsWaitingIn(const CGameObject* object, const CGameObject* carrier) const;
+    // Drops the carrier's waiting members, and theirs, from the map.
+    void ForgetWaitingMembers(const CGameObject* carrier);
+    // Bulk refills build the tree away from the view and hand it over at the end.
     void BeginFill();
     void EndFill();
-    int TopCount() const;
-    QTreeWidgetItem* TopAt(int index) const;
 
     // Drag and drop.
     void BeginDrag(QTreeWidgetItem* item, const QPoint& pos);
@@ -94,10 +116,26 @@ private:
     void ApplyDrop(CTreeObjectRules::DropAction action, QTreeWidgetItem* dragItem, QTreeWidgetItem* target,
                    const std::string& draggedId, const std::string& oldCarrierId);
 
-    std::unordered_map<const CGameObject*, QTreeWidgetItem*> m_items;
+    struct Entry {
+        QTreeWidgetItem* item = nullptr;       // none while the object waits
+        const CGameObject* carrier = nullptr;  // of a waiting member
+        // A carrier's waiting members: a chain through m_waiting in the order added.
+        int firstWaiting = -1;
+        int lastWaiting = -1;
+    };
+    struct WaitingMember {
+        CGameObject* object;
+        std::string text;
+        int image;
+        int next;
+    };
+    std::unordered_map<const CGameObject*, Entry> m_items;
+    std::vector<WaitingMember> m_waiting;
+    // Set while a group tree refill lets members wait.
+    bool m_bMembersWait = false;
     QTreeWidgetItem* m_hCityItem = nullptr;
     QTreeWidgetItem* m_hRoots[CTreeObjectRules::kRootCount] = {};
-    QTreeWidgetItem* m_pFillRoot = nullptr;
+    std::unique_ptr<CTreeFill> m_pFill;
 
     CGameObject* m_pDragObject = nullptr;
     CGameObject* m_pDropObject = nullptr;

@@ -1,11 +1,12 @@
 #include "ui/controls/TreeSort.h"
 
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
 bool Greater(const QTreeWidgetItem* sibling, const QString& text) {
-    return QString::compare(sibling->text(0), text, Qt::CaseInsensitive) > 0;
+    return SortsAfter(sibling->text(0), text);
 }
 
 template <class ChildAt>
@@ -16,6 +17,25 @@ int FirstGreater(int count, ChildAt&& childAt, const QString& text) {
 }
 
 }  // namespace
+
+bool SortsAfter(const QString& text, const QString& other) {
+    // ASCII letters fold by hand, as the case-insensitive comparison folds them;
+    // from the first other character on, that comparison takes the rest.
+    const QChar* a = text.constData();
+    const QChar* b = other.constData();
+    const qsizetype length = std::min(text.size(), other.size());
+    for (qsizetype i = 0; i < length; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return QStringView(text).mid(i).compare(QStringView(other).mid(i), Qt::CaseInsensitive) > 0;
+        if (x == y) continue;
+        if (x >= 'A' && x <= 'Z') x += 'a' - 'A';
+        if (y >= 'A' && y <= 'Z') y += 'a' - 'A';
+        if (x != y) return x > y;
+    }
+    return text.size() > other.size();
+}
 
 void InsertChildSorted(QTreeWidgetItem* parent, QTreeWidgetItem* item) {
     const QString text = item->text(0);
@@ -37,8 +57,8 @@ void InsertTopLevelSorted(QTreeWidget* tree, QTreeWidgetItem* item) {
     tree->insertTopLevelItem(index, item);
 }
 
-void InsertTopLevelSorted(QTreeWidgetItem* holder, QTreeWidgetItem* item) {
+void InsertTopLevelSorted(QList<QTreeWidgetItem*>& top, QTreeWidgetItem* item) {
     const int index = FirstGreater(
-        holder->childCount(), [holder](int i) { return holder->child(i); }, item->text(0));
-    holder->insertChild(index, item);
+        int(top.size()), [&top](int i) { return top.at(i); }, item->text(0));
+    top.insert(index, item);
 }

@@ -177,6 +177,12 @@ QPixmap LoadResourcePixmap(int id) {
 }
 
 QIcon LoadResourceIcon(int id) {
-    QPixmap pixmap = LoadResourcePixmap(id);
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    // One icon per id, shared: trees hand it to thousands of items.
+    static std::map<int, QIcon> cache;
+    auto found = cache.find(id);
+    if (found == cache.end()) {
+        const QPixmap pixmap = LoadResourcePixmap(id);
+        found = cache.emplace(id, pixmap.isNull() ? QIcon() : QIcon(pixmap)).first;
+    }
+    return found->second;
 }

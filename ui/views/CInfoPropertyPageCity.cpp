@@ -9,14 +9,14 @@
 #include "model/objects/CGameGovernment.h"
 #include "platform/MessageBox.h"
 #include "ui/QtText.h"
-#include "ui/controls/TreeSort.h"
+#include "ui/controls/CObjectTreeItem.h"
+#include "ui/controls/CTreeFill.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/resources/ResourceIcons.h"
 #include "ui/views/CInfoBand.h"
 
 namespace {
 
-constexpr int kObjectRole = Qt::UserRole;
 // Images: the city, then the four relations.
 const int kIcons[] = {224, 223, 225, 227, 226};
 const char* const kRootTexts[] = {"Your Cities", "Alliance Cities", "Neutral Cities", "Enemy Cities"};
@@ -33,8 +33,10 @@ int RootOfRelation(const std::string& relation) {
 CInfoPropertyPageCity::CInfoPropertyPageCity(int width, int height)
     : CInfoPropertyPage(QStringLiteral("Cities"), width, height) {}
 
+CInfoPropertyPageCity::~CInfoPropertyPageCity() = default;
+
 CGameObject* CInfoPropertyPageCity::ObjectOf(const QTreeWidgetItem* item) {
-    return item ? reinterpret_cast<CGameObject*>(item->data(0, kObjectRole).value<quintptr>()) : nullptr;
+    return CObjectTreeItem::ObjectOf(item);
 }
 
 QTreeWidgetItem* CInfoPropertyPageCity::FindItem(const CGameObject* object) const {
@@ -42,12 +44,9 @@ QTreeWidgetItem* CInfoPropertyPageCity::FindItem(const CGameObject* object) cons
     return found == m_items.end() ? nullptr : found->second;
 }
 
-QTreeWidgetItem* CInfoPropertyPageCity::NewItem(CGameObject* object, const QString& text, int image) const {
-    auto* item = new QTreeWidgetItem;
-    item->setText(0, text);
-    item->setIcon(0, LoadResourceIcon(kIcons[image]));
-    if (object) item->setData(0, kObjectRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(object)));
-    return item;
+CObjectTreeItem* CInfoPropertyPageCity::NewItem(CGameObject* object, const QString& text, int image) const {
+    const QIcon icon = LoadResourceIcon(kIcons[image]);
+    return new CObjectTreeItem(object, text, &icon);
 }
 
 void CInfoPropertyPageCity::OnInitPage() {
@@ -57,6 +56,7 @@ void CInfoPropertyPageCity::OnInitPage() {
     m_pTree->setIconSize(QSize(16, 16));
     m_pTree->setGeometry(TreeRect());
     m_pTree->viewport()->installEventFilter(this);
+    m_pFill = std::make_unique<CTreeFill>(m_pTree);
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this] { OnSelchangedTree(); });
     m_pTree->show();
     FillTree();
@@ -69,9 +69,10 @@ void CInfoPropertyPageCity::FillTree() {
     SetSelectionFlag(1);
     m_items.clear();
     m_pCurCity = nullptr;
+    m_pFill->BeginRefill();
     for (int root = 0; root < kRootCount; ++root) {
         m_hRoots[root] = NewItem(nullptr, QString::fromLatin1(kRootTexts[root]), root + 1);
-        m_pTree->addTopLevelItem(m_hRoots[root]);
+        m_pFill->AppendTop(m_hRoots[root]);
     }
     CGameCity* first = nullptr;
     if (CGameModel* model = TheModel()) {
@@ -81,6 +82,7 @@ void CInfoPropertyPageCity::FillTree() {
             if (!first) first = city;
         }
     }
+    m_pFill->EndRefill();
     // The first city is the current one; selected with the flag clear, so
     // the map stays where it is.
     m_pCurCity = first;
@@ -93,8 +95,9 @@ void CInfoPropertyPageCity::FillTree() {
 }
 
 QTreeWidgetItem* CInfoPropertyPageCity::AddGovernmentItem(CGameGovernment* government) {
-    QTreeWidgetItem* item = NewItem(government, ToQString(government->m_strName), 1 + RootOfRelation(government->m_strRelation));
-    InsertChildSorted(m_hRoots[RootOfRelation(government->m_strRelation)], item);
+    const int root = RootOfRelation(government->m_strRelation);
+    CObjectTreeItem* item = NewItem(government, ToQString(government->m_strName), 1 + root);
+    m_pFill->InsertChild(m_hRoots[root], item);
     m_items[government] = item;
     return item;
 }
@@ -115,8 +118,8 @@ void CInfoPropertyPageCity::AddObject(CGameObject* object) {
         parent = m_hRoots[kOwnRoot];
     else
         parent = FindItem(owner) ? FindItem(owner) : AddGovernmentItem(owner);
-    QTreeWidgetItem* item = NewItem(city, ToQString(city->m_strName), 0);
-    InsertChildSorted(parent, item);
+    CObjectTreeItem* item = NewItem(city, ToQString(city->m_strName), 0);
+    m_pFill->InsertChild(parent, item);
     m_items[city] = item;
 }
 

@@ -4,12 +4,15 @@
 // with the selected city in the band below the tree.
 
 #include <QTreeWidget>
+#include <memory>
 #include <unordered_map>
 
 #include "ui/views/CInfoPropertyPage.h"
 
 class CGameCity;
 class CGameGovernment;
+class CObjectTreeItem;
+class CTreeFill;
 
 class CInfoPropertyPageCity : public CInfoPropertyPage {
     Q_OBJECT
@@ -17,6 +20,7 @@ public:
     enum Root { kOwnRoot = 0, kAllianceRoot, kNeutralRoot, kEnemyRoot, kRootCount };
 
     CInfoPropertyPageCity(int width, int height);
+    ~CInfoPropertyPageCity() override;
 
     void FillTree() override;
     void AddObject(CGameObject* object) override;
@@ -42,9 +46,10 @@ protected:
 
 private:
     QTreeWidgetItem* AddGovernmentItem(CGameGovernment* government);
-    QTreeWidgetItem* NewItem(CGameObject* object, const QString& text, int image) const;
+    CObjectTreeItem* NewItem(CGameObject* object, const QString& text, int image) const;
 
     QTreeWidget* m_pTree = nullptr;
+    std::unique_ptr<CTreeFill> m_pFill;
     CGameCity* m_pCurCity = nullptr;
     QTreeWidgetItem* m_hRoots[kRootCount] = {};
     std::unordered_map<const CGameObject*, QTreeWidgetItem*> m_items;
