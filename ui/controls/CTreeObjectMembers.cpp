@@ -8,7 +8,8 @@
 #include "ui/controls/CTreeFill.h"
 #include "ui/controls/CTreeObject.h"
 
-void CTreeObject::AddWaitingMember(const CGameObject* carrier, CGameObject* object, std::string text, int image) {
+void CTreeObject::AddWaitingMember(const CGameObject* carrier, CGameObject* object, std::string text,
+                                   int image) {
     // Not in the tree: neither is the member.
     auto found = m_items.find(carrier);
     if (found == m_items.end()) return;
@@ -46,7 +47,8 @@ void CTreeObject::MakeMembers(const CGameObject* carrier, QTreeWidgetItem* item)
             entry->second.item = child;
             entry->second.carrier = nullptr;
             // A ship with waiting members of its own.
-            if (entry->second.firstWaiting >= 0) child->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+            if (entry->second.firstWaiting >= 0)
+                child->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         }
         made.append(child);
     }

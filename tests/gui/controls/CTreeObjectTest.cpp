@@ -296,6 +296,107 @@ TEST_F(TreeWorld, DefendersReadWithTheTurnStandInTheCityOffTheCellsList) {
     EXPECT_EQ(Children(tree.GetCityItem()), (std::vector<std::string>{"Eyes (left 20)", "Guard (left 20)"}));
 }
 
+// Every item, one line each: depth, text, icon, object and whether it is open.
+void DumpBranch(const QTreeWidgetItem* item, int depth, std::vector<std::string>& lines) {
+    const CGameObject* object = CTreeObject::ObjectOf(item);
+    lines.push_back(std::string(std::size_t(depth) * 2, ' ') + Text(item) + " #" +
+                    std::to_string(item->icon(0).cacheKey()) + " " + (object ? object->GetId() : "-") +
+                    (item->isExpanded() ? " +" : ""));
+    for (int i = 0; i < item->childCount(); ++i) DumpBranch(item->child(i), depth + 1, lines);
+}
+
+std::vector<std::string> Dump(const QTreeWidget& tree) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) DumpBranch(tree.topLevelItem(i), 0, lines);
+    return lines;
+}
+
+TEST_F(TreeWorld, OpenedGroupTreeIsTheTreeOfOneInsertionAtATime) {
+    for (const char* name : {"Bows", "bows", "BOWS", "\xC4pfel", "apfel"})
+        Unit("abcu" + std::string(name), name, "abcg1");
+    Unit("abcu7", "Trainee", "abcg2")->m_bTraining = 1;
+    Unit("abcc1", "Wagons", "abcg2");
+    Unit("abcu8", "Veteran", "abcg2")->m_nExperience = 5000;
+    Unit("abcu9", "Lost", "abcg9");  // no such army
+    Unit("defu1", "Warband", "defg1");
+    Put(model.m_MapShip, "abcs2", "raft")->m_strFleetId = "abcf1";
+    Unit("abcu10", "Crew", "abcs2");
+    Put(model.m_MapShip, "abcs3", "Adrift")->m_strFleetId = "abcf9";  // no such fleet
+    Fleet("deff1", "Keels");
+    Put(model.m_MapShip, "defs1", "Longship")->m_strFleetId = "deff1";
+    Unit("defu2", "Rowers", "defs1");
+    Army("zzzg1", "Strays");
+    Unit("zzzu1", "Stray", "zzzg1");
+
+    CTreeObject opened;
+    opened.InitGroupTree();
+    CTreeObject added;
+    registry->m_pGameModel = nullptr;
+    added.InitGroupTree();
+    registry->m_pGameModel = &model;
+    for (CGameArmy* army : model.m_MapArmy) added.AddObject(army);
+    for (CGameFleet* fleet : model.m_MapFleet) added.AddObject(fleet);
+    for (CGameShip* ship : model.m_MapShip) added.AddObject(ship);
+    for (CGameUnit* unit : model.m_MapUnit) added.AddObject(unit);
+    EXPECT_EQ(opened.GetItemMapSize(), added.GetItemMapSize());
+    opened.expandAll();
+    added.expandAll();
+    const std::vector<std::string> lines = Dump(added);
+    EXPECT_EQ(Dump(opened), lines);
+    EXPECT_EQ(lines.size(), added.GetItemMapSize() + 2) << "every object once, and two roots";
+}
+
+TEST_F(TreeWorld, AGroupsMembersComeWhenTheGroupIsOpened) {
+    CTreeObject tree;
+    tree.resize(300, 600);
+    tree.show();
+    tree.InitGroupTree();
+    QApplication::processEvents();
+    auto Child = [](QTreeWidgetItem* parent, const std::string& text) {
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (Text(parent->child(i)) == text) return parent->child(i);
+        return static_cast<QTreeWidgetItem*>(nullptr);
+    };
+    QTreeWidgetItem* own = tree.GetRoot(Rules::kOwnRoot);
+    QTreeWidgetItem* legionItem = Child(own, "legion");
+    ASSERT_NE(legionItem, nullptr);
+    tree.setFocus();
+    tree.setCurrentItem(legionItem);
+    QTest::keyClick(&tree, Qt::Key_Right);
+    EXPECT_TRUE(legionItem->isExpanded());
+    EXPECT_EQ(Children(legionItem), (std::vector<std::string>{"archers"}));
+    EXPECT_EQ(legionItem->child(0), tree.FindItem(archers));
+
+    // "*" opens the whole branch: the fleet, its ship and the ship's units.
+    QTreeWidgetItem* navyItem = Child(own, "Navy");
+    ASSERT_NE(navyItem, nullptr);
+    tree.setCurrentItem(navyItem);
+    QTest::keyClick(&tree, Qt::Key_Asterisk);
+    ASSERT_EQ(Children(navyItem), (std::vector<std::string>{"Galley"}));
+    EXPECT_TRUE(navyItem->child(0)->isExpanded());
+    EXPECT_EQ(Children(navyItem->child(0)), (std::vector<std::string>{"Marines"}));
+}
+
+TEST_F(TreeWorld, MembersNotYetShownAreRenamedJoinedAndDeletedWithTheirGroup) {
+    Unit("defu1", "Warband", "defg1");
+    CTreeObject tree;
+    tree.InitGroupTree();
+    const std::size_t before = tree.GetItemMapSize();
+    tree.ChangeName(marines, "Sailors");
+    EXPECT_EQ(Text(tree.FindItem(marines)), "Sailors");
+    EXPECT_EQ(tree.FindItem(marines)->parent(), tree.FindItem(galley));
+
+    // A unit joining a group whose members wait goes among them, sorted.
+    tree.AddObject(Unit("abcu4", "Axes", "abcg1"));
+    EXPECT_EQ(Children(tree.FindItem(legion)), (std::vector<std::string>{"archers", "Axes"}));
+
+    // The government's branch takes its groups' waiting members along.
+    tree.DeleteObject(model.GetGovernment("def"));
+    EXPECT_EQ(tree.FindItem(gauls), nullptr);
+    EXPECT_EQ(tree.FindItem(model.GetUnit("defu1")), nullptr);
+    EXPECT_EQ(tree.GetItemMapSize(), before + 1 - 3);
+}
+
 // Orders of the drop rows that act on the model as the real commands would.
 class StubOrders : public ITreeDropOrders {
 public:
