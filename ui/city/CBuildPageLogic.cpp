@@ -98,8 +98,9 @@ std::vector<std::string> CBuildPageLogic::SelectType(const CGameModel* model, CG
     if (!type || !city) return warnings;
     m_strType = code;
     if (MaterialShort(*type, *city)) warnings.push_back("Not enough resources to start construction.");
-    if (type->m_nMoneyCost > city->m_nMoneyWithoutOverhead)
-        warnings.push_back("Not enough money to start construction.");
+    // A warning only, against what the city has by the end of the turn; Build
+    // itself refuses against the money without overhead.
+    if (type->m_nMoneyCost > city->m_nMoneyBalance) warnings.push_back("Not enough money to start construction.");
     m_nBuildCost = model->GetBuildCost(city->m_nX, city->m_nY, type);
     Details(model, city);
     return warnings;

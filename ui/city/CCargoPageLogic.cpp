@@ -43,7 +43,7 @@ std::vector<CCargoPageLogic::RouteRow> CCargoPageLogic::RouteRows(const CGameCit
         rows.push_back({route->m_strId,
                         {CityName(route->m_strFromCity), CityName(route->m_strToCity),
                          resource ? resource->m_strName : "Error!",
-                         SignedText(static_cast<std::int16_t>(route->m_nQuantity)),
+                         SignedText(route->m_nQuantity),
                          RouteName(route->m_nRouteNumber, "No route path!")}});
     }
     return rows;

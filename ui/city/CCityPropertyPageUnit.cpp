@@ -118,10 +118,8 @@ void CCityPropertyPageUnit::OnInitDialog() {
     connect(del, &QPushButton::clicked, this, [this] { OnDeleteDesign(); });
     connect(save, &QPushButton::clicked, this, [this] { OnSaveDesign(); });
 
-    if (m_pCity) {
-        m_Logic.FillTypes(*m_pCity);
-        m_Logic.m_nPeople = m_Logic.MostPeople();
-    }
+    // The first design brings its own people; only without one the limit stands.
+    if (m_pCity) m_Logic.FillTypes(*m_pCity);
     FillDesigns();
 }
 

@@ -55,6 +55,8 @@ CDlgRouteTrade::CDlgRouteTrade(CCityPropertyPage* page, const CGameCity& city) :
     auto* newRoute1 = new QPushButton("New route", this);
     newRoute1->setGeometry(Rect(130, 101, 45, 14));
     label("Route for caravan", 7, 120, 70);
+    m_pCityName[2] = label("", 80, 120, 45);
+    m_pPartnerName[2] = label("", 130, 120, 45);
     m_pRoute2 = new QComboBox(this);
     m_pRoute2->setGeometry(Rect(7, 130, 118, 12));
     m_pNewRoute2 = new QPushButton("New route", this);
@@ -107,6 +109,8 @@ void CDlgRouteTrade::ShowPartner() {
     m_pPartnerName[1]->setText("from " + partner);
     m_pCityName[0]->setText(city);
     m_pCityName[1]->setText("to " + city);
+    m_pCityName[2]->setText("from " + city);
+    m_pPartnerName[2]->setText("to " + partner);
     FillCombo(m_pIncoming, m_Logic.m_Incoming, m_Logic.m_nIncoming);
     FillCombo(m_pRoute1, m_Logic.m_Routes1, m_Logic.m_nRoute1);
     FillCombo(m_pRoute2, m_Logic.m_Routes2, m_Logic.m_nRoute2);

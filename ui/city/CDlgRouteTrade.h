@@ -46,7 +46,9 @@ private:
     QComboBox* m_pRoute2;
     QPushButton* m_pNewRoute2;
     QPushButton* m_pDefault;
-    QLabel* m_pPartnerName[2];
-    QLabel* m_pCityName[2];
+    // The partner's and this city's names: the resource rows, then the two route
+    // rows ("from" the one "to" the other, route 2 the other way round).
+    QLabel* m_pPartnerName[3];
+    QLabel* m_pCityName[3];
     bool m_bTyped[2] = {false, false};
 };

@@ -65,7 +65,7 @@ int CSciencePageLogic::AcademyMarkX(const CGameBuilding& building) {
         case 's':
             return 18;
         case 'e':
-            return 36;
+            return 38;
         case 'i':
             return 54;
         case 'm':

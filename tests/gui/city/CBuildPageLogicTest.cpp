@@ -119,8 +119,20 @@ TEST_F(BuildPageLogicTest, FillKeepsTheSelectionAndReadsTheDetails) {
     EXPECT_FALSE(logic.m_bNothingBuildable);
     EXPECT_EQ(logic.SelectType(model.get(), city, "qa1"),
               std::vector<std::string>{"Not enough resources to start construction."});
+    // The warning weighs the cost against the turn money balance, Build against the money without overhead.
+    const struct {
+        std::int32_t withoutOverhead, balance;
+        bool warned;
+    } money[] = {{500, 100, true}, {100, 500, false}, {400, 400, false}};
+    for (const auto& m : money) {
+        city->m_nMoneyWithoutOverhead = m.withoutOverhead;
+        city->m_nMoneyBalance = m.balance;
+        EXPECT_EQ(logic.SelectType(model.get(), city, "ja2"),
+                  m.warned ? std::vector<std::string>{"Not enough money to start construction."}
+                           : std::vector<std::string>{})
+            << m.withoutOverhead << " " << m.balance;
+    }
     city->m_nMoneyWithoutOverhead = 100;
-    EXPECT_EQ(logic.SelectType(model.get(), city, "ja2"), std::vector<std::string>{"Not enough money to start construction."});
     logic.Fill(model.get(), city);
     EXPECT_EQ(logic.m_strType, "ja2") << "kept while it is offered";
     EXPECT_EQ(logic.CheckBuild(model.get(), city), CBuildPageLogic::Check::NoMoney);

@@ -93,6 +93,21 @@ TEST_F(CargoRouteLogicTest, CargoRouteRowsNameWhatIsMissing) {
     EXPECT_TRUE(CCargoPageLogic::RouteRows(carthage).empty());
 }
 
+TEST_F(CargoRouteLogicTest, ACargoRouteQuantityIsShownWithoutSign) {
+    const struct {
+        std::uint16_t quantity;
+        const char* shown;
+    } cases[] = {{32767, "32767"}, {32768, "32768"}, {65535, "65535"}};
+    for (const auto& c : cases) {
+        CGameCargoRoute& route = Put<CGameCargoRoute>(model.m_MapCargoRoute, "abc1");
+        route.m_strId = "abc1", route.m_strFromCity = "abc1", route.m_strToCity = "abc2";
+        route.m_strResource = "wa001", route.m_nQuantity = c.quantity;
+        const auto rows = CCargoPageLogic::RouteRows(rome);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].cells[3], c.shown);
+    }
+}
+
 TEST_F(CargoRouteLogicTest, CargoRouteChoicesFilterPathsByTheirEnds) {
     City("abc3", "antium").m_nX = 1;
     Path(1, "There", rome, ostia);

@@ -56,7 +56,7 @@ TEST_F(CityScienceRowsTest, AnAcademyCarriesTheMarkOfItsField) {
         int markX;
     };
     const Case cases[] = {
-        {"sa1", "sn000", true, 0},   {"sa1", "ss000", true, 18}, {"sa1", "se000", true, 36},
+        {"sa1", "sn000", true, 0},   {"sa1", "ss000", true, 18}, {"sa1", "se000", true, 38},
         {"sa1", "si000", true, 54},  {"sa1", "sm000", true, 72}, {"sa1", "sv000", true, 90},
         {"sa1", "se000", false, -1}, {"sa1", "", true, -1},      {"sa1", "sq000", true, -1},
         {"sn1", "se000", true, -1},

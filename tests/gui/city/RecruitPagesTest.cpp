@@ -53,6 +53,19 @@ protected:
     }
 };
 
+TEST_F(RecruitPagesTest, TheFirstDesignsPeopleStandWhenThePageOpens) {
+    world.unitTypes = {{.name = "Pikes", .people = 12}, {.name = "Archers", .people = 8}};
+    auto* page = OpenPage<CCityPropertyPageUnit>(CCityPropertySheet::kUnit);
+    ASSERT_NE(page, nullptr);
+    ASSERT_GT(Model().GetCity("abc1")->GetRecruitLimit(), 12);
+    EXPECT_EQ(page->People()->Text(), "8") << "Archers, the first name in sorted order";
+    Model().GetGovernment("abc")->m_nPopulation = 100000;
+    page->OnRecruit();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Unit created."});
+    ASSERT_FALSE(OrderLines(27).empty());
+    EXPECT_EQ(OrderLines(27).front().substr(OrderLines(27).front().rfind('#')), "#8");
+}
+
 TEST_F(RecruitPagesTest, RecruitRefusesUnderItsCaptionAndTypingStopsAtTheLimit) {
     auto* page = OpenPage<CCityPropertyPageUnit>(CCityPropertySheet::kUnit);
     ASSERT_NE(page, nullptr);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -247,6 +250,29 @@ TEST_F(TradePageTest, AForeignPartnerGetsARequestAnOwnCityAlsoTheAcceptance) {
     EXPECT_TRUE(trade.isNull());
     EXPECT_NE(frame->GetOrderSystem()->FindOrder(112), nullptr);
     EXPECT_TRUE(messages.Empty());
+}
+
+TEST_F(TradePageTest, EachRouteRowNamesWhereItsCaravansGoFromAndTo) {
+    CCityPropertyPageTrade* page = OpenTrade();
+    ASSERT_NE(page, nullptr);
+    page->OnNew();
+    QPointer<CDlgRouteTrade> trade = page->TradeDialog();
+    ASSERT_NE(trade, nullptr);
+    trade->OnPartner(1);  // Ostia
+    // The texts on the line of each "Route for caravan", top to bottom and left to right.
+    QList<QLabel*> labels = trade->findChildren<QLabel*>();
+    std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) {
+        return std::pair(a->geometry().y(), a->geometry().x()) < std::pair(b->geometry().y(), b->geometry().x());
+    });
+    std::vector<std::vector<QString>> rows;
+    for (const QLabel* title : labels) {
+        if (title->text() != "Route for caravan") continue;
+        rows.emplace_back();
+        for (const QLabel* label : labels)
+            if (label->geometry().y() == title->geometry().y()) rows.back().push_back(label->text());
+    }
+    EXPECT_EQ(rows, (std::vector<std::vector<QString>>{{"Route for caravan", "from Ostia", "to Rome"},
+                                                       {"Route for caravan", "from Rome", "to Ostia"}}));
 }
 
 }  // namespace
