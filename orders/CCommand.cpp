@@ -14,6 +14,7 @@ CGameOrder* CCommand::RecordOrder(std::unique_ptr<CGameOrder> order) {
     CGameOrder* item = system->AppendOrder(std::move(order));
     // An item that Apply refuses still stands in the order.
     m_bApplied = Apply(item);
+    Views().OrderApplied();
     return item;
 }
 
@@ -32,6 +33,7 @@ void CCommand::RecordUpdatedOrder(CGameOrder* order) {
     if (system == nullptr || order == nullptr) return;
     system->m_bSaved = false;
     m_bApplied = Apply(order);
+    Views().OrderApplied();
 }
 
 CGameOrder* CCommand::RecordReusedOrder(const std::string& id, const std::function<void(CGameOrder&)>& fill) {

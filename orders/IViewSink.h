@@ -41,6 +41,10 @@ public:
     virtual void PostScienceChanged() {}
     // The main frame's title after a change of the nation's name.
     virtual void UpdateFrameTitle() {}
+    // An order has been applied to the model, from whichever window: what shows
+    // a city's figures outside the pages (the city window's caption and header)
+    // draws them again.
+    virtual void OrderApplied() {}
 };
 
 // The sink in force (never null) and the one that replaces it; null restores the default.

@@ -101,11 +101,18 @@ void CCityFrame::UpdateCaption() {
     if (city && !m_bClosing) setWindowTitle(ToQString(CCityHeader::Caption(TheModel(), *city)));
 }
 
+void CCityFrame::ShowCityFigures() {
+    UpdateCaption();
+    InvalidateHeader(m_pSheet ? m_pSheet->y() : height());
+}
+
 void CCityFrame::InvalidateHeader(int height) {
     update(QRect(0, 0, width(), height));
 }
 
 void CCityFrame::paintEvent(QPaintEvent* event) {
+    // The caption follows the figures the header paints.
+    UpdateCaption();
     CGameCity* city = m_bClosing ? nullptr : Reg().g_pCurrentCity;
     m_pPainter->Paint(event, city ? CCityHeader::Draw(*city, m_Points, width(), height(), m_nCityNumber,
                                                       m_nCityCount)

@@ -44,6 +44,8 @@ public:
     void OnHScroll(int position);
     // The caption of the shown city.
     void UpdateCaption();
+    // The shown city's figures changed: the caption and the header again.
+    void ShowCityFigures();
     // Repaints the top strip of the given height.
     void InvalidateHeader(int height);
 

@@ -86,3 +86,7 @@ void CMainViewSink::PostScienceChanged() {
 void CMainViewSink::UpdateFrameTitle() {
     m_Frame.SetTitleOfTurn();
 }
+
+void CMainViewSink::OrderApplied() {
+    if (CCityFrame* city = Reg().g_pCityFrame) city->ShowCityFigures();
+}

@@ -31,6 +31,7 @@ public:
     void PostResetCity() override;
     void PostScienceChanged() override;
     void UpdateFrameTitle() override;
+    void OrderApplied() override;
 
 private:
     CMainFrame& m_Frame;

@@ -13,6 +13,8 @@
 #include "model/CRegistry.h"
 #include "model/objects/CGameCity.h"
 #include "orders/IViewSink.h"
+#include "orders/commands/CCommandUnitAddToCity.h"
+#include "platform/MessageBox.h"
 #include "ui/UserMessages.h"
 #include "ui/city/CCityFrame.h"
 #include "ui/city/CCityPropertyPage.h"
@@ -48,6 +50,23 @@ TEST_F(CityFrameTest, OneWindowAtATimeOnTheAskedPage) {
     EXPECT_EQ(CityFrame(), city) << "the open window stays";
     EXPECT_EQ(Reg().g_pCurrentCity, Model().GetCity("abc1"));
     EXPECT_EQ(Sheet()->GetActiveIndex(), CCityPropertySheet::kFood);
+}
+
+TEST_F(CityFrameTest, AnOrderGivenElsewhereRetitlesTheWindow) {
+    world.armies.push_back({.id = "abcg1", .name = "Guard", .speed = 2, .x = 8, .y = 4});
+    world.units.push_back({.id = "abcu1", .carrier = "abcg1", .supportCity = "abc1", .name = "Guard", .people = 10});
+    Open();
+    CCityFrame* city = OpenCity("abc1", CCityPropertySheet::kFood);
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->windowTitle(), "  Rome (1000) - Capital of Home");
+    // The unit popup's "Add to City": the unit's people join Rome.
+    CCommandUnitAddToCity join(Model().GetUnit("abcu1"));
+    ASSERT_TRUE(join.IsEnabled());
+    messages.Answer(platform::MbAnswer::Yes);
+    join.StartCommand();
+    Deliver();
+    EXPECT_EQ(Model().GetCity("abc1")->m_nPopulation, 1010);
+    EXPECT_EQ(city->windowTitle().toStdString(), "  Rome (1010) - Capital of Home");
 }
 
 TEST_F(CityFrameTest, TheStepperWalksThePlayersCitiesAndRefreshesTheSheet) {
