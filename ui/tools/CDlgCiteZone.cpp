@@ -10,7 +10,7 @@
 #include "ui/views/CViewTactic.h"
 
 CDlgCiteZone::CDlgCiteZone(CViewTactic* view, int x, int y, QWidget* parent)
-    : CToolWindow(QStringLiteral("  Cite Zone"), parent ? parent : view),
+    : CToolWindow(QStringLiteral("  Cite Zone"), parent ? parent : view, view),
       m_pView(view),
       m_pSiteCity(std::make_unique<CGameCity>()) {
     m_pSiteCity->m_nX = static_cast<short>(x);

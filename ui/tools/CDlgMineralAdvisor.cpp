@@ -13,7 +13,7 @@
 using Logic = CDlgMineralAdvisorLogic;
 
 CDlgMineralAdvisor::CDlgMineralAdvisor(CViewTactic* view, QWidget* parent)
-    : CToolWindow(QStringLiteral("  Mineral Advisor"), parent ? parent : view), m_pView(view) {
+    : CToolWindow(QStringLiteral("  Mineral Advisor"), parent ? parent : view, view), m_pView(view) {
     auto* grid = new QGridLayout(this);
     // Check boxes in the order of the window: Science, Food, Money, Wood, Stone.
     const int order[] = {Logic::kScience, Logic::kFood, Logic::kMoney, Logic::kWood, Logic::kStone};

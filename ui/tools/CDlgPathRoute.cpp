@@ -16,7 +16,7 @@
 #include "ui/views/CViewTactic.h"
 
 CDlgPathRoute::CDlgPathRoute(QObject* owner, CViewTactic* view, QWidget* parent)
-    : CToolWindow(QStringLiteral("  Path Route"), parent), m_pOwner(owner), m_pView(view) {
+    : CToolWindow(QStringLiteral("  Path Route"), parent, view), m_pOwner(owner), m_pView(view) {
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Route"), this), 0, 0);
     m_pName = new QLineEdit(this);
@@ -53,6 +53,11 @@ CDlgPathRoute::CDlgPathRoute(QObject* owner, CViewTactic* view, QWidget* parent)
 void CDlgPathRoute::EnableTypeButtons(bool enable) {
     m_pGround->setEnabled(enable);
     m_pSea->setEnabled(enable);
+}
+
+void CDlgPathRoute::SetView(CViewTactic* view) {
+    m_pView = view;
+    SetMap(view);
 }
 
 void CDlgPathRoute::SetViewCell(std::uint16_t x, std::uint16_t y) {

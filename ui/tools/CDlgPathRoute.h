@@ -18,7 +18,7 @@ public:
     CDlgPathRoute(QObject* owner, CViewTactic* view, QWidget* parent = nullptr);
 
     void SetOwner(QObject* owner) { m_pOwner = owner; }
-    void SetView(CViewTactic* view) { m_pView = view; }
+    void SetView(CViewTactic* view);
     CDlgPathRouteLogic& Logic() { return m_Logic; }
 
     void EnableTypeButtons(bool enable);

@@ -14,7 +14,7 @@
 #include "ui/views/OverviewWindow.h"
 
 CDlgRouteAdvisor::CDlgRouteAdvisor(CViewTactic* view, QObject* owner, QWidget* parent)
-    : CToolWindow(QStringLiteral("  Route Advisor"), parent ? parent : view),
+    : CToolWindow(QStringLiteral("  Route Advisor"), parent ? parent : view, view),
       m_pView(view),
       m_pOwner(owner),
       m_PathEditor(nullptr, view, this) {

@@ -25,6 +25,7 @@
 #include "ui/tools/CDlgPathRoute.h"
 #include "ui/tools/CDlgRouteAdvisor.h"
 #include "ui/tools/CDlgRouteAdvisorLogic.h"
+#include "ui/tools/ToolWindowPlacement.h"
 #include "ui/views/CViewTactic.h"
 
 namespace {
@@ -406,6 +407,61 @@ TEST_F(ToolWorld, TheEditorTellsTheViewAndTheAdvisorOfItsLife) {
     EXPECT_TRUE(advisor.GetRouteList()->isEnabled());
     EXPECT_EQ(model.GetMapRoute(1, 1), model.GetRoute(1)) << "the stored route stays on the map";
     EXPECT_EQ(view.State().m_pSelected, nullptr);
+}
+
+// The tool windows open beside each other on the map, off its centre; one the
+// player moved opens where he put it for the rest of the session.
+TEST_F(ToolWorld, ToolWindowsOpenClearOfEachOtherAndOfTheMapsCentreAndKeepThePlayersPlace) {
+    struct Forget {
+        Forget() { CToolWindow::ForgetPlaces(); }
+        ~Forget() { CToolWindow::ForgetPlaces(); }
+    } forget;
+    view.setGeometry(40, 60, 900, 760);
+    view.show();
+    const QRect map(view.mapToGlobal(QPoint(0, 0)), view.size());
+    const QRect centre = ToolWindowPlacement{map, {}, {}, {}}.CentreZone();
+    const auto Frames = [](std::initializer_list<const QWidget*> windows) {
+        std::vector<QRect> frames;
+        for (const QWidget* window : windows) frames.push_back(window->frameGeometry());
+        return frames;
+    };
+    const auto ExpectApart = [&](const std::vector<QRect>& frames, const char* what) {
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_TRUE(map.contains(frames[i])) << what << " " << i;
+            EXPECT_FALSE(frames[i].intersects(centre)) << what << " " << i << " covers the map's centre";
+            for (std::size_t j = i + 1; j < frames.size(); ++j)
+                EXPECT_FALSE(frames[i].intersects(frames[j])) << what << " " << i << " covers " << j;
+        }
+    };
+
+    // As the New City Advisor opens them.
+    auto zone = std::make_unique<CDlgCiteZone>(&view, 5, 6);
+    zone->Create();
+    auto minerals = std::make_unique<CDlgMineralAdvisor>(&view);
+    minerals->Create();
+    ExpectApart(Frames({zone.get(), minerals.get()}), "cite zone, mineral advisor");
+
+    // The path editor beside its Route Advisor and the two others.
+    CDlgRouteAdvisor routes(&view, &view);
+    routes.Create();
+    routes.OnNew();
+    ASSERT_TRUE(routes.PathEditor().IsOpen());
+    ExpectApart(Frames({zone.get(), minerals.get(), &routes, &routes.PathEditor()}), "all four");
+
+    // The player drags the Mineral Advisor away; the next one opens there, a
+    // Cite Zone he left alone opens where the windows leave room again.
+    const QPoint dragged = minerals->pos() + QPoint(300, 250);
+    minerals->move(dragged);
+    minerals->DestroyWindow();
+    minerals = std::make_unique<CDlgMineralAdvisor>(&view);
+    minerals->Create();
+    EXPECT_EQ(minerals->pos(), dragged);
+    const QPoint zoneAt = zone->pos();
+    zone->DestroyWindow();
+    routes.DestroyWindow();
+    zone = std::make_unique<CDlgCiteZone>(&view, 5, 6);
+    zone->Create();
+    EXPECT_EQ(zone->pos(), zoneAt) << "the same room as before";
 }
 
 TEST_F(ToolWorld, NewWithoutAFreeNumberIsRefused) {
