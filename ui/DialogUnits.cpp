@@ -1,34 +1,53 @@
 #include "ui/DialogUnits.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QRect>
 #include <QWidget>
-#include <cstdint>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// value * numerator / denominator rounded half away from zero.
-int MulDiv(int value, int numerator, int denominator) {
-    const std::int64_t product = static_cast<std::int64_t>(value) * numerator;
-    const std::int64_t half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+const char* const kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+// Rounded to the nearest pixel, halves away from zero.
+int Round(double pixels) {
+    return static_cast<int>(std::lround(pixels));
 }
 
 }  // namespace
 
-CDialogUnits::CDialogUnits(const QFontMetrics& metrics)
-    : m_nBaseX((metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2),
-      m_nBaseY(metrics.height()) {}
+CDialogUnits::CDialogUnits(double letterWidth, double lineHeight)
+    : m_dRatioX(std::max(1.0, letterWidth / kBaseX)), m_dRatioY(std::max(1.0, lineHeight / kBaseY)) {}
 
-CDialogUnits::CDialogUnits(const QWidget& dialog) : CDialogUnits(dialog.fontMetrics()) {}
+CDialogUnits::CDialogUnits(const QFontMetrics& metrics)
+    : CDialogUnits(metrics.horizontalAdvance(kLetters) / 52.0, metrics.height()) {}
+
+CDialogUnits::CDialogUnits(const QFont& font) : CDialogUnits(QFontMetrics(font)) {}
+
+CDialogUnits::CDialogUnits(const QWidget& widget) : CDialogUnits(widget.fontMetrics()) {}
 
 int CDialogUnits::ToPixelsX(int units) const {
-    return MulDiv(units, m_nBaseX, 4);
+    return Round(units * kBaseX * m_dRatioX / 4);
 }
 
 int CDialogUnits::ToPixelsY(int units) const {
-    return MulDiv(units, m_nBaseY, 8);
+    return Round(units * kBaseY * m_dRatioY / 8);
+}
+
+int CDialogUnits::ScaleX(int pixels) const {
+    return Round(pixels * m_dRatioX);
+}
+
+int CDialogUnits::ScaleY(int pixels) const {
+    return Round(pixels * m_dRatioY);
+}
+
+QRect CDialogUnits::Scale(const QRect& pixels) const {
+    const QPoint topLeft = Scale(pixels.topLeft());
+    const QPoint end = Scale(pixels.bottomRight() + QPoint(1, 1));
+    return QRect(topLeft, end - QPoint(1, 1));
 }
 
 void CDialogUnits::Place(QWidget* widget, int x, int y, int w, int h) const {

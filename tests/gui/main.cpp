@@ -14,12 +14,15 @@
 #include <QtGlobal>
 
 #include "ui/ModalRun.h"
+#include "ui/WindowCaption.h"
 #include "ui/frame/PopupRun.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // As the program does.
+    KeepCaptionsFitted();
 
     CScopedModalHook unexpected([](QDialog& dialog) {
         ADD_FAILURE() << "unexpected modal dialog " << dialog.metaObject()->className() << " \""

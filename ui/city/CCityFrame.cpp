@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
@@ -46,32 +48,61 @@ bool CCityFrame::Create(CGameCity* city, QWidget* parent) {
 }
 
 bool CCityFrame::OnCreate() {
+    // The header's font; the sheet and its pages take it too.
+    setFont(CCityPainter::Font());
+    m_Units = CDialogUnits(*this);
     m_pSheet = new CCityPropertySheet(this);
     m_pSheet->SetCity(Reg().g_pCurrentCity);
     m_pSheet->adjustSize();
     const QSize sheet = m_pSheet->sizeHint().expandedTo(m_pSheet->minimumSizeHint());
     m_pSheet->resize(sheet);
-    // The header above the sheet and the stepper's strip below it.
-    setFixedSize(sheet.width(), sheet.height() + 62);
-    m_pSheet->move(0, 41);
+
+    // The stepper's two arrow buttons, each of a normal button's size, in the
+    // strip below the sheet.
+    m_pStepLeft = StepButton(QStyle::SP_ArrowLeft, "stepLeft", -1);
+    m_pStepRight = StepButton(QStyle::SP_ArrowRight, "stepRight", +1);
+    QPushButton normal;
+    normal.setFont(font());
+    const QSize button = normal.sizeHint();
+    const int header = m_Units.ScaleY(41);
+    const int strip = std::max(m_Units.ScaleY(21), button.height() + 2 * m_Units.ScaleY(2));
+    setFixedSize(sheet.width(), header + sheet.height() + strip);
+    m_pSheet->move(0, header);
     const int w = width(), h = height();
     m_Points = CCityHeader::Points(w, h);
+    const QPoint right(w - m_Units.ScaleX(23), h - (strip - button.height()) / 2);
+    m_pStepRight->setGeometry(QRect(right - QPoint(button.width(), button.height()), button));
+    m_pStepLeft->setGeometry(m_pStepRight->geometry().translated(-button.width(), 0));
 
     m_pStepper = new CUpDown(this);
     m_pStepper->setObjectName("stepper");
     m_pStepper->setProperty("controlId", kStepperId);
-    m_pStepper->setGeometry(QRect(QPoint(w - 65, h - 24), QPoint(w - 23 - 1, h - 4 - 1)));
     m_pStepper->SetWrap(false);
+    m_pStepper->hide();
     const CGameModel* model = TheModel();
     m_nCityCount = model ? static_cast<unsigned>(model->m_MapCity.GetCountOwnCity()) : 0;
     m_nCityNumber = model ? static_cast<unsigned>(model->m_MapCity.GetNumberOwnCity(Reg().g_pCurrentCity)) : 0;
     m_pStepper->SetRange(1, static_cast<int>(m_nCityCount));
     m_pStepper->SetPos(static_cast<int>(m_nCityNumber));
-    m_pStepper->SetText(QString());
     connect(m_pStepper, &CUpDown::Stepped, this, [this](int pos, int) { OnHScroll(pos); });
-    m_pStepper->show();
+
+    // "City %u from %u" left of the buttons, on their middle line.
+    const QString widest = ToQString(CityPrintf("City %u from %u", m_nCityCount, m_nCityCount));
+    const int numberX = m_pStepLeft->x() - m_Units.ScaleX(8) - fontMetrics().horizontalAdvance(widest);
+    m_NumberAt = {std::min(w - m_Units.ScaleX(160), numberX),
+                  m_pStepLeft->y() + (button.height() - fontMetrics().height()) / 2};
     UpdateCaption();
     return true;
+}
+
+QPushButton* CCityFrame::StepButton(QStyle::StandardPixmap arrow, const char* name, int steps) {
+    auto* button = new QPushButton(style()->standardIcon(arrow), QString(), this);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRepeat(true);
+    connect(button, &QPushButton::clicked, this, [this, steps] { m_pStepper->stepBy(steps); });
+    button->show();
+    return button;
 }
 
 void CCityFrame::OnHScroll(int position) {
@@ -92,8 +123,7 @@ void CCityFrame::OnHScroll(int position) {
     m_pSheet->SetCity(next);
     PostUserMessage(m_pSheet, UWM_REFRESH);
     UpdateCaption();
-    const int w = width(), h = height();
-    update(QRect(QPoint(w - 142, h - 20), QPoint(w - 68 - 1, h - 4 - 1)));
+    update(QRect(0, m_pSheet->geometry().bottom() + 1, width(), height()));
 }
 
 void CCityFrame::UpdateCaption() {
@@ -107,14 +137,14 @@ void CCityFrame::ShowCityFigures() {
 }
 
 void CCityFrame::InvalidateHeader(int height) {
-    update(QRect(0, 0, width(), height));
+    update(QRect(0, 0, width(), m_Units.ScaleY(height)));
 }
 
 void CCityFrame::paintEvent(QPaintEvent* event) {
     // The caption follows the figures the header paints.
     UpdateCaption();
     CGameCity* city = m_bClosing ? nullptr : Reg().g_pCurrentCity;
-    m_pPainter->Paint(event, city ? CCityHeader::Draw(*city, m_Points, width(), height(), m_nCityNumber,
+    m_pPainter->Paint(event, city ? CCityHeader::Draw(*city, m_Points, m_NumberAt, m_nCityNumber,
                                                       m_nCityCount)
                                   : CityDrawing{});
 }

@@ -6,16 +6,19 @@
 // while it is open. Closing it tells the window that opened it.
 
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
 #include <array>
 #include <memory>
 
+#include "ui/DialogUnits.h"
 #include "ui/city/CityDrawing.h"
 
 class CGameCity;
 class CCityPainter;
 class CCityPropertySheet;
 class CUpDown;
+class QPushButton;
 
 class CCityFrame : public QWidget {
     Q_OBJECT
@@ -35,7 +38,10 @@ public:
     bool IsClosing() const { return m_bClosing; }
 
     CCityPropertySheet* GetSheet() const { return m_pSheet; }
+    // The stepper's position and range; the player steps it with the two
+    // arrow buttons (left: the previous city).
     CUpDown* GetStepper() const { return m_pStepper; }
+    QPushButton* GetStepButton(int steps) const { return steps < 0 ? m_pStepLeft : m_pStepRight; }
     unsigned GetCityNumber() const { return m_nCityNumber; }
     unsigned GetCityCount() const { return m_nCityCount; }
     const std::array<CityPoint, 9>& GetHeaderPoints() const { return m_Points; }
@@ -46,7 +52,7 @@ public:
     void UpdateCaption();
     // The shown city's figures changed: the caption and the header again.
     void ShowCityFigures();
-    // Repaints the top strip of the given height.
+    // Repaints the top strip of the given height (at the original font).
     void InvalidateHeader(int height);
 
 protected:
@@ -55,9 +61,14 @@ protected:
 
 private:
     bool OnCreate();
+    QPushButton* StepButton(QStyle::StandardPixmap arrow, const char* name, int steps);
 
     CCityPropertySheet* m_pSheet = nullptr;
     CUpDown* m_pStepper = nullptr;
+    QPushButton* m_pStepLeft = nullptr;
+    QPushButton* m_pStepRight = nullptr;
+    CDialogUnits m_Units{CDialogUnits::kBaseX, CDialogUnits::kBaseY};
+    CityPoint m_NumberAt;
     QPointer<QWidget> m_pParent;
     unsigned m_nCityNumber = 0;
     unsigned m_nCityCount = 0;

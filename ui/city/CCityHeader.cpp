@@ -54,8 +54,8 @@ void CCityHeader::AddPeople(CityDrawing& drawing, const CGameCity& city, int p1x
             drawing.Picture("sys3", kind * kPeopleW, 0, kPeopleW, kPeopleH, x, kPeopleY);
 }
 
-CityDrawing CCityHeader::Draw(CGameCity& city, const std::array<CityPoint, 9>& p, int w, int h, unsigned number,
-                              unsigned count) {
+CityDrawing CCityHeader::Draw(CGameCity& city, const std::array<CityPoint, 9>& p, CityPoint numberAt,
+                              unsigned number, unsigned count) {
     city.CalcMoneyBalance();
     CityDrawing d;
     // Signed: more people may be at work than the city has.
@@ -82,6 +82,6 @@ CityDrawing CCityHeader::Draw(CGameCity& city, const std::array<CityPoint, 9>& p
         d.Text(p[i].x + 18, p[i].y, figures[i].text);
     }
     AddPeople(d, city, p[0].x);
-    d.Text(w - 160, h - 18, CityPrintf("City %u from %u", number, count));
+    d.Text(numberAt.x, numberAt.y, CityPrintf("City %u from %u", number, count));
     return d;
 }

@@ -17,8 +17,8 @@ public:
     // "  name (population)", with " - Capital of <government>" for its owner's capital.
     static std::string Caption(const CGameModel* model, const CGameCity& city);
     // Everything the header paints for the city (its money figures recomputed
-    // first) in an inner area w x h; number and count make "City %u from %u".
-    static CityDrawing Draw(CGameCity& city, const std::array<CityPoint, 9>& points, int w, int h,
+    // first); number and count make "City %u from %u" at numberAt.
+    static CityDrawing Draw(CGameCity& city, const std::array<CityPoint, 9>& points, CityPoint numberAt,
                             unsigned number, unsigned count);
     // The people icons alone: one per full hundred of each kind, from x 10.
     static void AddPeople(CityDrawing& drawing, const CGameCity& city, int p1x);

@@ -2,6 +2,7 @@
 
 #include "model/CRegistry.h"
 #include "ui/UserMessages.h"
+#include "ui/controls/CTabRows.h"
 #include "ui/city/CCityFrame.h"
 #include "ui/city/CCityPropertyPage.h"
 #include "ui/city/CCityPropertyPageBuild.h"
@@ -18,6 +19,10 @@
 
 CCityPropertySheet::CCityPropertySheet(CCityFrame* frame) : QTabWidget(frame) {
     setObjectName("CCityPropertySheet");
+    // All eleven tabs show at once, in as many rows as the pages' width needs.
+    auto* rows = new CTabRows(this);
+    rows->SetRowWidth(1);
+    setTabBar(rows);
     m_Pages = {new CCityPropertyPageMoney,
                new CCityPropertyPageScience,
                new CCityPropertyPageProduction,
@@ -30,6 +35,7 @@ CCityPropertySheet::CCityPropertySheet(CCityFrame* frame) : QTabWidget(frame) {
                new CCityPropertyPageTrade,
                new CCityPropertyPageSupport};
     for (int i = 0; i < kPageCount; ++i) addTab(m_Pages[i], m_Pages[i]->Caption());
+    rows->SetRowWidth(QTabWidget::minimumSizeHint().width());
     setCurrentIndex(kMoney);
 }
 

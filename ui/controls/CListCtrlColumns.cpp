@@ -3,8 +3,10 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/Numbers.h"
+#include "ui/DialogUnits.h"
 #include "ui/resources/StringTable.h"
 
 namespace {
@@ -65,7 +67,11 @@ int CListCtrlColumns::AddColumn(const QString& heading, int width, int nCol, int
     m_Formats.insert(nCol, fmt);
     for (int c = 0; c <= count; ++c) headerItem()->setTextAlignment(c, AlignmentOf(m_Formats[c]));
 
-    if (width == 0) width = QFontMetrics(header()->font()).horizontalAdvance(heading) + 15;
+    // Widths are laid out for the original font and grow with the header's;
+    // a column is never narrower than its heading needs.
+    const QFontMetrics metrics(header()->font());
+    const int headingWidth = metrics.horizontalAdvance(heading) + 15;
+    width = width == 0 ? headingWidth : std::max(CDialogUnits(metrics).ScaleX(width), headingWidth);
     widths.insert(nCol, (mask & MaskWidth) ? width : 0);
     for (int c = 0; c <= count; ++c) setColumnWidth(c, widths[c]);
     return nCol;

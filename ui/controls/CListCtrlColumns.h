@@ -18,8 +18,9 @@ public:
 
     explicit CListCtrlColumns(QWidget* parent = nullptr);
 
-    // Inserts a column at nCol (appended past the end); width 0 is the
-    // heading's text width plus 15. The new column's index, -1 on failure.
+    // Inserts a column at nCol (appended past the end); a width in pixels of
+    // the original font, scaled to the header's, or 0 for the heading's text
+    // width plus 15, which is also the least width of every column. The new column's index, -1 on failure.
     int AddColumn(const QString& heading, int width, int nCol, int nSubItem = -1,
                   unsigned mask = MaskFormat | MaskWidth | MaskText | MaskSubItem, int format = FormatLeft);
     // Empties the list and takes the columns of string resource id.

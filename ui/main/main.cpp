@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "ui/QtMessageHandler.h"
+#include "ui/WindowCaption.h"
 #include "ui/frame/CMainApp.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InstallQtMessageHandler();
+    KeepCaptionsFitted();
     int result = 0;
     {
         CMainApp teloni;

@@ -1,12 +1,11 @@
 #include "ui/orderdialogs/CDlgQuantity.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "ui/DialogUnits.h"
 #include "ui/ModalRun.h"
+#include "ui/WindowCaption.h"
 #include "ui/QtText.h"
 #include "ui/controls/CUpDown.h"
 #include "ui/gamedialogs/DialogButtons.h"
@@ -20,11 +19,7 @@ CUpDown* MakeNumberSpin(QWidget* parent, const char* name) {
 }
 
 int CaptionWidth(const QWidget& dialog, const QString& caption, int templateWidth) {
-    // The title bar also holds the window's icon and its buttons.
-    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
-    const int buttons = 5 * title.height() + 24;
-    return std::max(CDialogUnits(dialog).ToPixelsX(templateWidth),
-                    title.horizontalAdvance(caption) + buttons);
+    return std::max(CDialogUnits(dialog).ToPixelsX(templateWidth), CaptionWidth(caption));
 }
 
 CDlgQuantity::CDlgQuantity(QWidget* parent) : QDialog(parent) {

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 class CInfoPropertyPage;
+class CTabRows;
 
 class CInfoPropertySheet : public QTabWidget {
 public:
@@ -23,6 +24,10 @@ public:
     int GetActiveIndex() const { return currentIndex(); }
     void SetActivePage(int index) { setCurrentIndex(index); }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QRect m_rcSheet;
+    CTabRows* m_pTabs;
 };

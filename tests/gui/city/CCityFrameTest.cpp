@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 #include "CityWindowWorld.h"
@@ -19,6 +20,7 @@
 #include "ui/city/CCityFrame.h"
 #include "ui/city/CCityPropertyPage.h"
 #include "ui/city/CCityPropertySheet.h"
+#include "ui/controls/CTabRows.h"
 #include "ui/controls/CUpDown.h"
 #include "ui/frame/CMainFrame.h"
 
@@ -38,8 +40,22 @@ TEST_F(CityFrameTest, OneWindowAtATimeOnTheAskedPage) {
     EXPECT_EQ(city->windowTitle(), "  Rome (1000) - Capital of Home");
     EXPECT_EQ(Sheet()->GetActiveIndex(), CCityPropertySheet::kFood);
     EXPECT_EQ(Sheet()->pos(), QPoint(0, 41));
-    EXPECT_EQ(city->height(), Sheet()->height() + 62);
+    EXPECT_GE(city->height(), Sheet()->height() + 62);
     EXPECT_EQ(Sheet()->count(), 11);
+    // Every tab shows whole, in rows as wide as the sheet.
+    auto* rows = qobject_cast<CTabRows*>(Sheet()->tabBar());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_GE(rows->RowCount(), 2);
+    for (int i = 0; i < 11; ++i) EXPECT_TRUE(rows->rect().contains(rows->TabRect(i))) << i;
+    // The stepper's arrow buttons lie whole in the strip below the sheet.
+    for (int steps : {-1, +1}) {
+        const QRect button = city->GetStepButton(steps)->geometry();
+        EXPECT_GT(button.top(), Sheet()->geometry().bottom()) << steps;
+        EXPECT_TRUE(city->rect().contains(button)) << steps;
+        QPushButton normal;
+        normal.setFont(city->font());
+        EXPECT_EQ(button.size(), normal.sizeHint()) << "a normal button's size";
+    }
     const char* tabs[] = {"Money and Social", "Science", "Production", "Food and Health",
                           "City Defence and Wonders", "Build Building", "Recruit Unit", "Create Ship",
                           "Cargo", "Trade", "Support"};
@@ -77,9 +93,10 @@ TEST_F(CityFrameTest, TheStepperWalksThePlayersCitiesAndRefreshesTheSheet) {
     EXPECT_EQ(stepper->Low(), 1);
     EXPECT_EQ(stepper->High(), 2);
     EXPECT_EQ(stepper->Pos(), 1);
-    EXPECT_EQ(stepper->geometry().topLeft(), QPoint(city->width() - 65, city->height() - 24));
+    EXPECT_TRUE(stepper->isHidden()) << "the player steps with the two arrow buttons";
+    EXPECT_LT(city->GetStepButton(-1)->x(), city->GetStepButton(+1)->x());
     MessageRecorder sheet(Sheet());
-    stepper->stepBy(1);
+    city->GetStepButton(+1)->click();
     EXPECT_EQ(Reg().g_pCurrentCity, Model().GetCity("abc2"));
     EXPECT_EQ(city->GetCityNumber(), 2u);
     EXPECT_EQ(city->windowTitle(), "  Ostia (80)");
@@ -87,13 +104,13 @@ TEST_F(CityFrameTest, TheStepperWalksThePlayersCitiesAndRefreshesTheSheet) {
         EXPECT_EQ(Sheet()->GetPage(i)->GetCity(), Model().GetCity("abc2")) << i;
     Deliver();
     EXPECT_EQ(sheet.Of(UWM_REFRESH), std::vector<std::string>{"0,0"});
-    stepper->stepBy(1);  // the range ends at the last city
+    city->GetStepButton(+1)->click();  // the range ends at the last city
     EXPECT_EQ(Reg().g_pCurrentCity, Model().GetCity("abc2"));
     // The cities changed meanwhile: no city past the last one, nothing changes.
     city->OnHScroll(3);
     EXPECT_EQ(Reg().g_pCurrentCity, Model().GetCity("abc2"));
     EXPECT_EQ(city->GetCityNumber(), 2u);
-    stepper->stepBy(-1);
+    city->GetStepButton(-1)->click();
     EXPECT_EQ(Reg().g_pCurrentCity, Model().GetCity("abc1"));
     EXPECT_EQ(city->GetCityNumber(), 1u);
 }

@@ -104,7 +104,7 @@ TEST(CityHeader, FiguresAreWrittenBesideTheirIconsSigned) {
     city.m_nProductivity = 75;
     city.m_nMorale = 3;
     const auto p = CCityHeader::Points(599, 460);
-    CityDrawing d = CCityHeader::Draw(city, p, 599, 460, 2, 5);
+    CityDrawing d = CCityHeader::Draw(city, p, {439, 442}, 2, 5);
     auto text = [&d](int x, int y) {
         const CityText* t = d.FindText(x, y);
         return t ? t->text : std::string("<none>");
@@ -126,6 +126,6 @@ TEST(CityHeader, FiguresAreWrittenBesideTheirIconsSigned) {
         EXPECT_EQ(d.pictures[i].name, "sys1");
     }
     city.m_bRecruited = 1;
-    d = CCityHeader::Draw(city, p, 599, 460, 2, 5);
+    d = CCityHeader::Draw(city, p, {439, 442}, 2, 5);
     EXPECT_EQ(text(543, 23), "75(?+3)");
 }

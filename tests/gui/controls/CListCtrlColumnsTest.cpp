@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 
+#include "ui/DialogUnits.h"
 #include "ui/controls/CListCtrlColumns.h"
 
 namespace {
@@ -22,6 +23,13 @@ const Spec kSpecs[] = {
 };
 
 QString Title(const CListCtrlColumns& list, int c) { return list.headerItem()->text(c); }
+
+// A width written in the specification, at the list's header font, and at
+// least what the title needs.
+int Written(const CListCtrlColumns& list, const QString& title, int pixels) {
+    const QFontMetrics fm(list.header()->font());
+    return std::max(CDialogUnits(fm).ScaleX(pixels), fm.horizontalAdvance(title) + 15);
+}
 
 TEST(CListCtrlColumns, EverySpecificationGivesItsColumns) {
     CListCtrlColumns list;
@@ -54,7 +62,7 @@ TEST(CListCtrlColumns, TitlesAndWidthsAsWritten) {
     for (const Case& c : cases) {
         list.SetColumns(c.id);
         EXPECT_EQ(Title(list, c.column), QString::fromLatin1(c.title)) << c.id;
-        EXPECT_EQ(list.columnWidth(c.column), c.width) << c.id;
+        EXPECT_EQ(list.columnWidth(c.column), Written(list, c.title, c.width)) << c.id;
     }
 }
 
@@ -67,6 +75,27 @@ TEST(CListCtrlColumns, WidthZeroAndPieceWithoutCommaTakeTheTitleWidth) {
     EXPECT_EQ(Title(list, 1), "Mission city");
     EXPECT_EQ(list.columnWidth(1), fm.horizontalAdvance("Mission city") + 15);
     EXPECT_EQ(Title(list, 2), " 7");
+}
+
+TEST(CListCtrlColumns, WrittenWidthsFollowTheHeaderFontNeverShrinkAndHoldTheirTitles) {
+    const struct {
+        double pointSize;
+        bool grows;
+    } fonts[] = {{5, false}, {9, true}, {9 * 1.25, true}, {20, true}};
+    for (const auto& f : fonts) {
+        CListCtrlColumns list;
+        QFont font = list.font();
+        font.setPointSizeF(f.pointSize);
+        list.setFont(font);
+        list.header()->setFont(font);
+        list.SetColumnsText("Name,80;Mission city,0;Maintenance buildings,40");
+        const QFontMetrics fm(list.header()->font());
+        const double ratio = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0 / 6;
+        EXPECT_EQ(list.columnWidth(0), f.grows ? qRound(80 * ratio) : 80) << f.pointSize;
+        EXPECT_EQ(list.columnWidth(1), fm.horizontalAdvance("Mission city") + 15) << f.pointSize;
+        // A width too narrow for its title grows to the title's.
+        EXPECT_EQ(list.columnWidth(2), fm.horizontalAdvance("Maintenance buildings") + 15) << f.pointSize;
+    }
 }
 
 TEST(CListCtrlColumns, SetColumnsOnAFilledListLeavesOnlyItsColumns) {
@@ -83,7 +112,7 @@ TEST(CListCtrlColumns, SetColumnsOnAFilledListLeavesOnlyItsColumns) {
     const int widths[] = {80, 60, 60};
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(Title(list, c), titles[c]);
-        EXPECT_EQ(list.columnWidth(c), widths[c]);
+        EXPECT_EQ(list.columnWidth(c), Written(list, titles[c], widths[c]));
     }
     EXPECT_EQ(list.GetLastColumn(), 2);
 
@@ -115,7 +144,7 @@ TEST(CListCtrlColumns, RowsFilledCellByCell) {
     EXPECT_EQ(list.GetItemText(1, 1), "");
     EXPECT_EQ(list.GetItemText(1, 2), "10");
     EXPECT_EQ(Title(list, 2), "Quantity");
-    EXPECT_EQ(list.columnWidth(2), 60);
+    EXPECT_EQ(list.columnWidth(2), Written(list, "Quantity", 60));
     EXPECT_EQ(list.AddColumn("Bad", 40, -1), -1);
 }
 

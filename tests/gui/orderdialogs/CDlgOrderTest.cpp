@@ -19,6 +19,7 @@
 #include "model/map/MapGeometry.h"
 #include "model/objects/CGameArmy.h"
 #include "orders/COrderSystem.h"
+#include "ui/DialogUnits.h"
 #include "ui/ModalRun.h"
 #include "ui/controls/CListCtrlColumns.h"
 #include "ui/frame/CMainFrame.h"
@@ -154,7 +155,7 @@ TEST_F(OrderDialog, ViewOrderShowsTheRowsAndEscWithoutADeletionLeavesEverything)
         EXPECT_EQ(dialog.windowTitle(), "  Order");
         ASSERT_EQ(list.columnCount(), 13);
         EXPECT_EQ(list.headerItem()->text(12), "LParam3");
-        EXPECT_EQ(list.header()->sectionSize(0), 75);
+        EXPECT_EQ(list.header()->sectionSize(0), CDialogUnits(list.header()->font()).ScaleX(75));
         for (int i = 0; i < list.GetItemCount(); ++i) commands.push_back(list.GetItemText(i, 0).toStdString());
         const int row = RowOf(list, "abcg1");
         ASSERT_GE(row, 0);

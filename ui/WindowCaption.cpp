@@ -1,0 +1,82 @@
+#include "ui/WindowCaption.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// Window managers draw captions bold as often as not.
+QFont TitleFont() {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return font;
+}
+
+// Watches the whole program for windows being shown or renamed.
+class CaptionKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowTitleChange && event->type() != QEvent::Show) return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->isWindow() && !window->windowTitle().isEmpty() && Framed(*window))
+            FitCaption(*window);
+        return false;
+    }
+
+private:
+    // Windows that the window manager frames with a title bar.
+    static bool Framed(const QWidget& window) {
+        const Qt::WindowType type = window.windowType();
+        return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+    }
+};
+
+}  // namespace
+
+int CaptionWidth(const QString& caption) {
+    const QFontMetrics title(TitleFont());
+    // The icon at the left, minimise, maximise and close at the right, and the frame.
+    const int buttons = 5 * title.height() + 24;
+    return title.horizontalAdvance(caption) + buttons;
+}
+
+void FitCaption(QWidget& window) {
+    const int needed = CaptionWidth(window.windowTitle());
+    QLayout* layout = window.layout();
+    if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+        // The layout fixes the window's size: it takes the least width instead.
+        if (window.sizeHint().width() >= needed) return;
+        const QMargins margins = layout->contentsMargins();
+        const int inner = needed - margins.left() - margins.right();
+        if (auto* grid = qobject_cast<QGridLayout*>(layout))
+            grid->addItem(new QSpacerItem(inner, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 0, 1,
+                          std::max(1, grid->columnCount()));
+        else if (auto* box = qobject_cast<QBoxLayout*>(layout);
+                 box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop))
+            box->addStrut(inner);
+        layout->invalidate();
+        return;
+    }
+    if (window.minimumWidth() == window.maximumWidth()) {
+        if (window.minimumWidth() < needed) window.setFixedWidth(needed);
+        return;
+    }
+    if (window.minimumWidth() < needed) window.setMinimumWidth(needed);
+    if (window.width() < needed) window.resize(needed, window.height());
+}
+
+void KeepCaptionsFitted() {
+    static CaptionKeeper* keeper = nullptr;
+    if (keeper || !qApp) return;
+    keeper = new CaptionKeeper(qApp);
+    qApp->installEventFilter(keeper);
+}

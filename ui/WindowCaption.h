@@ -1,0 +1,15 @@
+#pragma once
+// A window is never narrower than its caption needs, so that the window
+// manager does not cut its title: the caption in the title font plus room for
+// the frame's icon and buttons.
+
+class QString;
+class QWidget;
+
+// The width the title bar needs for caption.
+int CaptionWidth(const QString& caption);
+// Widens the window (its fixed or least width too) to its caption's width.
+void FitCaption(QWidget& window);
+// From now on every window of the program with a caption is fitted to it
+// when it is shown and whenever its caption changes.
+void KeepCaptionsFitted();
