@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QTabBar>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -29,6 +28,7 @@
 #include "ui/city/CCityFrame.h"
 #include "ui/city/CCityPropertySheet.h"
 #include "ui/controls/CListCtrlColumns.h"
+#include "ui/controls/CTabRows.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/CObjectMenu.h"
 #include "ui/frame/FrameCommands.h"
@@ -428,8 +428,12 @@ TEST_F(FramePopups, ACityOpenedFromAModalReportStandsOverItAndTakesTheMouse) {
         }
         EXPECT_TRUE(QTest::qWaitForWindowExposed(city));
         EXPECT_EQ(city->windowHandle()->transientParent(), d.windowHandle()) << "in front of the report";
-        QTabBar* tabs = city->GetSheet()->tabBar();
-        const QPoint tab = tabs->mapTo(city, tabs->tabRect(3).center());
+        auto* tabs = qobject_cast<CTabRows*>(city->GetSheet()->tabBar());
+        if (!tabs) {
+            ADD_FAILURE() << "no tab rows";
+            return int(QDialog::Rejected);
+        }
+        const QPoint tab = tabs->mapTo(city, tabs->TabRect(3).center());
         QTest::mouseClick(city->windowHandle(), Qt::LeftButton, {}, tab);
         EXPECT_EQ(city->GetSheet()->currentIndex(), 3) << "the click reached the city window";
         if (++pass == 1) {
