@@ -93,6 +93,9 @@ void CTreeObject::InsertSorted(QTreeWidgetItem* parent, QTreeWidgetItem* item) {
 
 QTreeWidgetItem* CTreeObject::AddItem(QTreeWidgetItem* parent, CGameObject* object, const std::string& text,
                                       int image) {
+    // An object added again leaves its first item, members and all, out of the
+    // map: those members are made before the map forgets where they wait.
+    if (object && m_items.count(object)) FindItem(object);
     QTreeWidgetItem* item = NewItem(object, ToQString(text), image);
     InsertSorted(parent, item);
     if (object) m_items[object] = {item, nullptr};

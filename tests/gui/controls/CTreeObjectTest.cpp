@@ -338,12 +338,15 @@ TEST_F(TreeWorld, OpenedGroupTreeIsTheTreeOfOneInsertionAtATime) {
     for (CGameFleet* fleet : model.m_MapFleet) added.AddObject(fleet);
     for (CGameShip* ship : model.m_MapShip) added.AddObject(ship);
     for (CGameUnit* unit : model.m_MapUnit) added.AddObject(unit);
+    // Added again while their members wait: a group, and a ship with a unit aboard.
+    for (CTreeObject* tree : {&opened, &added}) {
+        tree->AddObject(legion);
+        tree->AddObject(galley);
+    }
     EXPECT_EQ(opened.GetItemMapSize(), added.GetItemMapSize());
     opened.expandAll();
     added.expandAll();
-    const std::vector<std::string> lines = Dump(added);
-    EXPECT_EQ(Dump(opened), lines);
-    EXPECT_EQ(lines.size(), added.GetItemMapSize() + 2) << "every object once, and two roots";
+    EXPECT_EQ(Dump(opened), Dump(added));
 }
 
 TEST_F(TreeWorld, AGroupsMembersComeWhenTheGroupIsOpened) {
