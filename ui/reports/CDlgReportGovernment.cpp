@@ -1,22 +1,20 @@
 #include "ui/reports/CDlgReportGovernment.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "model/CRegistry.h"
 #include "model/events/CNoteFile.h"
 #include "model/objects/CGameGovernment.h"
 #include "platform/MessageBox.h"
+#include "ui/DialogUnits.h"
 #include "ui/ModalRun.h"
 #include "ui/QtText.h"
-#include "ui/reports/CGovernmentFigures.h"
+#include "ui/city/CCityPainter.h"
 #include "ui/reports/NoteEdit.h"
 
 namespace {
@@ -28,50 +26,46 @@ std::filesystem::path GameFile(const char* name) {
 }  // namespace
 
 CDlgReportGovernment::CDlgReportGovernment(const CGameGovernment& government, QWidget* parent)
-    : QDialog(parent), m_Government(government) {
-    m_pBanner = new QWidget(this);
-    m_pBanner->setFixedSize(80, 80);
-    auto* banner = new QGroupBox("Banner", this);
-    auto* bannerLayout = new QVBoxLayout(banner);
-    bannerLayout->addWidget(m_pBanner);
+    : QDialog(parent), m_Government(government), m_pPainter(std::make_unique<CCityPainter>(this)) {
+    const CDialogUnits u(*this);
+    setFixedSize(u.ToPixelsX(255), u.ToPixelsY(212));
+    u.Place(new QGroupBox("Banner", this), 7, 7, 95, 72);
+    m_Banner = u.ToPixels(20, 18);
+    u.Label(this, "Intelligence report", 7, 82, 95);
     m_pTurn = new QComboBox(this);
     m_pTurn->setObjectName("turn");
+    u.Place(m_pTurn, 7, 92, 95, 12);
     connect(m_pTurn, &QComboBox::activated, this, [this] { OnSelchangeTurn(); });
-    m_pFigures = new CGovernmentFigures(this);
-    auto* left = new QVBoxLayout;
-    left->addWidget(banner);
-    left->addWidget(new QLabel("Intelligence report", this));
-    left->addWidget(m_pTurn);
-    left->addWidget(m_pFigures);
+    // One figure a line, the money and science icons between title and value.
+    for (int i = 0; i < CGovernmentFigures::FIGURE_COUNT; ++i)
+        m_FigureLabels.Place(this, u, CGovernmentFigures::Figure(i), 7, 106 + 9 * i, 68, 93);
+    CGovernmentFigures::Icon(m_Icons, u, CGovernmentFigures::kMoneyIcon, 77, 115);
+    CGovernmentFigures::Icon(m_Icons, u, CGovernmentFigures::kMoneyIcon, 77, 124);
+    CGovernmentFigures::Icon(m_Icons, u, CGovernmentFigures::kScienceIcon, 77, 178);
 
-    auto* texts = new QFormLayout;
-    auto text = [this, texts](const char* label, const std::string& value, const char* name) {
-        auto* field = new QLabel(ToQString(value), this);
-        field->setObjectName(name);
-        texts->addRow(label, field);
+    auto text = [&](const char* label, const std::string& value, const char* name, int y) {
+        u.Label(this, label, 140, y, 30);
+        u.Label(this, ToQString(value), 172, y, 76, name);
     };
-    text("Nation", m_Government.m_strName, "nation");
-    text("Leader", m_Government.m_strLeader, "leader");
-    text("Level", m_Government.GetRulerTitle(), "level");
+    text("Nation", m_Government.m_strName, "nation", 7);
+    text("Leader", m_Government.m_strLeader, "leader", 18);
+    text("Level", m_Government.GetRulerTitle(), "level", 29);
     m_pLegend = new QPlainTextEdit(this);
     m_pLegend->setObjectName("legend");
     m_pLegend->setReadOnly(true);
+    u.Place(m_pLegend, 140, 42, 108, 70);
+    u.Label(this, "Notes", 140, 116, 40);
     m_pNotes = new QPlainTextEdit(this);
     m_pNotes->setObjectName("notes");
+    u.Place(m_pNotes, 140, 126, 108, 58);
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("ok");
     ok->setDefault(true);
+    u.Place(ok, 198, 192, 50, 14);
     connect(ok, &QPushButton::clicked, this, &CDlgReportGovernment::OnOK);
-    auto* right = new QVBoxLayout;
-    right->addLayout(texts);
-    right->addWidget(m_pLegend);
-    right->addWidget(new QLabel("Notes", this));
-    right->addWidget(m_pNotes);
-    right->addWidget(ok, 0, Qt::AlignRight);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addLayout(right, 1);
 }
+
+CDlgReportGovernment::~CDlgReportGovernment() = default;
 
 int CDlgReportGovernment::DoModal() {
     OnInitDialog();
@@ -102,7 +96,7 @@ void CDlgReportGovernment::OnSelchangeTurn() {
 }
 
 void CDlgReportGovernment::WriteFigures() {
-    m_pFigures->Set(m_Figures);
+    m_FigureLabels.Set(m_Figures);
 }
 
 void CDlgReportGovernment::OnOK() {
@@ -114,7 +108,7 @@ void CDlgReportGovernment::OnOK() {
 }
 
 void CDlgReportGovernment::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
+    m_pPainter->Paint(event, m_Icons);
     QPainter painter(this);
-    CGovernmentFigures::DrawBanner(painter, m_pBanner->mapTo(this, QPoint(0, 0)), m_Government.m_strId);
+    CGovernmentFigures::DrawBanner(painter, m_Banner, m_Government.m_strId);
 }

@@ -4,9 +4,14 @@
 // it arrived, its race legend and the player's own note on it.
 
 #include <QDialog>
+#include <QPoint>
+#include <memory>
 
+#include "ui/city/CityDrawing.h"
+#include "ui/reports/CGovernmentFigures.h"
 #include "ui/reports/GovernmentIntelligence.h"
 
+class CCityPainter;
 class CGameGovernment;
 class QComboBox;
 class QLabel;
@@ -16,6 +21,7 @@ class CDlgReportGovernment : public QDialog {
     Q_OBJECT
 public:
     explicit CDlgReportGovernment(const CGameGovernment& government, QWidget* parent = nullptr);
+    ~CDlgReportGovernment() override;
     int DoModal();
 
     void OnSelchangeTurn();
@@ -33,8 +39,11 @@ private:
     const CGameGovernment& m_Government;
     std::vector<GovernmentIntelligence::Entry> m_Entries;
     QComboBox* m_pTurn;
-    class CGovernmentFigures* m_pFigures;
+    CGovernmentFigures m_FigureLabels;
     QPlainTextEdit* m_pLegend;
     QPlainTextEdit* m_pNotes;
-    QWidget* m_pBanner;
+    // In pixels: the banner's corner, and the money and science icons.
+    QPoint m_Banner;
+    CityDrawing m_Icons;
+    std::unique_ptr<CCityPainter> m_pPainter;
 };

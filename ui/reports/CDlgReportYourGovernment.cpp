@@ -1,13 +1,10 @@
 #include "ui/reports/CDlgReportYourGovernment.h"
 
-#include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
@@ -15,11 +12,12 @@
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameGovernment.h"
 #include "model/objects/CGameUnit.h"
+#include "ui/DialogUnits.h"
 #include "ui/ModalRun.h"
 #include "ui/QtText.h"
 #include "ui/UserMessages.h"
+#include "ui/city/CCityPainter.h"
 #include "ui/controls/CListCtrlColumns.h"
-#include "ui/reports/CGovernmentFigures.h"
 #include "ui/reports/GovernmentSpending.h"
 #include "ui/reports/NoteEdit.h"
 #include "ui/reports/ReportPopups.h"
@@ -35,64 +33,63 @@ std::filesystem::path LegendFile() {
 
 }  // namespace
 
-CDlgReportYourGovernment::CDlgReportYourGovernment(QWidget* parent) : QDialog(parent) {
+CDlgReportYourGovernment::CDlgReportYourGovernment(QWidget* parent)
+    : QDialog(parent), m_pPainter(std::make_unique<CCityPainter>(this)) {
     setWindowTitle("  Your government");
-    m_pBanner = new QWidget(this);
-    m_pBanner->setFixedSize(80, 80);
-    auto label = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(name);
-        return l;
+    const CDialogUnits u(*this);
+    setFixedSize(u.ToPixelsX(330), u.ToPixelsY(250));
+    using Figures = CGovernmentFigures;
+    // Left: the banner with the capital under it, then the turn's totals.
+    u.Place(new QGroupBox("Banner", this), 7, 7, 95, 90);
+    m_Banner = u.ToPixels(20, 18);
+    m_pCapital = u.Label(this, "", 12, 84, 85, "capital");
+    const Figures::Figure left[] = {Figures::POPULATION, Figures::CITIES,  Figures::CITIES_MONEY,
+                                    Figures::UNITS,      Figures::SHIPS,   Figures::SPIES,
+                                    Figures::CARAVANS,   Figures::SCIENCE_LEVEL};
+    int y = 117;
+    for (const Figures::Figure figure : left) {
+        m_Figures.Place(this, u, figure, 7, y, 48, 72);
+        y += 10;
+    }
+    // Right: the treasury of the turn, the nation, this turn's spending and the coming turn's money.
+    m_Figures.Place(this, u, Figures::GOVERNMENT_MONEY, 110, 12, 70, 198);
+    auto text = [&](const char* title, const char* name, int y) {
+        u.Label(this, title, 110, y, 38);
+        return u.Label(this, "", 150, y, 100, name);
     };
-    m_pNation = label("nation");
-    m_pLeader = label("leader");
-    m_pLevel = label("level");
-    m_pCapital = label("capital");
-    m_pAvailable = label("withoutOverhead");
-    m_pIncome = label("moneyIncome");
-    m_pBalance = label("turnBalance");
-    m_pFigures = new CGovernmentFigures(this);
+    m_pNation = text("Nation", "nation", 26);
+    m_pLeader = text("Leader", "leader", 36);
+    m_pLevel = text("Level", "level", 46);
     m_pList = new CListCtrlColumns(this);
     m_pList->setObjectName("spending");
     m_pList->setContextMenuPolicy(Qt::CustomContextMenu);
+    u.Place(m_pList, 110, 58, 213, 76);
     connect(m_pList, &QWidget::customContextMenuRequested, this, [this] { OnRclickList(); });
+    u.Label(this, "Goverment Money", 110, 140, 70);
+    u.Label(this, "without overhead", 110, 148, 70);
+    m_pAvailable = u.Label(this, "", 198, 140, 50, "withoutOverhead");
+    u.Label(this, "Money Income", 110, 157, 70);
+    m_pIncome = u.Label(this, "", 198, 157, 50, "moneyIncome");
+    u.Label(this, "Turn money balance", 110, 174, 70);
+    m_pBalance = u.Label(this, "", 198, 174, 50, "turnBalance");
+    for (const QPoint& at : {QPoint(182, 12), QPoint(56, 137), QPoint(182, 140), QPoint(182, 157), QPoint(182, 174)})
+        Figures::Icon(m_Icons, u, Figures::kMoneyIcon, at.x(), at.y());
+    Figures::Icon(m_Icons, u, Figures::kScienceIcon, 56, 187);
+    u.Label(this, "Legend of your race", 110, 190, 100);
     m_pLegend = new QPlainTextEdit(this);
     m_pLegend->setObjectName("legend");
+    u.Place(m_pLegend, 110, 200, 213, 26);
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("ok");
+    u.Place(ok, 219, 230, 50, 14);
     connect(ok, &QPushButton::clicked, this, &CDlgReportYourGovernment::OnOK);
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("cancel");
+    u.Place(cancel, 273, 230, 50, 14);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* banner = new QGroupBox("Banner", this);
-    auto* bannerLayout = new QVBoxLayout(banner);
-    bannerLayout->addWidget(m_pBanner);
-    bannerLayout->addWidget(m_pCapital);
-    auto* left = new QVBoxLayout;
-    left->addWidget(banner);
-    left->addWidget(m_pFigures);
-    auto* texts = new QFormLayout;
-    texts->addRow("Nation", m_pNation);
-    texts->addRow("Leader", m_pLeader);
-    texts->addRow("Level", m_pLevel);
-    texts->addRow("Goverment Money without overhead", m_pAvailable);
-    texts->addRow("Money Income", m_pIncome);
-    texts->addRow("Turn money balance", m_pBalance);
-    auto* right = new QVBoxLayout;
-    right->addLayout(texts);
-    right->addWidget(m_pList, 1);
-    right->addWidget(new QLabel("Legend of your race", this));
-    right->addWidget(m_pLegend);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    right->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addLayout(right, 1);
 }
+
+CDlgReportYourGovernment::~CDlgReportYourGovernment() = default;
 
 int CDlgReportYourGovernment::DoModal() {
     OnInitDialog();
@@ -133,7 +130,7 @@ void CDlgReportYourGovernment::OnRefresh() {
         m_pList->AddItem(row, 1, ToQString(item.m_strMoney));
         m_RowUnits.push_back(item.m_strUnitId);
     }
-    if (auto totals = GovernmentSpending::Totals(Reg().m_strTurnDir / "summary.dat")) m_pFigures->Set(*totals);
+    if (auto totals = GovernmentSpending::Totals(Reg().m_strTurnDir / "summary.dat")) m_Figures.Set(*totals);
     model->RecalcGovernment(own);
     m_pAvailable->setText(QString::number(own->m_nAvailableMoney));
     m_pIncome->setText(QString::number(own->m_nCityIncome));
@@ -168,7 +165,7 @@ bool CDlgReportYourGovernment::event(QEvent* e) {
 }
 
 void CDlgReportYourGovernment::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
+    m_pPainter->Paint(event, m_Icons);
     QPainter painter(this);
-    CGovernmentFigures::DrawBanner(painter, m_pBanner->mapTo(this, QPoint(0, 0)), m_strGovernmentId);
+    CGovernmentFigures::DrawBanner(painter, m_Banner, m_strGovernmentId);
 }

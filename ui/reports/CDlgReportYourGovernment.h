@@ -5,11 +5,16 @@
 // the player edits.
 
 #include <QDialog>
+#include <QPoint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ui/city/CityDrawing.h"
+#include "ui/reports/CGovernmentFigures.h"
+
+class CCityPainter;
 class CGameGovernment;
-class CGovernmentFigures;
 class CListCtrlColumns;
 class QLabel;
 class QPlainTextEdit;
@@ -18,6 +23,7 @@ class CDlgReportYourGovernment : public QDialog {
     Q_OBJECT
 public:
     explicit CDlgReportYourGovernment(QWidget* parent = nullptr);
+    ~CDlgReportYourGovernment() override;
     int DoModal();
 
     // Figures and spending again, as after an order from the spy popup.
@@ -36,7 +42,6 @@ private:
 
     std::string m_strGovernmentId;
     std::vector<std::string> m_RowUnits;  // the unit of each spending row
-    QWidget* m_pBanner;
     QLabel* m_pNation;
     QLabel* m_pLeader;
     QLabel* m_pLevel;
@@ -44,7 +49,11 @@ private:
     QLabel* m_pAvailable;
     QLabel* m_pIncome;
     QLabel* m_pBalance;
-    CGovernmentFigures* m_pFigures;
+    CGovernmentFigures m_Figures;
     CListCtrlColumns* m_pList;
     QPlainTextEdit* m_pLegend;
+    // In pixels: the banner's corner, and the money and science icons.
+    QPoint m_Banner;
+    CityDrawing m_Icons;
+    std::unique_ptr<CCityPainter> m_pPainter;
 };

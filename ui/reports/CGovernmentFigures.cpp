@@ -1,33 +1,43 @@
 #include "ui/reports/CGovernmentFigures.h"
 
-#include <QFormLayout>
 #include <QLabel>
 #include <QPainter>
 
 #include "model/CRegistry.h"
+#include "ui/DialogUnits.h"
 #include "ui/QtText.h"
+#include "ui/city/CityDrawing.h"
 #include "ui/pictures/CBitBuffer.h"
 #include "ui/pictures/CScreenBitmap.h"
 
-CGovernmentFigures::CGovernmentFigures(QWidget* parent) : QWidget(parent) {
-    const char* const names[9] = {"Population", "Goverment Money", "Cities Money", "Cities",       "Units",
-                                  "Ships",      "Spies",           "Caravans",     "Science Level"};
-    const char* const objectNames[9] = {"population", "governmentMoney", "citiesMoney", "cities",      "units",
-                                        "ships",      "spies",           "caravans",    "scienceLevel"};
-    auto* layout = new QFormLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 9; ++i) {
-        m_pFigures[i] = new QLabel("-", this);
-        m_pFigures[i]->setObjectName(objectNames[i]);
-        layout->addRow(names[i], m_pFigures[i]);
-    }
+namespace {
+
+constexpr const char* kTitles[CGovernmentFigures::FIGURE_COUNT] = {
+    "Population", "Goverment Money", "Cities Money", "Cities", "Units", "Ships", "Spies", "Caravans", "Science Level"};
+constexpr const char* kNames[CGovernmentFigures::FIGURE_COUNT] = {
+    "population", "governmentMoney", "citiesMoney", "cities", "units", "ships", "spies", "caravans", "scienceLevel"};
+// Wide enough for every 32-bit figure.
+constexpr int kValueWidth = 40;
+
+}  // namespace
+
+void CGovernmentFigures::Place(QWidget* report, const CDialogUnits& u, Figure figure, int x, int y, int titleWidth,
+                               int valueX) {
+    u.Label(report, kTitles[figure], x, y, titleWidth);
+    m_pValues[figure] = u.Label(report, "-", valueX, y, kValueWidth, kNames[figure]);
 }
 
 void CGovernmentFigures::Set(const GovernmentIntelligence::Figures& f) {
-    const std::string* values[9] = {&f.m_strPopulation, &f.m_strGovernmentMoney, &f.m_strCitiesMoney,
-                                    &f.m_strCities,     &f.m_strUnits,           &f.m_strShips,
-                                    &f.m_strSpies,      &f.m_strCaravans,        &f.m_strScienceLevel};
-    for (int i = 0; i < 9; ++i) m_pFigures[i]->setText(ToQString(*values[i]));
+    const std::string* values[FIGURE_COUNT] = {&f.m_strPopulation, &f.m_strGovernmentMoney, &f.m_strCitiesMoney,
+                                               &f.m_strCities,     &f.m_strUnits,           &f.m_strShips,
+                                               &f.m_strSpies,      &f.m_strCaravans,        &f.m_strScienceLevel};
+    for (int i = 0; i < FIGURE_COUNT; ++i)
+        if (m_pValues[i]) m_pValues[i]->setText(ToQString(*values[i]));
+}
+
+void CGovernmentFigures::Icon(CityDrawing& drawing, const CDialogUnits& u, int source, int x, int y) {
+    const QPoint at = u.ToPixels(x, y);
+    drawing.Icon(source, at.x(), at.y());
 }
 
 void CGovernmentFigures::DrawBanner(QPainter& painter, QPoint topLeft, const std::string& governmentId) {

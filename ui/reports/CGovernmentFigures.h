@@ -1,24 +1,49 @@
 #pragma once
-// The nine figures of a government that both government reports show, and
-// its 80 x 80 banner drawn without colour key.
+// The nine figures of a government that both government reports show, each a
+// title and a value placed on the report in its template units, and what the
+// reports paint besides their controls: the 80 x 80 banner drawn without
+// colour key, and the money and science icons of "sys1", colour-keyed.
 
-#include <QWidget>
+#include <QPoint>
 #include <string>
 
 #include "ui/reports/GovernmentIntelligence.h"
 
+class CDialogUnits;
 class QLabel;
 class QPainter;
+class QWidget;
+struct CityDrawing;
 
-class CGovernmentFigures : public QWidget {
-    Q_OBJECT
+class CGovernmentFigures {
 public:
-    explicit CGovernmentFigures(QWidget* parent = nullptr);
+    enum Figure {
+        POPULATION,
+        GOVERNMENT_MONEY,
+        CITIES_MONEY,
+        CITIES,
+        UNITS,
+        SHIPS,
+        SPIES,
+        CARAVANS,
+        SCIENCE_LEVEL,
+        FIGURE_COUNT
+    };
+    // Source x of the icons in "sys1".
+    static constexpr int kMoneyIcon = 14;
+    static constexpr int kScienceIcon = 28;
+
+    // Title and value of the figure on the report: the title at (x, y),
+    // titleWidth wide, the value ("-" until set) at valueX on the same line.
+    void Place(QWidget* report, const CDialogUnits& u, Figure figure, int x, int y, int titleWidth, int valueX);
+    // The values of the figures placed.
     void Set(const GovernmentIntelligence::Figures& figures);
 
+    // An icon at a template point of the report.
+    static void Icon(CityDrawing& drawing, const CDialogUnits& u, int source, int x, int y);
     // The picture registered under the government's id at topLeft; nothing when none is.
     static void DrawBanner(QPainter& painter, QPoint topLeft, const std::string& governmentId);
 
 private:
-    QLabel* m_pFigures[9];
+    QLabel* m_pValues[FIGURE_COUNT] = {};  // the report's
 };
