@@ -21,6 +21,11 @@ namespace {
 constexpr QRgb kMoney = 0x00C800;
 constexpr QRgb kScience = 0x0000C8;
 
+struct Icon {
+    int x, y;
+    QRgb colour;  // 0: no icon there
+};
+
 class GovernmentReportPictures : public MoveWorldTest {
 protected:
     GovernmentReportPictures() {
@@ -45,37 +50,32 @@ protected:
         return shot.pixelColor(middle * shot.devicePixelRatio());
     }
 
+    template <std::size_t N>
+    static void ExpectIcons(QDialog& report, const Icon (&icons)[N]) {
+        for (const Icon& icon : icons) {
+            const QColor shown = IconAt(report, icon.x, icon.y);
+            if (icon.colour != 0)
+                EXPECT_EQ(shown, QColor(icon.colour)) << icon.x << "," << icon.y;
+            else
+                EXPECT_TRUE(shown != QColor(kMoney) && shown != QColor(kScience)) << icon.x << "," << icon.y;
+        }
+    }
+
     CScreenBitmap pictures;
 };
 
-struct Icon {
-    int x, y;
-    QRgb colour;  // 0: no icon there
-};
 
 TEST_F(GovernmentReportPictures, TheIntelligenceReportMarksBothMoneysAndTheScienceLevel) {
     CDlgReportGovernment report(*model->GetGovernment("abc"));
     const Icon icons[] = {{77, 115, kMoney}, {77, 124, kMoney}, {77, 178, kScience}, {77, 106, 0}, {77, 133, 0}};
-    for (const Icon& icon : icons) {
-        const QColor shown = IconAt(report, icon.x, icon.y);
-        if (icon.colour != 0)
-            EXPECT_EQ(shown, QColor(icon.colour)) << icon.x << "," << icon.y;
-        else
-            EXPECT_TRUE(shown != QColor(kMoney) && shown != QColor(kScience)) << icon.x << "," << icon.y;
-    }
+    ExpectIcons(report, icons);
 }
 
 TEST_F(GovernmentReportPictures, TheOwnReportMarksItsFiveMoneysAndTheScienceLevel) {
     CDlgReportYourGovernment report;
     const Icon icons[] = {{182, 12, kMoney},  {56, 137, kMoney},  {182, 140, kMoney}, {182, 157, kMoney},
                           {182, 174, kMoney}, {56, 187, kScience}, {56, 127, 0},     {182, 26, 0}};
-    for (const Icon& icon : icons) {
-        const QColor shown = IconAt(report, icon.x, icon.y);
-        if (icon.colour != 0)
-            EXPECT_EQ(shown, QColor(icon.colour)) << icon.x << "," << icon.y;
-        else
-            EXPECT_TRUE(shown != QColor(kMoney) && shown != QColor(kScience)) << icon.x << "," << icon.y;
-    }
+    ExpectIcons(report, icons);
 }
 
 }  // namespace
