@@ -2,7 +2,10 @@
 // map.dat and minerals.dat and the turn's visible.dat and minerals.dat, each
 // present or missing, and read as a game opening reads them (ReadMap, which
 // goes on to ReadVisiblePoint), then once more as a turn opening reads the
-// turn (ReadVisiblePoint on the grid made). Files on a memory file system.
+// turn (ReadVisiblePoint on the grid made). A map that was read is written
+// with WriteMap and read again: it must tell the same of every cell, and a
+// second writing must give the same files, or the target aborts. Files on a
+// memory file system.
 //
 // Layout: byte 0 says which files are present (bit k for file k), bytes 1..6
 // the lengths of the first three files (16 bits each, cut to what is left),
@@ -12,13 +15,19 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "FuzzFolder.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
+#include "model/map/CGameMineral.h"
 #include "model/objects/CGameSurfaceType.h"
 #include "platform/ByteCodec.h"
 #include "platform/FileOps.h"
@@ -54,6 +63,104 @@ struct World {
 World& TheWorld() {
     static World world;
     return world;
+}
+
+// What the files say of a known cell: its terrain code as WriteMap writes
+// it, its deposit, and whether the turn sees it. A text that fills its whole
+// field is written one byte shorter, with its terminator: the first writing
+// may shorten it, and the facts are taken as the field keeps them.
+struct CellFacts {
+    int x = 0, y = 0;
+    std::string code;
+    bool visible = false;
+    bool deposit = false;
+    std::string mineral;
+    std::int16_t quantity = 0;
+    bool operator==(const CellFacts&) const = default;
+};
+
+std::string Kept(std::string_view text, std::size_t width) {
+    return std::string(text.substr(0, std::min(text.size(), width - 1)));
+}
+
+std::vector<CellFacts> Facts(const CGameMap& map) {
+    std::vector<CellFacts> facts;
+    for (int x = 0; x < map.GetWidth(); ++x) {
+        for (int y = 0; y < map.GetHeight(); ++y) {
+            const CGameMapPoint* point = map.GetPoint(x, y);
+            if (!point) continue;
+            CellFacts cell;
+            cell.x = x;
+            cell.y = y;
+            cell.code = Kept(point->m_pSurfaceType ? std::string_view(point->m_pSurfaceType->m_strCode)
+                                                   : point->GetSurfaceCode(),
+                             4);
+            cell.visible = point->m_bVisible != 0;
+            if (const CGameMineral* mineral = point->m_pMineral.get()) {
+                cell.deposit = true;
+                cell.mineral = Kept(mineral->GetCode(), 6);
+                cell.quantity = mineral->m_nQuantity;
+            }
+            // A cell that none of the files names is not known after a writing.
+            if (!cell.code.empty() || cell.visible || cell.deposit) facts.push_back(std::move(cell));
+        }
+    }
+    return facts;
+}
+
+// The game's map files as they stand.
+std::array<platform::Bytes, 2> GameFiles(const fs::path& game) {
+    std::array<platform::Bytes, 2> files;
+    platform::ReadWholeFile(game / "map.dat", files[0]);
+    platform::ReadWholeFile(game / "minerals.dat", files[1]);
+    return files;
+}
+
+// Reads the map as a game opening does, from the process-wide default size,
+// and then the turn as a turn opening does.
+bool ReadGame(World& world) {
+    world.reg->m_nMapWidth = 130;
+    world.reg->m_nMapHeight = 130;
+    CGameMap& map = world.model.m_GameMap;
+    map.FreeMemoryForMap();
+    if (!map.ReadMap(world.game, world.turn)) return false;
+    map.ClearVisiblePoints();
+    map.ReadVisiblePoint(world.turn);
+    return true;
+}
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "MapFuzz: %s\n", what);
+    std::abort();
+}
+
+void Print(const char* which, const std::vector<CellFacts>& facts, std::size_t at) {
+    if (at >= facts.size()) {
+        std::fprintf(stderr, "  %s: no cell\n", which);
+        return;
+    }
+    const CellFacts& cell = facts[at];
+    std::fprintf(stderr, "  %s: cell %d,%d code \"%s\" visible %d deposit %d \"%s\" %d\n", which, cell.x,
+                 cell.y, cell.code.c_str(), cell.visible, cell.deposit, cell.mineral.c_str(), cell.quantity);
+}
+
+// Writes the map that was read and reads it again.
+void WriteAndReadAgain(World& world) {
+    CGameMap& map = world.model.m_GameMap;
+    const std::vector<CellFacts> read = Facts(map);
+    if (!map.WriteMap(world.game)) Fail("WriteMap failed");
+    const std::array<platform::Bytes, 2> written = GameFiles(world.game);
+    if (!ReadGame(world)) Fail("the map written cannot be read");
+    const std::vector<CellFacts> again = Facts(map);
+    if (again != read) {
+        std::size_t at = 0;
+        while (at < read.size() && at < again.size() && read[at] == again[at]) ++at;
+        std::fprintf(stderr, "MapFuzz: the map read again differs\n");
+        Print("read", read, at);
+        Print("read again", again, at);
+        std::abort();
+    }
+    if (!map.WriteMap(world.game) || GameFiles(world.game) != written) Fail("a second writing differs");
 }
 
 bool TooLarge(std::span<const std::uint8_t> file) {
@@ -93,14 +200,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             platform::RemoveTree(paths[k]);
     }
 
-    world.reg->m_nMapWidth = 130;
-    world.reg->m_nMapHeight = 130;
     CGameMap& map = world.model.m_GameMap;
-    map.FreeMemoryForMap();
-    if (map.ReadMap(world.game, world.turn)) {
-        map.ClearVisiblePoints();
-        map.ReadVisiblePoint(world.turn);
-    }
+    // Without map.dat and with a damaged visible.dat no grid is made, and WriteMap refuses.
+    if (ReadGame(world) && map.IsAllocated()) WriteAndReadAgain(world);
     map.FreeMemoryForMap();
     return 0;
 }
