@@ -27,8 +27,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::WindowTitleChange && event->type() != QEvent::Show) return false;
         auto* window = qobject_cast<QWidget*>(watched);
-        if (window && window->isWindow() && !window->windowTitle().isEmpty() && Framed(*window))
-            FitCaption(*window);
+        // A window still being made is fitted when it shows, with its contents laid out.
+        if (!window || !window->isVisible() || !window->isWindow() || window->windowTitle().isEmpty()) return false;
+        if (Framed(*window)) FitCaption(*window);
         return false;
     }
 
@@ -70,7 +71,9 @@ void FitCaption(QWidget& window) {
         if (window.minimumWidth() < needed) window.setFixedWidth(needed);
         return;
     }
-    if (window.minimumWidth() < needed) window.setMinimumWidth(needed);
+    // Only a caption wider than the least width the contents need takes over
+    // that least width, which a layout would otherwise keep up to date.
+    if (std::max(window.minimumWidth(), window.minimumSizeHint().width()) < needed) window.setMinimumWidth(needed);
     if (window.width() < needed) window.resize(needed, window.height());
 }
 

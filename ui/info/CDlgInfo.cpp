@@ -54,6 +54,8 @@ void CDlgInfo::AddField(const std::string& key, int x, int y, int labelWidth, in
     label->setObjectName(QString::fromStdString("label:" + key));
     // A value as wide as the dialog has its label above it.
     label->setGeometry(valueX == x ? DialogRect(x, y - 10, labelWidth, 8) : DialogRect(x, y + 1, labelWidth, 8));
+    // A field without room for a label shows none.
+    if (labelWidth == 0) label->hide();
     auto* value = new QLabel(this);
     value->setObjectName(QString::fromStdString(key));
     value->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -19,7 +19,8 @@ CDlgInfoGroup::CDlgInfoGroup(QWidget* parent, int width, int height) : CDlgInfo(
     }
     connect(m_pLeft, &QToolButton::clicked, this, [this] { OnHScroll(-1); });
     connect(m_pRight, &QToolButton::clicked, this, [this] { OnHScroll(+1); });
-    AddField("Pager", 68, 92, 0, 68, 80);
+    // The pager line beside the arrows that step it, clear of the group's column.
+    AddField("Pager", 68, 149, 0, 68, 100);
 }
 
 void CDlgInfoGroup::EnablePager(bool enabled) {

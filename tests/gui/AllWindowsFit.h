@@ -1,0 +1,53 @@
+#pragma once
+// Every window of the program opened on the demo world, as the player opens
+// it, and looked at: a fault of WindowFit fails the test with the window's
+// name. Run at the default font and at a font 1.25 times as large.
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "FrameWorld.h"
+
+class CGameModel;
+class CGameObject;
+class CMainFrame;
+class QWidget;
+
+class AllWindowsFit : public FrameWorld, public ::testing::WithParamInterface<double> {
+protected:
+    struct Row {
+        const char* window;
+        // Opens the window; modal dialogs reach Look through the modal hook,
+        // modeless windows are handed to it by the step.
+        std::function<void(AllWindowsFit&)> open;
+    };
+
+    void SetUp() override;
+    void TearDown() override;
+    // Opens each row's window, looks at it and closes it again.
+    void Check(std::initializer_list<Row> rows);
+
+public:
+    // Shows the window, lets its layouts settle and fails on what does not fit.
+    void Look(QWidget& window);
+    CMainFrame& Frame() { return *m_pFrame; }
+    CGameModel& Model();
+    // The shown window of that class, null when none shows.
+    static QWidget* Shown(const char* className);
+    // Looks at the shown window of that class; fails when none shows.
+    void LookAtShown(const char* className);
+    // The popup entry id for the object, as the popup menus start it.
+    // param: the science field or the resource of the science and resource popups.
+    void Popup(int id, CGameObject* object, CGameObject* sub = nullptr, std::intptr_t param = 0);
+
+private:
+    std::unique_ptr<CMainFrame> m_pFrame;
+    QFont m_OldFont;
+    std::string m_strRow;
+    int m_nLooked = 0;
+};

@@ -1,0 +1,71 @@
+// The main frame with its information pages, the game dialogs and the map
+// tool windows.
+
+#include <QApplication>
+
+#include "AllWindowsFit.h"
+#include "ui/frame/CFrameDialogs.h"
+#include "ui/frame/CMainFrame.h"
+#include "ui/frame/FrameCommands.h"
+#include "model/CGameModel.h"
+#include "model/objects/CGameRoute.h"
+#include "ui/UserMessages.h"
+#include "ui/tools/CDlgRouteAdvisor.h"
+#include "ui/tools/CToolWindow.h"
+#include "ui/views/CInfoPropertySheet.h"
+#include "ui/views/CViewInfo.h"
+
+namespace {
+
+using namespace frame;
+
+void InfoPage(AllWindowsFit& t, int page) {
+    t.Frame().GetViewInfo()->GetSheet()->setCurrentIndex(page);
+    t.Look(t.Frame());
+}
+
+// A tool window the menu opens, looked at and closed.
+void Tool(AllWindowsFit& t, int id, const char* className) {
+    t.Frame().OnCommand(id);
+    t.LookAtShown(className);
+    if (auto* tool = qobject_cast<CToolWindow*>(AllWindowsFit::Shown(className))) tool->DestroyWindow();
+}
+
+TEST_P(AllWindowsFit, MainFrameAndGameDialogs) {
+    Check({
+        {"main frame, Cities page", [](AllWindowsFit& t) { InfoPage(t, 0); }},
+        {"main frame, Groups page", [](AllWindowsFit& t) { InfoPage(t, 1); }},
+        {"main frame, Events page", [](AllWindowsFit& t) { InfoPage(t, 2); }},
+        {"Game > New Game", [](AllWindowsFit& t) { t.Frame().OnCommand(ID_GAME_NEWGAME); }},
+        {"Game > New Game, an empty game base",
+         [](AllWindowsFit& t) { CFrameDialogs().ConfirmGameBase(t.Frame()); }},
+        {"Game > Load Turn", [](AllWindowsFit& t) { t.Frame().OnCommand(ID_GAME_LOADTURN); }},
+        {"Game > Load All Reports, the first turn",
+         [](AllWindowsFit& t) {
+             int first = 0;
+             CFrameDialogs().AskQuantity(t.Frame(), "Enter first turn", 1, 3, first);
+         }},
+        {"Game > Change E-mail", [](AllWindowsFit& t) { t.Frame().OnCommand(ID_GAME_CHANGEEMAIL); }},
+        {"Game > Settings", [](AllWindowsFit& t) { t.Frame().OnCommand(ID_GAME_SETTINGS); }},
+        {"turn events at start-up", [](AllWindowsFit& t) { CFrameDialogs().ShowTurnEvents(t.Frame()); }},
+        {"Help > About", [](AllWindowsFit& t) { t.Frame().OnCommand(ID_APP_ABOUT); }},
+        {"Advisors > New City", [](AllWindowsFit& t) { Tool(t, ID_ADVISORS_NEWCITY, "CDlgCiteZone"); }},
+        {"Advisors > Mineral", [](AllWindowsFit& t) { Tool(t, ID_ADVISORS_MINERAL, "CDlgMineralAdvisor"); }},
+        {"Advisors > Route", [](AllWindowsFit& t) { Tool(t, ID_ADVISORS_ROUTE, "CDlgRouteAdvisor"); }},
+        {"Advisors > Route, a route's path edited",
+         [](AllWindowsFit& t) {
+             t.Frame().OnCommand(ID_ADVISORS_ROUTE);
+             auto* routes = qobject_cast<CDlgRouteAdvisor*>(AllWindowsFit::Shown("CDlgRouteAdvisor"));
+             const CGameRoute* road = t.Model().GetRoute(1);
+             if (!routes || !road) return;
+             SendUserMessage(routes, UWM_ROUTE_POINTA, short(road->m_nStartX), short(road->m_nStartY));
+             SendUserMessage(routes, UWM_ROUTE_POINTB, short(road->m_nFinishX), short(road->m_nFinishY));
+             routes->OnEdit();
+             t.LookAtShown("CDlgPathRoute");
+             routes->PathEditor().Cancel();
+             routes->DestroyWindow();
+         }},
+    });
+}
+
+}  // namespace
