@@ -54,10 +54,10 @@ void CDialogUnits::Place(QWidget* widget, int x, int y, int w, int h) const {
     widget->setGeometry(QRect(ToPixels(x, y), ToPixels(x + w, y + h)).adjusted(0, 0, -1, -1));
 }
 
-QLabel* CDialogUnits::Label(QWidget* parent, const QString& text, int x, int y, int w,
-                            const char* name) const {
+QLabel* CDialogUnits::Label(QWidget* parent, const QString& text, int x, int y, int w, const char* name,
+                            int h) const {
     auto* made = new QLabel(text, parent);
-    Place(made, x, y, w, 10);
+    Place(made, x, y, w, h);
     if (name != nullptr) made->setObjectName(name);
     return made;
 }

@@ -50,9 +50,9 @@ public:
 
     // Sets a control to the template rectangle at (x, y), w by h units.
     void Place(QWidget* widget, int x, int y, int w, int h) const;
-    // A one-line label (10 units high) of the template at (x, y), w wide.
-    QLabel* Label(QWidget* parent, const QString& text, int x, int y, int w,
-                  const char* name = nullptr) const;
+    // A one-line label of the template at (x, y), w wide and h high.
+    QLabel* Label(QWidget* parent, const QString& text, int x, int y, int w, const char* name = nullptr,
+                  int h = 10) const;
 
     // The ratios to the original font, each at least 1.
     double RatioX() const { return m_dRatioX; }

@@ -38,7 +38,7 @@ CDlgReportGovernment::CDlgReportGovernment(const CGameGovernment& government, QW
     connect(m_pTurn, &QComboBox::activated, this, [this] { OnSelchangeTurn(); });
     // One figure a line, the money and science icons between title and value.
     for (int i = 0; i < CGovernmentFigures::FIGURE_COUNT; ++i)
-        m_FigureLabels.Place(this, u, CGovernmentFigures::Figure(i), 7, 106 + 9 * i, 68, 93);
+        m_FigureLabels.Place(this, u, CGovernmentFigures::Figure(i), 7, 106 + 9 * i, 68, 93, 40, 9);
     CGovernmentFigures::Icon(m_Icons, u, CGovernmentFigures::kMoneyIcon, 77, 115);
     CGovernmentFigures::Icon(m_Icons, u, CGovernmentFigures::kMoneyIcon, 77, 124);
     CGovernmentFigures::Icon(m_Icons, u, CGovernmentFigures::kScienceIcon, 77, 178);

@@ -48,11 +48,11 @@ CDlgReportYourGovernment::CDlgReportYourGovernment(QWidget* parent)
                                     Figures::CARAVANS,   Figures::SCIENCE_LEVEL};
     int y = 117;
     for (const Figures::Figure figure : left) {
-        m_Figures.Place(this, u, figure, 7, y, 48, 72);
+        m_Figures.Place(this, u, figure, 7, y, 48, 72, 36, 10);
         y += 10;
     }
     // Right: the treasury of the turn, the nation, this turn's spending and the coming turn's money.
-    m_Figures.Place(this, u, Figures::GOVERNMENT_MONEY, 110, 12, 70, 198);
+    m_Figures.Place(this, u, Figures::GOVERNMENT_MONEY, 110, 12, 70, 198, 40, 10);
     auto text = [&](const char* title, const char* name, int y) {
         u.Label(this, title, 110, y, 38);
         return u.Label(this, "", 150, y, 100, name);
@@ -65,10 +65,11 @@ CDlgReportYourGovernment::CDlgReportYourGovernment(QWidget* parent)
     m_pList->setContextMenuPolicy(Qt::CustomContextMenu);
     u.Place(m_pList, 110, 58, 213, 76);
     connect(m_pList, &QWidget::customContextMenuRequested, this, [this] { OnRclickList(); });
-    u.Label(this, "Goverment Money", 110, 140, 70);
-    u.Label(this, "without overhead", 110, 148, 70);
+    // Titles of one line each, so that the two of the first figure stay apart.
+    u.Label(this, "Goverment Money", 110, 140, 70, nullptr, 8);
+    u.Label(this, "without overhead", 110, 148, 70, nullptr, 8);
     m_pAvailable = u.Label(this, "", 198, 140, 50, "withoutOverhead");
-    u.Label(this, "Money Income", 110, 157, 70);
+    u.Label(this, "Money Income", 110, 157, 70, nullptr, 8);
     m_pIncome = u.Label(this, "", 198, 157, 50, "moneyIncome");
     u.Label(this, "Turn money balance", 110, 174, 70);
     m_pBalance = u.Label(this, "", 198, 174, 50, "turnBalance");

@@ -16,15 +16,12 @@ constexpr const char* kTitles[CGovernmentFigures::FIGURE_COUNT] = {
     "Population", "Goverment Money", "Cities Money", "Cities", "Units", "Ships", "Spies", "Caravans", "Science Level"};
 constexpr const char* kNames[CGovernmentFigures::FIGURE_COUNT] = {
     "population", "governmentMoney", "citiesMoney", "cities", "units", "ships", "spies", "caravans", "scienceLevel"};
-// Wide enough for every 32-bit figure.
-constexpr int kValueWidth = 40;
-
 }  // namespace
 
 void CGovernmentFigures::Place(QWidget* report, const CDialogUnits& u, Figure figure, int x, int y, int titleWidth,
-                               int valueX) {
-    u.Label(report, kTitles[figure], x, y, titleWidth);
-    m_pValues[figure] = u.Label(report, "-", valueX, y, kValueWidth, kNames[figure]);
+                               int valueX, int valueWidth, int height) {
+    u.Label(report, kTitles[figure], x, y, titleWidth, nullptr, height);
+    m_pValues[figure] = u.Label(report, "-", valueX, y, valueWidth, kNames[figure], height);
 }
 
 void CGovernmentFigures::Set(const GovernmentIntelligence::Figures& f) {
