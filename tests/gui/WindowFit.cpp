@@ -244,10 +244,13 @@ private:
                 Fault(Describe(*child, Text(*child)) + " runs past the edge of " + PathOf(parent));
     }
 
-    // A frame drawn behind controls may hold them, below its title.
+    // A frame drawn behind controls (a group box, or a plain frame of lines)
+    // may hold them, below its title.
     static bool Holds(const QWidget& outer, const QWidget& inner) {
+        if (!outer.geometry().contains(inner.geometry())) return false;
+        if (outer.metaObject() == &QFrame::staticMetaObject) return true;
         auto* group = qobject_cast<const QGroupBox*>(&outer);
-        if (!group || !outer.geometry().contains(inner.geometry())) return false;
+        if (!group) return false;
         if (group->title().isEmpty()) return true;
         QStyleOptionGroupBox option;
         static_cast<const GroupBoxAccess*>(group)->initStyleOption(&option);

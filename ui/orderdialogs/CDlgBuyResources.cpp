@@ -23,7 +23,8 @@ QString TwoDecimals(float value) {
 CDlgBuyResources::CDlgBuyResources(QWidget* parent) : QDialog(parent) {
     setWindowTitle(CDlgBuyResourcesLogic::kCaption);
     const CDialogUnits units(*this);
-    units.Label(this, "City-Seller", 7, 1, 60);
+    // The titles are a line high, clear of the controls below them.
+    units.Label(this, "City-Seller", 7, 1, 60, nullptr, 8);
     m_pSellers = new QComboBox(this);
     m_pSellers->setObjectName("sellers");
     units.Place(m_pSellers, 7, 10, 120, 12);
@@ -31,11 +32,11 @@ CDlgBuyResources::CDlgBuyResources(QWidget* parent) : QDialog(parent) {
     m_pGoods->setObjectName("goods");
     units.Place(m_pGoods, 7, 26, 120, 176);
 
-    units.Label(this, "City-Buyer", 255, 1, 60);
+    units.Label(this, "City-Buyer", 255, 1, 60, nullptr, 8);
     m_pBuyers = new QComboBox(this);
     m_pBuyers->setObjectName("buyers");
     units.Place(m_pBuyers, 255, 10, 70, 12);
-    units.Label(this, "Left", 344, 1, 34);
+    units.Label(this, "Left", 344, 1, 34, nullptr, 8);
     m_pMoneyLeft = units.Label(this, "", 344, 10, 34);
     m_pMoneyLeft->setObjectName("moneyLeft");
     m_pRequests = new CListCtrlColumns(this);

@@ -50,13 +50,14 @@ CDlgSelectNoneCityBuilding::CDlgSelectNoneCityBuilding(QWidget* parent) : QDialo
     units.Place(ok, 164, 106, 50, 14);
     connect(ok, &QPushButton::clicked, this, &CDlgSelectNoneCityBuilding::OnOK);
 
-    units.Label(this, "City-builder ", 222, 5, 50);
-    m_pCity = units.Label(this, "", 274, 5, 100, "city");
-    units.Label(this, "City Money without overhead", 222, 18, 54)->setWordWrap(true);
+    units.Label(this, "City-builder ", 222, 5, 50, nullptr, 8);
+    m_pCity = units.Label(this, "", 274, 5, 100, "city", 8);
+    // Up to three lines between the city and the materials, the money icon beside them.
+    units.Label(this, "City Money without overhead", 222, 13, 54, nullptr, 26)->setWordWrap(true);
     m_pMoney = units.Label(this, "", 293, 18, 40, "money");
     m_pMaterials = new CListCtrlColumns(this);
     m_pMaterials->setObjectName("materials");
-    units.Place(m_pMaterials, 222, 32, 175, 130);
+    units.Place(m_pMaterials, 222, 40, 175, 122);
     setFixedSize(units.ToPixels(404, 169).x(), units.ToPixels(404, 169).y());
     m_IconPoints[0] = units.ToPixels(64, 32);
     m_IconPoints[1] = units.ToPixels(277, 18);

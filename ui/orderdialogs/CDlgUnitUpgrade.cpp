@@ -62,11 +62,13 @@ CDlgUnitUpgrade::CDlgUnitUpgrade(QWidget* parent) : QDialog(parent) {
     auto* group = new QGroupBox("Unit Characterstics", this);
     units.Place(group, 7, 74, 200, 86);
     group->lower();
+    // The right column's values are names of equipment: the wider one.
+    const int labelX[2] = {14, 100}, labelWidth[2] = {40, 44}, valueX[2] = {56, 144}, valueWidth[2] = {40, 58};
     for (int i = 0; i < 12; ++i) {
         const int column = i / 6;
         const int y = 87 + (i % 6) * 12;
-        units.Label(this, kLabels[i], 14 + column * 96, y, 44);
-        m_pValues[i] = units.Label(this, "", 58 + column * 96, y, 44);
+        units.Label(this, kLabels[i], labelX[column], y, labelWidth[column]);
+        m_pValues[i] = units.Label(this, "", valueX[column], y, valueWidth[column]);
         m_pValues[i]->setObjectName(QString(kLabels[i]).toLower());
     }
 
