@@ -50,8 +50,12 @@ QRect CDialogUnits::Scale(const QRect& pixels) const {
     return QRect(topLeft, end - QPoint(1, 1));
 }
 
+QRect CDialogUnits::Rect(int x, int y, int w, int h) const {
+    return QRect(ToPixels(x, y), ToPixels(x + w, y + h)).adjusted(0, 0, -1, -1);
+}
+
 void CDialogUnits::Place(QWidget* widget, int x, int y, int w, int h) const {
-    widget->setGeometry(QRect(ToPixels(x, y), ToPixels(x + w, y + h)).adjusted(0, 0, -1, -1));
+    widget->setGeometry(Rect(x, y, w, h));
 }
 
 QLabel* CDialogUnits::Label(QWidget* parent, const QString& text, int x, int y, int w, const char* name,

@@ -48,6 +48,9 @@ public:
     // Both corners scaled, so that neighbouring rectangles stay neighbours.
     QRect Scale(const QRect& pixels) const;
 
+    // The template rectangle at (x, y), w by h units; its corners are
+    // converted, so that rectangles that meet in units meet in pixels.
+    QRect Rect(int x, int y, int w, int h) const;
     // Sets a control to the template rectangle at (x, y), w by h units.
     void Place(QWidget* widget, int x, int y, int w, int h) const;
     // A one-line label of the template at (x, y), w wide and h high.

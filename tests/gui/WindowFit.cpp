@@ -175,7 +175,10 @@ private:
         static_cast<const GroupBoxAccess&>(group).initStyleOption(&option);
         const QRect title =
             group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
-        const int text = group.fontMetrics().horizontalAdvance(group.title());
+        // A blank at the end of a title shows nothing.
+        QString shown = group.title();
+        while (shown.endsWith(' ')) shown.chop(1);
+        const int text = group.fontMetrics().size(Qt::TextShowMnemonic, shown).width();
         const int space = std::min(title.right(), group.rect().right()) - title.left() + 1;
         if (text > space) Fault(Describe(group, group.title()) + ": the title" + Size(text, space));
     }

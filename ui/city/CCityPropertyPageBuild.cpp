@@ -41,7 +41,7 @@ CCityPropertyPageBuild::~CCityPropertyPageBuild() = default;
 
 void CCityPropertyPageBuild::OnInitDialog() {
     const CDialogUnits u(*this);
-    auto rect = [&u](int x, int y, int w, int h) { return QRect(u.ToPixels(x, y), QSize(u.ToPixelsX(w), u.ToPixelsY(h))); };
+    auto rect = [&u](int x, int y, int w, int h) { return u.Rect(x, y, w, h); };
     const double sx = u.ToPixelsX(385) / 385.0, sy = u.ToPixelsY(210) / 210.0;
     auto point = [sx, sy](int x, int y) { return CityPoint{static_cast<int>(x * sx), static_cast<int>(y * sy)}; };
     m_Points = {point(19, 31), point(62, 102), point(146, 117), point(146, 132), point(62, 132)};
@@ -83,11 +83,12 @@ void CCityPropertyPageBuild::OnInitDialog() {
     label("Productivity", 78, 102, 50);
     m_pProductivity = value(1213, 130, 101, 40);
     label("Cost Build", 162, 117, 40);
-    m_pBuildCost = value(1122, 205, 116, 28);
+    m_pBuildCost = value(1122, 205, 116, 30);
     label("Cost Money", 162, 132, 40);
     m_pMoneyCost = value(1125, 205, 131, 25);
     label("Maintenance", 78, 132, 50);
-    m_pMaintenance = value(1219, 130, 131, 25);
+    // Ends before the money-cost icon beside it.
+    m_pMaintenance = value(1219, 130, 131, 15);
     label("Materials", 19, 150, 40);
     m_pMaterial = value(1123, 62, 149, 80);
     label("Quantity", 162, 150, 40);

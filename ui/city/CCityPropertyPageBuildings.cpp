@@ -37,7 +37,7 @@ void CCityPropertyPageBuildings::OnInitDialog() {
     m_List.SetVisibleRows(height());
     m_pScrollBar = new QScrollBar(Qt::Vertical, this);
     m_pScrollBar->setObjectName(QString::number(kScrollBarId));
-    m_pScrollBar->setGeometry(QRect(units.ToPixels(173, 13), QSize(units.ToPixelsX(10), units.ToPixelsY(183))));
+    m_pScrollBar->setGeometry(units.Rect(173, 13, 10, 183));
     m_pScrollBar->setPageStep(1);
     connect(m_pScrollBar, &QScrollBar::actionTriggered, this, [this](int action) { OnScrollAction(action); });
     connect(m_pScrollBar, &QScrollBar::sliderReleased, this,

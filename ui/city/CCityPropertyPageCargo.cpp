@@ -43,7 +43,7 @@ CCityPropertyPageCargo::~CCityPropertyPageCargo() {
 void CCityPropertyPageCargo::OnInitDialog() {
     if (!m_pCaravan) m_pCaravan = std::make_unique<CGameUnit>();
     const CDialogUnits u(*this);
-    auto rect = [&u](int x, int y, int w, int h) { return QRect(u.ToPixels(x, y), QSize(u.ToPixelsX(w), u.ToPixelsY(h))); };
+    auto rect = [&u](int x, int y, int w, int h) { return u.Rect(x, y, w, h); };
     auto* group = new QGroupBox("Create caravan", this);
     group->setGeometry(rect(7, 7, 150, 140));
     auto label = [&](const char* text, int x, int y) { (new QLabel(text, this))->setGeometry(rect(x, y, 40, 9)); };

@@ -19,7 +19,9 @@ const char* const kLabels[] = {
     "In city now",         "Support groups",    "Maintenance buildings",       "Produce resources",
     "Build new buildings", "Trade balance",     "City Money without overhead", "Money building income",
     "Tax city income",     "Turn money balance"};
-const int kRows[] = {69, 90, 100, 110, 120, 130, 146, 168, 177, 191};
+// The tax income a unit lower than the template has it, so that its figure
+// clears the building income's above it.
+const int kRows[] = {69, 90, 100, 110, 120, 130, 146, 168, 178, 191};
 
 }  // namespace
 
@@ -39,7 +41,7 @@ void CCityPropertyPageMoney::OnInitDialog() {
                         {306, 130},
                         {306, 146},
                         {306, 168},
-                        {306, 177},
+                        {306, 178},
                         {306, 191}});
     c.Group("Money and Social Buildings", 6, 4, 180, 200);
     c.Group("City Tax", 192, 4, 188, 59);

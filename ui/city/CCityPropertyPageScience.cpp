@@ -29,7 +29,8 @@ void CCityPropertyPageScience::OnInitDialog() {
     columnX[1] = columnX[0] + widths[0] + 3;
     columnX[2] = columnX[1] + widths[1] + 3;
     const char* const heads[3] = {"Science", "All / Left", "Turn"};
-    const int headY = c.Point(0, 14).y;
+    // Below the title of the research group.
+    const int headY = c.Point(0, 15).y;
     for (int column = 0; column < 3; ++column) {
         auto* head = new QLabel(heads[column], this);
         head->setGeometry(columnX[column], headY, widths[column], c.Rect(0, 0, 0, 8).height());

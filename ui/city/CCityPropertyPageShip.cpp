@@ -42,7 +42,7 @@ CCityPropertyPageShip::~CCityPropertyPageShip() = default;
 
 void CCityPropertyPageShip::OnInitDialog() {
     const CDialogUnits u(*this);
-    auto rect = [&u](int x, int y, int w, int h) { return QRect(u.ToPixels(x, y), QSize(u.ToPixelsX(w), u.ToPixelsY(h))); };
+    auto rect = [&u](int x, int y, int w, int h) { return u.Rect(x, y, w, h); };
     m_Point = {static_cast<int>(19 * (u.ToPixelsX(385) / 385.0)), static_cast<int>(31 * (u.ToPixelsY(210) / 210.0))};
     auto label = [&](const char* text, int x, int y, int w) {
         auto* l = new QLabel(text, this);
@@ -83,8 +83,9 @@ void CCityPropertyPageShip::OnInitDialog() {
     figure("Attack", 92, 118, "0");
     figure("Range", 92, 131, "0");
     figure("Ammo", 92, 144, "0");
-    label("Ship", 7, 172, 30);
-    label("type", 7, 181, 30);
+    // The two lines of the title end before the list of designs.
+    label("Ship", 7, 172, 27);
+    label("type", 7, 181, 27);
     m_pDesigns = new QComboBox(this);
     m_pDesigns->setGeometry(rect(35, 174, 80, 12));
     auto* del = new QPushButton("Delete", this);

@@ -42,7 +42,7 @@ CCityPropertyPageSupport::~CCityPropertyPageSupport() = default;
 
 void CCityPropertyPageSupport::OnInitDialog() {
     const CDialogUnits u(*this);
-    auto rect = [&u](int x, int y, int w, int h) { return QRect(u.ToPixels(x, y), QSize(u.ToPixelsX(w), u.ToPixelsY(h))); };
+    auto rect = [&u](int x, int y, int w, int h) { return u.Rect(x, y, w, h); };
     const double rx = u.ToPixelsX(386) / 386.0, ry = u.ToPixelsY(210) / 210.0;
     auto point = [rx, ry](int x, int y) { return CityPoint{static_cast<int>(x * rx), static_cast<int>(y * ry)}; };
     m_Icons = {point(123, 18), point(123, 31), point(306, 18), point(306, 31)};

@@ -52,7 +52,7 @@ CCityPropertyPageTrade::~CCityPropertyPageTrade() {
 
 void CCityPropertyPageTrade::OnInitDialog() {
     const CDialogUnits u(*this);
-    auto rect = [&u](int x, int y, int w, int h) { return QRect(u.ToPixels(x, y), QSize(u.ToPixelsX(w), u.ToPixelsY(h))); };
+    auto rect = [&u](int x, int y, int w, int h) { return u.Rect(x, y, w, h); };
     m_nIconX = u.ToPixelsX(328), m_nIconY = u.ToPixelsY(20);
     auto button = [&](const char* text, int x, int y) {
         auto* b = new QPushButton(text, this);

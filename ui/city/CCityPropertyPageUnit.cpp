@@ -46,7 +46,7 @@ CCityPropertyPageUnit::~CCityPropertyPageUnit() = default;
 
 void CCityPropertyPageUnit::OnInitDialog() {
     const CDialogUnits u(*this);
-    auto rect = [&u](int x, int y, int w, int h) { return QRect(u.ToPixels(x, y), QSize(u.ToPixelsX(w), u.ToPixelsY(h))); };
+    auto rect = [&u](int x, int y, int w, int h) { return u.Rect(x, y, w, h); };
     m_Point = {static_cast<int>(19 * (u.ToPixelsX(385) / 385.0)), static_cast<int>(31 * (u.ToPixelsY(210) / 210.0))};
     auto label = [&](const char* text, int x, int y, int w) {
         auto* l = new QLabel(text, this);
@@ -73,15 +73,19 @@ void CCityPropertyPageUnit::OnInitDialog() {
     m_pRecruit->setGeometry(rect(120, 56, 50, 14));
     auto* group = new QGroupBox("Unit Characterstics", this);
     group->setGeometry(rect(7, 74, 170, 92));
+    // The right column's values are names of equipment: the wider one.
+    const int labelX[2] = {12, 84}, labelWidth[2] = {36, 40}, valueX[2] = {48, 124}, valueWidth[2] = {34, 52};
     for (int i = 0; i < 12; ++i) {
-        const int x = i < 6 ? 12 : 92, y = 86 + (i % 6) * 13;
-        label(kFigureNames[i], x, y, 40);
-        QLabel* value = label(i >= 6 && i != 7 && i != 10 && i != 11 ? "no" : "0", x + 40, y, 40);
+        const int column = i / 6, y = 86 + (i % 6) * 13;
+        label(kFigureNames[i], labelX[column], y, labelWidth[column]);
+        QLabel* value = label(i >= 6 && i != 7 && i != 10 && i != 11 ? "no" : "0", valueX[column], y,
+                              valueWidth[column]);
         value->setObjectName(kFigureNames[i]);
         m_Figures[kFigureNames[i]] = value;
     }
-    label("Unit", 7, 172, 30);
-    label("type", 7, 181, 30);
+    // The two lines of the title end before the list of designs.
+    label("Unit", 7, 172, 27);
+    label("type", 7, 181, 27);
     m_pDesigns = new QComboBox(this);
     m_pDesigns->setGeometry(rect(35, 174, 80, 12));
     auto* del = new QPushButton("Delete", this);

@@ -28,7 +28,7 @@ CDlgRoute::~CDlgRoute() {
 
 QRect CDlgRoute::Rect(int x, int y, int w, int h) const {
     const CDialogUnits u(*this);
-    return QRect(u.ToPixels(x, y), QSize(u.ToPixelsX(w), u.ToPixelsY(h)));
+    return u.Rect(x, y, w, h);
 }
 
 void CDlgRoute::FillCombo(QComboBox* combo, const std::vector<Choice>& choices, int selected) {

@@ -34,14 +34,15 @@ CDlgRouteTrade::CDlgRouteTrade(CCityPropertyPage* page, const CGameCity& city) :
     m_pPartner = new QComboBox(this);
     m_pPartner->setGeometry(Rect(7, 17, 168, 12));
     label("Resource from", 7, 36, 55);
-    m_pPartnerName[0] = label("", 62, 36, 80);
+    // The city names end before the quantity's title.
+    m_pPartnerName[0] = label("", 62, 36, 66);
     m_pIncoming = new QComboBox(this);
     m_pIncoming->setGeometry(Rect(7, 46, 118, 12));
     label("Quantity", 130, 36, 45);
     m_pQuantityIn = quantity(46);
     m_pQuantityIn->setObjectName("QuantityIn");
     label("Resource from", 7, 64, 55);
-    m_pCityName[0] = label("", 62, 64, 80);
+    m_pCityName[0] = label("", 62, 64, 66);
     m_pOutgoing = new QComboBox(this);
     m_pOutgoing->setGeometry(Rect(7, 74, 118, 12));
     label("Quantity", 130, 64, 45);

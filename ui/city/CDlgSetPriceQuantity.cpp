@@ -17,7 +17,7 @@ CDlgSetPriceQuantity::CDlgSetPriceQuantity(QWidget* parent)
     setFont(CCityPainter::Font());
     const CDialogUnits u(*this);
     setFixedSize(u.ToPixelsX(116), u.ToPixelsY(95));
-    auto rect = [&u](int x, int y, int w, int h) { return QRect(u.ToPixels(x, y), QSize(u.ToPixelsX(w), u.ToPixelsY(h))); };
+    auto rect = [&u](int x, int y, int w, int h) { return u.Rect(x, y, w, h); };
     auto label = [&](const char* text, int y) { (new QLabel(text, this))->setGeometry(rect(7, y, 35, 9)); };
     label("Goods", 9);
     m_pGoods = new QLabel(this);

@@ -12,7 +12,7 @@ CityPageControls::CityPageControls(QWidget& page, int widthUnits, int heightUnit
       m_dSy(m_Units.ToPixelsY(heightUnits) / double(heightUnits)) {}
 
 QRect CityPageControls::Rect(int x, int y, int w, int h) const {
-    return QRect(m_Units.ToPixels(x, y), QSize(m_Units.ToPixelsX(w), m_Units.ToPixelsY(h)));
+    return m_Units.Rect(x, y, w, h);
 }
 
 CityPoint CityPageControls::Point(int x, int y) const {

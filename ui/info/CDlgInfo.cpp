@@ -45,7 +45,7 @@ int CDlgInfo::DoModal() {
 
 QRect CDlgInfo::DialogRect(int x, int y, int width, int height) const {
     const CDialogUnits units(*this);
-    return QRect(units.ToPixels(x, y), QSize(units.ToPixelsX(width), units.ToPixelsY(height)));
+    return units.Rect(x, y, width, height);
 }
 
 void CDlgInfo::AddField(const std::string& key, int x, int y, int labelWidth, int valueX, int valueWidth,

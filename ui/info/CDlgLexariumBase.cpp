@@ -23,7 +23,7 @@ CDlgLexariumBase::CDlgLexariumBase(QWidget* parent) : QDialog(parent), m_nKind(K
     setFixedSize(units.ToPixelsX(160), units.ToPixelsY(159));
     m_pTree = new QTreeWidget(this);
     m_pTree->setObjectName("tree");
-    m_pTree->setGeometry(QRect(units.ToPixels(7, 7), QSize(units.ToPixelsX(146), units.ToPixelsY(145))));
+    m_pTree->setGeometry(units.Rect(7, 7, 146, 145));
     m_pTree->setHeaderHidden(true);
     m_pTree->setRootIsDecorated(true);
     m_pTree->setDragEnabled(false);
