@@ -93,6 +93,8 @@ public:
     std::int16_t m_nTaxRate = 33;      // percent
     std::int16_t m_nKingdomShare = 0;  // percent of tax and money building income for the government
     std::int32_t m_nMoney = 0;
+    // The city's morale in percent (the city record calls it productivity): the
+    // header and the Cities report show it; it scales the buildings' output.
     std::int16_t m_nProductivity = 75;
     std::int16_t m_nHealth = 75;
     std::int32_t m_nRecordValue = 0;  // carried from the city record
@@ -121,7 +123,7 @@ public:
     std::int32_t m_nFoodSupport = 0;    // eaten by the city's units and ships (0 or negative)
     std::int32_t m_nFoodCaravan = 0;
     std::int32_t m_nFoodForSale = 0;  // the city's own offer of food
-    std::int32_t m_nMorale = 0;
+    std::int32_t m_nMorale = 0;       // this turn's change of the morale, shown behind it
     std::int32_t m_nMoraleAdjustment = 0;  // set by the tax order and the city window
     std::int32_t m_bRecruited = 0;         // a unit or ship was recruited here this turn
     std::int32_t m_nHealthChange = 0;

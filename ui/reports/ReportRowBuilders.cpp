@@ -114,7 +114,7 @@ ReportRow City(const CGameCity& city) {
     row.m_strId = city.m_strId;
     Add(row, city.m_strName, ReportKey::Name(city.m_strName));
     AddNumber(row, city.m_nPopulation);
-    Add(row, Format("%lld%%", city.m_nMorale), ReportKey::Number(city.m_nMorale));
+    Add(row, Format("%lld%%", city.m_nProductivity), ReportKey::Number(city.m_nProductivity));
     Add(row, Format("%lld%%", city.m_nHealth), ReportKey::Number(city.m_nHealth));
     Add(row, TaxRates(city), ReportKey::Number(city.m_nTaxRate));
     AddNumber(row, city.m_nMoney);

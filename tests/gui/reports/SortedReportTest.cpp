@@ -107,12 +107,18 @@ TEST(SortedReport, CityCellsAndKeys) {
     CGameCity city = City("abc1", "Rome", 1200, -40);
     city.m_nTaxRate = 20;
     city.m_nKingdomShare = 30;
-    city.m_nMorale = 80;
+    // The morale as the city window's header shows it in front of this turn's change.
+    city.m_nProductivity = 80;
+    city.m_nMorale = -42;
+    city.m_nHealth = 61;
+    city.m_nHealthChange = -5;
     city.m_nMoneySupport = -12;
     city.m_nMoneyTerm = -3;
     const ReportRow row = ReportRows::City(city);
     ASSERT_EQ(row.m_Cells.size(), 15u);
     EXPECT_EQ(row.m_Cells[2], "80%");
+    EXPECT_EQ(row.m_Keys[2].m_dNumber, 80);
+    EXPECT_EQ(row.m_Cells[3], "61%");
     EXPECT_EQ(row.m_Cells[4], "20% / 30%");
     EXPECT_EQ(row.m_Keys[4].m_dNumber, 20);
     EXPECT_EQ(row.m_Cells[5], "-40");
