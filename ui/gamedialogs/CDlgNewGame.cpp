@@ -71,11 +71,13 @@ void CDlgNewGame::OnInitDialog() {
     m_pCreateEmpty->setChecked(m_bCreateEmpty);
     CLimitValidator::Of(m_pGameName)->SetText(ToQString(m_strGameName));
     CLimitValidator::Of(m_pIDPlayer)->SetText(ToQString(m_strIDPlayer));
-    CLimitValidator::Of(m_pPassword)->SetText(ToQString(m_strPassword));
+    m_strFilledPassword = ToQString(m_strPassword);
+    CLimitValidator::Of(m_pPassword)->SetText(m_strFilledPassword);
 }
 
 bool CDlgNewGame::CheckFields(const QString& name, const QString& id, const QString& password,
-                              std::string& name8, std::string& id8, std::string& password8) {
+                              std::string& name8, std::string& id8, std::string& password8,
+                              bool keptPassword) {
     if (name.isEmpty()) return false;
     std::string typedName;
     // The name becomes a folder of the program folder, beside the template's.
@@ -87,7 +89,7 @@ bool CDlgNewGame::CheckFields(const QString& name, const QString& id, const QStr
     std::string typedPassword;
     if (!FromQString(password, typedPassword) || typedPassword.find_first_of("\r\n") != std::string::npos)
         return Refuse("Your Password holds a character that can't be stored.");
-    if (typedPassword.size() != std::size_t(kPasswordLength))
+    if (!keptPassword && typedPassword.size() != std::size_t(kPasswordLength))
         return Refuse("Length of password must be 8 char.");
     name8 = std::move(typedName);
     id8 = std::move(typedId);
@@ -96,8 +98,11 @@ bool CDlgNewGame::CheckFields(const QString& name, const QString& id, const QStr
 }
 
 void CDlgNewGame::OnOK() {
-    if (!CheckFields(m_pGameName->text(), m_pIDPlayer->text(), m_pPassword->text(), m_strGameName,
-                     m_strIDPlayer, m_strPassword))
+    // An empty field is no password to keep: one must be typed.
+    const QString password = m_pPassword->text();
+    const bool kept = !password.isEmpty() && password == m_strFilledPassword;
+    if (!CheckFields(m_pGameName->text(), m_pIDPlayer->text(), password, m_strGameName, m_strIDPlayer,
+                     m_strPassword, kept))
         return;
     m_bCreateEmpty = m_pCreateEmpty->isChecked();
     accept();

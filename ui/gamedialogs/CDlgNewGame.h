@@ -22,9 +22,12 @@ public:
 
     // What OK makes of the typed texts: true, with the fields set, when the
     // dialog may close; false keeps it open (an empty name silently, the rest
-    // after a message).
+    // after a message). A password left as it was filled in (keptPassword) is
+    // taken whatever its length: the stored one, or "no password" for a game
+    // without one.
     static bool CheckFields(const QString& name, const QString& id, const QString& password,
-                            std::string& name8, std::string& id8, std::string& password8);
+                            std::string& name8, std::string& id8, std::string& password8,
+                            bool keptPassword = false);
 
     bool m_bCreateEmpty = false;
     std::string m_strGameName;
@@ -39,4 +42,5 @@ private:
     QLineEdit* m_pGameName;
     QLineEdit* m_pIDPlayer;
     QLineEdit* m_pPassword;
+    QString m_strFilledPassword;  // what OnInitDialog put into the password field
 };

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <algorithm>
+#include <cstring>
 
 #include "DialogDriving.h"
 #include "ScriptedMessages.h"
@@ -97,7 +99,34 @@ TEST(CDlgNewGame, FieldsAreShownTypingStopsAtTheLimitsAndOkHandsThemBack) {
     EXPECT_TRUE(messages.Empty());
 }
 
-TEST(CDlgNewGame, FilledInPasswordOverTheLimitIsShownWholeAndRefusedOnOk) {
+// A game without a password fills in "no password", longer than the field's limit.
+TEST(CDlgNewGame, FilledInPasswordIsShownWholeAndKeptWhenLeftAsItWas) {
+    for (const char* filled : {"no password", "secret", "12345678"}) {
+        SCOPED_TRACE(filled);
+        ScriptedMessages messages;
+        CDlgNewGame dialog;
+        dialog.m_strGameName = "ARDA";
+        dialog.m_strIDPlayer = "abc";
+        dialog.m_strPassword = filled;
+        CScopedModalHook hook([&](QDialog& running) {
+            auto* password = running.findChild<QLineEdit*>("password");
+            if (!password) return -1;
+            EXPECT_EQ(password->text(), filled);
+            TypeInto(password, "xxxxxxxxx");  // no longer than the limit or the filled-in text
+            EXPECT_EQ(password->text().size(), std::max<qsizetype>(8, qsizetype(std::strlen(filled))));
+            for (qsizetype i = password->text().size(); i > qsizetype(std::strlen(filled)); --i)
+                PressKey(password, Qt::Key_Backspace);
+            EXPECT_EQ(password->text(), filled);
+            Click(running, "ok");
+            return running.result();
+        });
+        EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
+        EXPECT_TRUE(messages.Empty()) << ::testing::PrintToString(messages.Texts());
+        EXPECT_EQ(dialog.m_strPassword, filled);
+    }
+}
+
+TEST(CDlgNewGame, AChangedPasswordMustHaveEightCharacters) {
     ScriptedMessages messages;
     CDlgNewGame dialog;
     dialog.m_strGameName = "ARDA";
@@ -106,12 +135,10 @@ TEST(CDlgNewGame, FilledInPasswordOverTheLimitIsShownWholeAndRefusedOnOk) {
     CScopedModalHook hook([&](QDialog& running) {
         auto* password = running.findChild<QLineEdit*>("password");
         if (!password) return -1;
-        EXPECT_EQ(password->text(), "no password");
-        TypeInto(password, "x");  // no longer than it is
-        EXPECT_EQ(password->text(), "no password");
+        PressKey(password, Qt::Key_Backspace);
+        EXPECT_EQ(password->text(), "no passwor");
         Click(running, "ok");
         EXPECT_EQ(closes.closes, 0);  // stays open
-        PressKey(password, Qt::Key_Backspace);
         PressKey(password, Qt::Key_Backspace);
         PressKey(password, Qt::Key_Backspace);
         EXPECT_EQ(password->text(), "no passw");
@@ -123,20 +150,33 @@ TEST(CDlgNewGame, FilledInPasswordOverTheLimitIsShownWholeAndRefusedOnOk) {
     EXPECT_EQ(dialog.m_strPassword, "no passw");
 }
 
-TEST(CDlgNewGame, EmptyNameKeepsTheDialogOpenSilentlyAndCancelChangesNothing) {
-    ScriptedMessages messages;
-    CDlgNewGame dialog;
-    dialog.m_strPassword = "12345678";
-    CloseCounter closes(dialog);
-    CScopedModalHook hook([&](QDialog& running) {
-        Click(running, "ok");
-        EXPECT_EQ(closes.closes, 0);
-        Click(running, "cancel");
-        return running.result();
-    });
-    EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
-    EXPECT_TRUE(messages.Empty());
-    EXPECT_EQ(dialog.m_strGameName, "");
+// An empty name keeps the dialog open silently; an empty password is none to
+// keep and must be typed. Cancel then changes nothing.
+TEST(CDlgNewGame, AnEmptyNameOrPasswordKeepsTheDialogOpenAndCancelChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* password;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {{"", "12345678", {}}, {"ARDA", "", {"Length of password must be 8 char."}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages messages;
+        CDlgNewGame dialog;
+        dialog.m_strGameName = c.name;
+        dialog.m_strPassword = c.password;
+        CloseCounter closes(dialog);
+        CScopedModalHook hook([&](QDialog& running) {
+            Click(running, "ok");
+            EXPECT_EQ(closes.closes, 0);
+            Click(running, "cancel");
+            return running.result();
+        });
+        EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
+        EXPECT_EQ(messages.Texts(), c.messages);
+        EXPECT_EQ(dialog.m_strGameName, c.name);
+        EXPECT_EQ(dialog.m_strPassword, c.password);
+    }
 }
 
 class CDlgGameBaseWarningButtons : public ::testing::TestWithParam<std::pair<const char*, int>> {};
