@@ -43,7 +43,7 @@ public:
     virtual void UpdateFrameTitle() {}
     // An order has been applied to the model, from whichever window: what shows
     // a city's figures outside the pages (the city window's caption and header)
-    // draws them again.
+    // and the bands of the selected city and group draw them again.
     virtual void OrderApplied() {}
 };
 

@@ -157,6 +157,7 @@ void CCommandGroupMove::AddOrder(std::uint32_t argument) {
     // Recorded once, however often the point mode reports its end.
     m_strSteps.clear();
     m_pEarlierOrder = nullptr;
+    Views().OrderApplied();
     Views().SetViewFocus();
 }
 

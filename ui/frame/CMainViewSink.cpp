@@ -89,4 +89,5 @@ void CMainViewSink::UpdateFrameTitle() {
 
 void CMainViewSink::OrderApplied() {
     if (CCityFrame* city = Reg().g_pCityFrame) city->ShowCityFigures();
+    if (CViewInfo* info = m_Frame.GetViewInfo()) info->InvalidateBands();
 }

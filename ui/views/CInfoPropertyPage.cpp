@@ -47,6 +47,10 @@ void CInfoPropertyPage::PostCenterOn(int x, int y) {
     PostUserMessage(OverviewWindow(m_pOverview.data()), UWM_GLOBAL_CENTERON, x, y);
 }
 
+void CInfoPropertyPage::InvalidateBand() {
+    update(0, height() - kBandHeight, width(), kBandHeight);
+}
+
 QRect CInfoPropertyPage::TreeRect() const {
     return QRect(QPoint(10, 25), QPoint(width() - 10, height() - 50)).normalized();
 }

@@ -45,6 +45,8 @@ public:
 
     // The height of the band at the page's bottom.
     static constexpr int kBandHeight = 52;
+    // The band is painted again from the page's object.
+    void InvalidateBand();
 
 protected:
     // Runs once, when the page is first shown.

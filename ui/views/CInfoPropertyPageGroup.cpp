@@ -65,7 +65,7 @@ void CInfoPropertyPageGroup::OnSelchangedTree(bool recentre) {
     m_pTree->OnSelChanged();
     m_pCurObject = m_pTree->m_pCurObject;
     if (!m_pCurObject) return;
-    update(0, height() - kBandHeight, width(), kBandHeight);
+    InvalidateBand();
     if (!recentre) return;
     CGameModel* model = TheModel();
     const CGameObject* place = nullptr;

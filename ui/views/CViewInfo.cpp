@@ -117,6 +117,11 @@ void CViewInfo::InvalidateGroupPage() {
     if (CInfoPropertyPage* page = ReadyPage(kGroupPage)) page->update();
 }
 
+void CViewInfo::InvalidateBands() {
+    for (int index : {kCityPage, kGroupPage})
+        if (CInfoPropertyPage* page = ReadyPage(index)) page->InvalidateBand();
+}
+
 void CViewInfo::SelectGroup(CGameObject* group, int flag) {
     if (m_pSheet) m_pSheet->SetActivePage(kGroupPage);
     if (!group) return;

@@ -31,6 +31,8 @@ public:
     void DeleteObject(CGameObject* object);
     void ChangeName(CGameObject* object);
     void InvalidateGroupPage();
+    // The bands of the city and group pages, drawn again from their objects.
+    void InvalidateBands();
 
     // What UWM_INFO_SELECTGROUP and UWM_INFO_SELECTCITY do: show the page and
     // select the object on it (null: only show the page). The messages carry

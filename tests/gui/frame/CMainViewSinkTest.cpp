@@ -5,19 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPaintEvent>
+#include <QWidget>
 
 #include "FrameWorld.h"
+#include "TacticWorld.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
+#include "model/objects/CGameArmy.h"
+#include "model/objects/CGameCity.h"
 #include "model/objects/CGameGovernment.h"
 #include "model/objects/CGameUnit.h"
 #include "orders/CCommand.h"
 #include "orders/CGameOrder.h"
 #include "orders/COrderSystem.h"
 #include "orders/IViewSink.h"
+#include "orders/commands/CCommandCityEatFood.h"
 #include "orders/commands/CCommandUnitUnloadShip.h"
 #include "ui/UserMessages.h"
 #include "ui/frame/CMainFrame.h"
+#include "ui/views/CInfoPropertyPageCity.h"
+#include "ui/views/CInfoPropertyPageGroup.h"
+#include "ui/views/CViewInfo.h"
 #include "ui/views/CViewTactic.h"
 
 namespace {
@@ -117,6 +126,70 @@ TEST_F(MainViewSink, AnUnloadPickEndsTheModeAndTheFrameRecordsIt) {
     ASSERT_EQ(TheOrderSystem()->m_OrderList.size(), 1u);
     EXPECT_EQ(TheOrderSystem()->m_OrderList.front()->m_nCode, 31u);
     EXPECT_EQ(unit->m_strCarrierId.substr(0, 4), "abcg");
+}
+
+// Counts the paints of a page that reach its band.
+class BandPaints : public QObject {
+public:
+    explicit BandPaints(QWidget* page) : m_pPage(page) { page->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QRect band(0, m_pPage->height() - CInfoPropertyPage::kBandHeight, m_pPage->width(),
+                         CInfoPropertyPage::kBandHeight);
+        if (watched == m_pPage && event->type() == QEvent::Paint &&
+            static_cast<QPaintEvent*>(event)->region().intersects(band))
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* m_pPage;
+};
+
+using InfoBands = TacticWorld;
+
+TEST_F(InfoBands, AnOrderDrawsTheBandsOfTheSelectedGroupAndCityAgain) {
+    Open();
+    frame->show();
+    Deliver();
+    CViewInfo& info = *frame->GetViewInfo();
+    CGameModel& model = *frame->GetGameModel();
+    CGameArmy* army = model.GetArmy("abcg1");
+    ASSERT_NE(army, nullptr);
+    // Each page shown once, so that it has its window; the groups stay in front.
+    info.SelectCity(model.GetCity("abc1"));
+    info.SelectGroup(army, 0);
+    Deliver();
+    auto* groups = dynamic_cast<CInfoPropertyPageGroup*>(info.GetGroupPage());
+    auto* cities = dynamic_cast<CInfoPropertyPageCity*>(info.GetCityPage());
+    ASSERT_TRUE(groups && cities);
+    ASSERT_EQ(groups->GetCurObject(), army);
+    ASSERT_EQ(cities->GetCurrentCity(), model.GetCity("abc1"));
+    BandPaints groupPaints(groups), cityPaints(cities);
+
+    // Two cells east, then Enter: the army's time left changes with the order.
+    const std::size_t orders = TheOrderSystem()->m_OrderList.size();
+    frame->StartArmyMove(army);
+    Click(7, 6);
+    Click(8, 6);
+    Key(Qt::Key_Return);
+    Deliver();
+    ASSERT_EQ(TheOrderSystem()->m_OrderList.size(), orders + 1);
+    ASSERT_LT(army->m_nTimeLeft, 20);
+    EXPECT_GT(groupPaints.count, 0) << "the group band still shows the time before the move";
+
+    // An order of the city shown in front: its band is drawn again.
+    info.SelectCity(nullptr);
+    Deliver();
+    cityPaints.count = 0;
+    CCommandCityEatFood eat(model.GetCity("abc1"));
+    eat.SetRation(3);
+    eat.StartCommand();
+    Deliver();
+    EXPECT_EQ(model.GetCity("abc1")->m_nFoodRation, 3);
+    EXPECT_GT(cityPaints.count, 0);
 }
 
 }  // namespace
