@@ -77,3 +77,21 @@ CGameOrder* COrderSystem::AppendLoaded(std::unique_ptr<CGameOrder> order) {
 COrderSystem* TheOrderSystem() {
     return Reg().m_pOrderSystem;
 }
+
+bool COrderSystem::IsAccountRequest(std::uint32_t code) {
+    return code >= 101 && code <= 103;
+}
+
+COrderSystem::Requests COrderSystem::CopyAccountRequests() const {
+    Requests requests;
+    for (const auto& item : m_OrderList)
+        if (IsAccountRequest(item->m_nCode)) requests.push_back(std::make_unique<CGameOrder>(*item));
+    return requests;
+}
+
+void COrderSystem::GiveBackAccountRequests(Requests requests) {
+    for (auto& request : requests) {
+        CGameOrder* item = AppendOrder(std::move(request));
+        if (std::unique_ptr<CCommand> command = CreateCommand(item->m_nCode)) command->Apply(item);
+    }
+}

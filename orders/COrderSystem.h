@@ -47,6 +47,16 @@ public:
     // Appends an item to the loaded list, to be applied by the replay.
     CGameOrder* AppendLoaded(std::unique_ptr<CGameOrder> order);
 
+    // The account requests (codes 101 to 103) are written to settings.txt and
+    // never into an order file, so a replay of an order file would drop them:
+    // a caller copies them before the replay and gives them back after it.
+    using Requests = std::vector<std::unique_ptr<CGameOrder>>;
+    static bool IsAccountRequest(std::uint32_t code);
+    Requests CopyAccountRequests() const;
+    // Appended to the order list and applied again, since the turn was rolled
+    // back under them; the order is unsaved when there was one.
+    void GiveBackAccountRequests(Requests requests);
+
     // Writes the order file at path and settings.txt in the game's Order folder.
     // True only when both were written; only then is the order marked saved.
     bool CreateOrder(const std::filesystem::path& path);

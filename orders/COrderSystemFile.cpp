@@ -19,10 +19,6 @@ namespace {
 
 constexpr unsigned kOwnerOnly = 0600;
 
-bool IsAccountRequest(std::uint32_t code) {
-    return code >= 101 && code <= 103;
-}
-
 std::string PasswordLine() {
     const std::string& password = Reg().m_strPassword;
     return password.empty() ? std::string("no password") : password;
@@ -125,7 +121,7 @@ bool COrderSystem::CreateOrder(const std::filesystem::path& path, bool markSaved
     for (const auto& item : m_OrderList) {
         std::unique_ptr<CCommand> command = CreateCommand(item->m_nCode);
         if (command == nullptr) return false;
-        AppendLines(IsAccountRequest(item->m_nCode) ? settings : order,
+        AppendLines(COrderSystem::IsAccountRequest(item->m_nCode) ? settings : order,
                     command->EncodeOrderString(item.get()));
     }
     AppendLines(order, "end\n");

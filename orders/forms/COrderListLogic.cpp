@@ -4,16 +4,11 @@
 
 #include "model/CGameModel.h"
 #include "model/objects/CGameRoute.h"
-#include "orders/CCommand.h"
 #include "orders/CGameOrder.h"
 #include "orders/COrderSystem.h"
 #include "platform/MessageBox.h"
 
 namespace {
-
-bool IsAccountRequest(std::uint32_t code) {
-    return code >= 101 && code <= 103;
-}
 
 bool Confirm(const std::string& question) {
     return platform::ShowMessage(question, COrderListLogic::kCaption, platform::MbButtons::YesNo,
@@ -94,18 +89,11 @@ COrderListLogic::Result COrderListLogic::RecalculateAndQuit() {
         m_bChanged = false;
         return Result::Accept;
     }
-    // The account requests go to settings.txt, never into the working copy,
-    // so the replay would drop them: they are given again after it.
-    std::vector<std::unique_ptr<CGameOrder>> requests;
-    for (const auto& item : m_System.m_OrderList)
-        if (IsAccountRequest(item->m_nCode)) requests.push_back(std::make_unique<CGameOrder>(*item));
+    // The working copy holds no account requests: they are given again after the replay.
+    COrderSystem::Requests requests = m_System.CopyAccountRequests();
     m_Rows.clear();
     // A turn that was not rolled back still holds the requests.
-    if (!m_Host.Recalculate(true)) requests.clear();
-    for (auto& request : requests) {
-        CGameOrder* item = m_System.AppendOrder(std::move(request));
-        if (std::unique_ptr<CCommand> command = COrderSystem::CreateCommand(item->m_nCode)) command->Apply(item);
-    }
+    if (m_Host.Recalculate(true)) m_System.GiveBackAccountRequests(std::move(requests));
     m_System.m_bSaved = false;
     Fill();
     m_bChanged = false;

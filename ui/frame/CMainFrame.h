@@ -213,7 +213,8 @@ private:
     // new model; on success it replaces the open one, else the open one stays.
     bool OpenGame();
     void ReleaseGame();
-    // Hands the open game's picture sheets to the tactical view.
+    // Hands the open game's picture sheets to the tactical view and has the
+    // overview drawn anew from the open game.
     void GiveViewsPictures();
     void RecentreOnPlayer();
     // The player's government in the model; null when there is none.

@@ -135,6 +135,8 @@ bool CMainFrame::OpenGame() {
 }
 
 void CMainFrame::GiveViewsPictures() {
+    // The overview takes the game's colours and map at its next paint.
+    if (m_pViewGlobal) m_pViewGlobal->update();
     if (!m_pViewTactic) return;
     const CGamePictures* p = m_pPictures.get();
     m_pViewTactic->SetSheets(p ? CViewTacticSheets{p->GetSystem(4), p->GetSystem(5), p->GetSystem(6),
@@ -170,6 +172,7 @@ void CMainFrame::ShowLoadedTurn() {
     ChangeMenu();
     m_pGameModel->MoveByRoutes();
     if (m_pViewTactic) m_pViewTactic->InvalidateTactic();
+    if (m_pViewGlobal) m_pViewGlobal->update();
     RecentreOnPlayer();
     if (m_pViewInfo) m_pViewInfo->InitViewInfo();
     SetTitleOfTurn();
@@ -391,8 +394,10 @@ void CMainFrame::OnGameLoadorder() {
     if (CheckOrderSaved()) return;
     fs::path chosen;
     if (!m_pDialogs->AskOpenFile(*this, OrderRequest("*.txt"), chosen)) return;
-    if (!m_pGameModel || !COrderSystem::CheckOrderFile(chosen)) return;
+    if (!m_pGameModel || !m_pOrderSystem || !COrderSystem::CheckOrderFile(chosen)) return;
+    // The file holds no account requests: those already made stay.
+    COrderSystem::Requests requests = m_pOrderSystem->CopyAccountRequests();
     PrepareReload();
-    m_pGameModel->RecalculateTurn(chosen);
+    if (m_pGameModel->RecalculateTurn(chosen)) m_pOrderSystem->GiveBackAccountRequests(std::move(requests));
     if (m_pViewInfo) m_pViewInfo->InitViewInfo();
 }

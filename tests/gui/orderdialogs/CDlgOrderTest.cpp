@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -262,6 +263,35 @@ TEST_F(OrderDialog, ADeletionLeavesTheTurnAsAReplayOfTheRemainingLines) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Order loaded."});
     EXPECT_EQ(DescribeTurn(Model(), Order()), live);
     EXPECT_EQ(Model().GetMyEMail(), "me@example.org");
+}
+
+TEST_F(OrderDialog, LoadOrderKeepsTheAccountRequestsAlreadyMade) {
+    Open();
+    Move("abcg1", "EE");
+    Request("me@example.org", 1);
+    dialogs->files.push_back(OrderFolder() / "Order1.txt");
+    frame->OnCommand(frame::ID_GAME_SAVEORDER);
+    const std::string settings = "secret12\r\nxxx\r\nbegin\r\n101#me@example.org\r\n103#1\r\n";
+    ASSERT_EQ(ReadText(OrderFolder() / "settings.txt"), settings);
+    // The replay orders the moves by their time; the requests come last as they were.
+    std::vector<std::string> lines = Lines();
+    std::sort(lines.begin(), lines.end() - 2);
+    const std::string before = DescribeTurn(Model(), Order());
+    messages.Clear();
+
+    dialogs->files.push_back(OrderFolder() / "Order1.txt");
+    frame->OnCommand(frame::ID_GAME_LOADORDER);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Order loaded."});
+    std::vector<std::string> loaded = Lines();
+    ASSERT_EQ(loaded.size(), lines.size());
+    std::sort(loaded.begin(), loaded.end() - 2);
+    EXPECT_EQ(loaded, lines);
+    EXPECT_EQ(DescribeTurn(Model(), Order()), before);
+    EXPECT_EQ(Model().GetMyEMail(), "me@example.org");
+
+    // View Order writes its working copy, and settings.txt with it.
+    ViewOrder([](QDialog& dialog, CListCtrlColumns&) { dialog.reject(); });
+    EXPECT_EQ(ReadText(OrderFolder() / "settings.txt"), settings);
 }
 
 }  // namespace
