@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -25,12 +28,18 @@
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/battle/CGameBattle.h"
+#include "model/objects/CGameBuilding.h"
+#include "model/objects/CGameBuildingType.h"
 #include "model/objects/CGameCity.h"
+#include "model/objects/CGameResource.h"
+#include "model/objects/CGameShip.h"
+#include "model/objects/CGameUnit.h"
 #include "model/report/CReportSystem.h"
 #include "orders/forms/CDlgBuyResourcesLogic.h"
 #include "platform/IniProfile.h"
 #include "ui/battle/CBattleReplay.h"
 #include "ui/frame/CMainFrame.h"
+#include "ui/views/CViewGlobal.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +70,37 @@ protected:
     ScriptedMessages messages;
 };
 
+// The codes of the types that the turn's buildings, units, ships and deposits
+// use and that the turn does not describe: a type known only by its name from
+// the game's list has no costs.
+std::set<std::string> TypesWithoutFigures(const CGameModel& model) {
+    std::set<std::string> missing;
+    const auto building = [&](const std::string& code) {
+        const CGameBuildingType* type = model.GetBuildingType(code);
+        if (!type || type->m_nMoneyCost == 0) missing.insert(code);
+    };
+    const auto resource = [&](const std::string& code) {
+        const CGameResource* type = code.empty() ? nullptr : model.GetResource(code);
+        if (!code.empty() && (!type || type->m_nMoneyCost == 0)) missing.insert(code);
+    };
+    for (const CGameBuilding* b : model.m_MapBuilding) {
+        building(b->m_strType);
+        // A science building works on a science, no resource.
+        if (b->m_strType[0] != 's') resource(b->m_strProductionItem);
+    }
+    for (const CGameUnit* u : model.m_MapUnit)
+        for (const std::string* code : {&u->m_strWeaponCode, &u->m_strArmorCode, &u->m_strEquipmentCode})
+            resource(*code);
+    for (const CGameShip* s : model.m_MapShip)
+        for (const std::string* code : {&s->m_strHullCode, &s->m_strWeaponCode}) resource(*code);
+    for (int x = 0; x < int(kDemoMapWidth); ++x)
+        for (int y = 0; y < int(kDemoMapHeight); ++y) {
+            const CGameMapPoint* point = model.GetMapPoint(x, y);
+            if (point && point->m_pMineral) resource(point->m_pMineral->GetCode());
+        }
+    return missing;
+}
+
 TEST_F(DemoWorldTest, SettingsOpenTheDemoGameAtTurnOne) {
     OpenSettings();
     EXPECT_EQ(registry->m_strGameName, "DEMO");
@@ -70,6 +110,14 @@ TEST_F(DemoWorldTest, SettingsOpenTheDemoGameAtTurnOne) {
     EXPECT_EQ(platform::GetProfileInt(ini, "DEMO", "StartTurn", 0), 1);
     EXPECT_EQ(platform::GetProfileInt(ini, "DEMO", "LastTurn", 0), 1);
     EXPECT_EQ(platform::GetProfileInt(ini, "Settings", "StartupEvents", 1), 0);
+}
+
+TEST_F(DemoWorldTest, GameRulesFindsAPageInTheProgramFolder) {
+    std::ifstream page(folder->path() / "help.htm", std::ios::binary);
+    ASSERT_TRUE(page) << "Game > Game Rules opens help.htm of the program folder";
+    const std::string text((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("<title>Teloni Varnu Pbem - the demo game</title>"), std::string::npos);
+    EXPECT_NE(text.find("Game &gt; Load Report"), std::string::npos);
 }
 
 TEST_F(DemoWorldTest, TurnOneReadsWithoutAMessage) {
@@ -140,6 +188,7 @@ TEST_F(DemoWorldTest, ReportsOfTurnsTwoAndThreeImportInOrder) {
         EXPECT_TRUE(model.WriteGameBase());
         EXPECT_TRUE(messages.Empty()) << ::testing::PrintToString(messages.Texts());
         EXPECT_NE(model.GetCity("tel4"), nullptr);
+        EXPECT_EQ(TypesWithoutFigures(model), std::set<std::string>{});
         ASSERT_EQ(model.m_ListBattle.GetCount(), 1u);
         // The simulator fought it: eight fighters a side and every kind of event.
         CBattleReplay replay;
@@ -245,6 +294,31 @@ TEST_F(DemoWorldFrame, TheProgramOpensTurnOneAndLoadsBothReports) {
     EXPECT_EQ(Reg().m_nTurnNumber, kDemoLastTurn);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Teloni   DEMO turn 3  -  Telonia");
     EXPECT_EQ(Ini("DEMO", "LastTurn"), "3");
+}
+
+// Whether the overview's last paint left any cell of a world in its picture.
+bool OverviewShowsCells(const CViewGlobal& overview) {
+    const QImage& picture = overview.BackBuffer();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFFu) != 0) return true;
+    return false;
+}
+
+TEST_F(DemoWorldFrame, TheOverviewIsDrawnAnewWhenAnEmptyGameIsOpened) {
+    MakeDemoWorld(dir.path());
+    std::unique_ptr<CMainFrame> frame = OpenFrame();
+    frame->resize(1000, 700);
+    frame->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(OverviewShowsCells(*frame->GetViewGlobal()));
+
+    dialogs->newGames.push_back(CFrameDialogs::NewGame{true, "EMPTY", "tel", "secret12"});
+    dialogs->gameBaseAnswers.push_back(true);
+    frame->OnGameNewgame();
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Teloni   EMPTY turn 0");
+    QApplication::processEvents();
+    EXPECT_FALSE(OverviewShowsCells(*frame->GetViewGlobal())) << "the overview still shows the demo world";
 }
 
 }  // namespace

@@ -242,6 +242,17 @@ const SciencePlan kSciences[] = {
     {"ss2", "Philosophy", 300, "", {"", "", ""}, 0, 250, "Questions about everything."},
     {"se2", "Banking", 350, "mb", {"", "", ""}, 0, 300, "Loans, interest and letters of credit."},
     {"sm3", "Iron working", 350, "ab", {"", "", ""}, 0, 300, "Forging iron into blades and rings."},
+    // The types of the capital's other buildings and the deposits' minerals:
+    // a report carries only the types that its sciences open.
+    {"sn3", "Irrigation", 250, "h1", {"xt1", "", ""}, 1, 0, "Ditches and sluices that water the dry fields."},
+    {"sn4", "Pottery", 120, "ns", {"", "", ""}, 1, 0, "Jars and lofts that keep the harvest."},
+    {"ss3", "Monarchy", 250, "jp", {"", "", ""}, 1, 0, "A crown, a court and a palace to rule from."},
+    {"ss4", "Literature", 400, "q1", {"", "", ""}, 1, 0, "Scrolls gathered from every land."},
+    {"si4", "Smelting", 300, "ia", {"xc1", "", "xs2"}, 1, 0, "Furnaces hot enough to melt ore."},
+    {"si5", "Toolmaking", 150, "zt", {"", "", ""}, 1, 0, "Picks, saws and chisels of good iron."},
+    {"sv3", "Shipbuilding", 300, "vd", {"", "", ""}, 1, 0, "Slips, keels and ribs of oak."},
+    {"sm4", "Horse breeding", 200, "es", {"", "", ""}, 1, 0, "Studs, paddocks and riders."},
+    {"sv4", "Siege engines", 350, "cw", {"", "", ""}, 1, 0, "Engines that throw stones from a deck."},
 };
 
 // ---------------------------------------------------------------------------
@@ -1288,6 +1299,28 @@ void WriteFirstTurn(const DemoTurn& first, const fs::path& folder) {
         first.report.battles[i].WriteTo(paths.turnDir / ("GB" + std::to_string(i + 1) + ".btl"));
 }
 
+// The page of Game > Game Rules in the program folder.
+void WriteHelpPage(const fs::path& folder) {
+    const std::string page =
+        "<html>\n<head><title>Teloni Varnu Pbem - the demo game</title></head>\n<body>\n"
+        "<h1>The demo game</h1>\n"
+        "<p>You rule Telonia (tel) on a world of two continents. Varnu is your ally, Orm keeps the "
+        "peace and the Khazar Horde is your enemy.</p>\n"
+        "<h2>A turn</h2>\n"
+        "<p>Each turn the game master sends you a turn report. Load it with Game &gt; Load Report "
+        "(the reports of turns 2 and 3 wait in the game's Report folder), give your orders on the "
+        "map, in the city windows and in the menus, and save them with Game &gt; Save Order: the "
+        "order file in the game's Order folder is what you send back.</p>\n"
+        "<h2>Moving</h2>\n"
+        "<p>A turn has 20 time units. Click an army or a fleet, then the cells it is to walk, and "
+        "press Enter; each step costs the move cost of the cell divided by the group's speed.</p>\n"
+        "<h2>Cities</h2>\n"
+        "<p>Open a city with a click. Its people work in its buildings, pay taxes and eat its food; "
+        "high taxes lower the morale, and low morale lowers what the buildings make.</p>\n"
+        "</body>\n</html>\n";
+    WriteBytes(folder / "help.htm", rec::Bytes(page.begin(), page.end()));
+}
+
 void WriteSettings(const fs::path& folder) {
     const fs::path ini = folder / "teloni.ini";
     const std::pair<const char*, const char*> settings[] = {
@@ -1318,6 +1351,7 @@ void WriteDemoWorld(const fs::path& folder, const DemoPainter& painter) {
         WriteReport(t.world, t.report, DemoReportPath(folder, turn));
     }
     WriteSettings(folder);
+    WriteHelpPage(folder);
 }
 
 void UseDemoFolders(CRegistry& registry, const std::filesystem::path& folder) {
