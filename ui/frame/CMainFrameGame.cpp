@@ -395,9 +395,15 @@ void CMainFrame::OnGameLoadorder() {
     fs::path chosen;
     if (!m_pDialogs->AskOpenFile(*this, OrderRequest("*.txt"), chosen)) return;
     if (!m_pGameModel || !m_pOrderSystem || !COrderSystem::CheckOrderFile(chosen)) return;
-    // The file holds no account requests: those already made stay.
+    // The file holds no account requests: those already made stay. Every save
+    // writes them to settings.txt, so after one they leave the order saved.
     COrderSystem::Requests requests = m_pOrderSystem->CopyAccountRequests();
+    const bool requestsSaved = m_pOrderSystem->m_bSaved || requests.empty();
     PrepareReload();
-    if (m_pGameModel->RecalculateTurn(chosen)) m_pOrderSystem->GiveBackAccountRequests(std::move(requests));
+    if (m_pGameModel->RecalculateTurn(chosen)) {
+        const bool loadedSaved = m_pOrderSystem->m_bSaved;
+        m_pOrderSystem->GiveBackAccountRequests(std::move(requests));
+        m_pOrderSystem->m_bSaved = loadedSaved && requestsSaved;
+    }
     if (m_pViewInfo) m_pViewInfo->InitViewInfo();
 }

@@ -288,10 +288,24 @@ TEST_F(OrderDialog, LoadOrderKeepsTheAccountRequestsAlreadyMade) {
     EXPECT_EQ(loaded, lines);
     EXPECT_EQ(DescribeTurn(Model(), Order()), before);
     EXPECT_EQ(Model().GetMyEMail(), "me@example.org");
+    EXPECT_TRUE(Order().m_bSaved) << "the saved file and settings.txt hold the whole order";
 
     // View Order writes its working copy, and settings.txt with it.
     ViewOrder([](QDialog& dialog, CListCtrlColumns&) { dialog.reject(); });
     EXPECT_EQ(ReadText(OrderFolder() / "settings.txt"), settings);
+
+    // A request made after the save is kept too, and is still to be saved.
+    dialogs->addresses.push_back(std::string("later@example.org"));
+    frame->OnCommand(frame::ID_GAME_CHANGEEMAIL);
+    messages.Clear();
+    messages.Answer(MbAnswer::Yes);  // the unsaved order may go
+    dialogs->files.push_back(OrderFolder() / "Order1.txt");
+    frame->OnCommand(frame::ID_GAME_LOADORDER);
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{"You have not saved order. Continue?", "Order loaded."}));
+    EXPECT_EQ(Lines().back(), "101#later@example.org");
+    EXPECT_EQ(Model().GetMyEMail(), "later@example.org");
+    EXPECT_FALSE(Order().m_bSaved);
 }
 
 }  // namespace
