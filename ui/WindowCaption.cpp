@@ -45,8 +45,9 @@ private:
 
 int CaptionWidth(const QString& caption) {
     const QFontMetrics title(TitleFont());
-    // The icon at the left, minimise, maximise and close at the right, and the frame.
-    const int buttons = 5 * title.height() + 24;
+    // The icon at the left, minimise, maximise and close at the right, the
+    // frame, and the room window managers leave around their buttons and label.
+    const int buttons = 6 * title.height() + 32;
     return title.horizontalAdvance(caption) + buttons;
 }
 

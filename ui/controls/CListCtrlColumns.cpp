@@ -98,6 +98,11 @@ void CListCtrlColumns::SetColumnsText(const QString& spec) {
     m_nLastColumn = int(pieces.size()) - 1;
 }
 
+void CListCtrlColumns::WidenColumnsToContents() {
+    for (int c = 0; c < columnCount(); ++c)
+        if (columnWidth(c) > 0) setColumnWidth(c, std::max(columnWidth(c), sizeHintForColumn(c)));
+}
+
 void CListCtrlColumns::ClearList() {
     clear();
     setColumnCount(0);

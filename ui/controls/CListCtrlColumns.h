@@ -27,6 +27,8 @@ public:
     void SetColumns(unsigned id);
     // Columns given as the text itself ("Name,80;People,50").
     void SetColumnsText(const QString& spec);
+    // Widens each column that is narrower than the widest of its cells.
+    void WidenColumnsToContents();
     // Every row and every column removed.
     void ClearList();
     // Column 0 inserts a row at nItem and gives its index; another column sets

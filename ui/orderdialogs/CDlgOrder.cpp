@@ -97,6 +97,8 @@ void CDlgOrder::Refill() {
             m_pList->AddItem(i, column, ToQString(row.cells[static_cast<std::size_t>(column)]));
         m_pList->SetItemData(i, reinterpret_cast<qulonglong>(row.item));
     }
+    // The commands' titles and their parameters show whole.
+    m_pList->WidenColumnsToContents();
     m_pDelete->setEnabled(m_Logic.m_bDeleteEnabled);
     m_pSave->setEnabled(m_Logic.m_bSaveEnabled);
     m_pClearAll->setEnabled(m_Logic.m_bClearAllEnabled);

@@ -148,6 +148,21 @@ TEST(CListCtrlColumns, RowsFilledCellByCell) {
     EXPECT_EQ(list.AddColumn("Bad", 40, -1), -1);
 }
 
+TEST(CListCtrlColumns, ColumnsWidenToTheirWidestCellsAndNeverNarrow) {
+    CListCtrlColumns list;
+    list.SetColumnsText("Command,75;Time,50;Route,50");
+    list.AddItem(0, 0, "Army Change Formation and Battle Order");
+    list.AddItem(0, 1, "0");
+    list.AddItem(1, 0, "Move");
+    const int written[3] = {list.columnWidth(0), list.columnWidth(1), list.columnWidth(2)};
+    list.setColumnWidth(2, 0);  // a column given no width stays hidden
+    list.WidenColumnsToContents();
+    EXPECT_GT(list.columnWidth(0), written[0]);
+    EXPECT_GE(list.columnWidth(0), static_cast<const QAbstractItemView&>(list).sizeHintForColumn(0));
+    EXPECT_EQ(list.columnWidth(1), written[1]) << "a short cell leaves the written width";
+    EXPECT_EQ(list.columnWidth(2), 0);
+}
+
 TEST(CListCtrlColumns, FocusedRowFollowsTheRowState) {
     CListCtrlColumns list;
     EXPECT_EQ(list.GetFocusedItem(), -1);

@@ -156,7 +156,12 @@ TEST_F(OrderDialog, ViewOrderShowsTheRowsAndEscWithoutADeletionLeavesEverything)
         EXPECT_EQ(dialog.windowTitle(), "  Order");
         ASSERT_EQ(list.columnCount(), 13);
         EXPECT_EQ(list.headerItem()->text(12), "LParam3");
-        EXPECT_EQ(list.header()->sectionSize(0), CDialogUnits(list.header()->font()).ScaleX(75));
+        // The written width at the list's font, wider where a command's title needs it.
+        EXPECT_GE(list.header()->sectionSize(0), CDialogUnits(list.header()->font()).ScaleX(75));
+        for (int column = 0; column < list.columnCount(); ++column)
+            EXPECT_GE(list.header()->sectionSize(column),
+                      static_cast<const QAbstractItemView&>(list).sizeHintForColumn(column))
+                << column;
         for (int i = 0; i < list.GetItemCount(); ++i) commands.push_back(list.GetItemText(i, 0).toStdString());
         const int row = RowOf(list, "abcg1");
         ASSERT_GE(row, 0);
