@@ -9,6 +9,8 @@
 
 #include "MakeDemoWorld.h"
 #include "WindowFit.h"
+#include "model/CGameModel.h"
+#include "model/objects/CGameBuilding.h"
 #include "ui/ModalRun.h"
 #include "ui/frame/CFrameDialogs.h"
 #include "ui/frame/CMainFrame.h"
@@ -65,6 +67,16 @@ void AllWindowsFit::LookAtShown(const char* className) {
     QWidget* window = Shown(className);
     ASSERT_NE(window, nullptr) << m_strRow << ": no " << className << " shows";
     Look(*window);
+}
+
+void AllWindowsFit::Command(int id) {
+    m_pFrame->OnCommand(id);
+}
+
+CGameBuilding* AllWindowsFit::CapitalBuilding(const char* type) {
+    for (CGameBuilding* building : Model().m_MapBuilding)
+        if (building->m_strCityId == "tel1" && building->m_strType == type) return building;
+    return nullptr;
 }
 
 void AllWindowsFit::Popup(int id, CGameObject* object, CGameObject* sub, std::intptr_t param) {

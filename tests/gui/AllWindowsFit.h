@@ -13,6 +13,7 @@
 
 #include "FrameWorld.h"
 
+class CGameBuilding;
 class CGameModel;
 class CGameObject;
 class CMainFrame;
@@ -42,6 +43,10 @@ public:
     // Looks at the shown window of that class; fails when none shows.
     void LookAtShown(const char* className);
     // The popup entry id for the object, as the popup menus start it.
+    // A menu entry of the main frame, as the menu starts it.
+    void Command(int id);
+    // The capital's building of a type, null when it has none.
+    CGameBuilding* CapitalBuilding(const char* type);
     // param: the science field or the resource of the science and resource popups.
     void Popup(int id, CGameObject* object, CGameObject* sub = nullptr, std::intptr_t param = 0);
 

@@ -18,10 +18,6 @@ namespace {
 
 using namespace frame;
 
-void Command(AllWindowsFit& t, int id) {
-    t.Frame().OnCommand(id);
-}
-
 // The replay with its two fighter panels after a few events, then its result.
 int LookAtReplay(AllWindowsFit& t, QDialog& dialog) {
     auto* replay = qobject_cast<CDlgGroundBattle*>(&dialog);
@@ -44,7 +40,7 @@ int LookAtReplay(AllWindowsFit& t, QDialog& dialog) {
 
 TEST_P(AllWindowsFit, BattleDialogs) {
     Check({
-        {"Battle > Ground Battle Simulation", [](AllWindowsFit& t) { Command(t, ID_BATTLE_GROUND); }},
+        {"Battle > Ground Battle Simulation", [](AllWindowsFit& t) { t.Command(ID_BATTLE_GROUND); }},
         {"Ground Battle Simulation: Add unit",
          [](AllWindowsFit& t) {
              CScopedModalHook open([&t](QDialog& dialog) {
@@ -55,7 +51,7 @@ TEST_P(AllWindowsFit, BattleDialogs) {
                  dialog.hide();
                  return int(QDialog::Rejected);
              });
-             Command(t, ID_BATTLE_GROUND);
+             t.Command(ID_BATTLE_GROUND);
          }},
         {"the turn's battle replayed, with its panels and its result",
          [](AllWindowsFit& t) {

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QTreeWidget>
+#include <functional>
 
 #include "AllWindowsFit.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "ui/city/CCityFrame.h"
+#include "ui/city/CCityPropertyPage.h"
 #include "ui/city/CCityPropertyPageCargo.h"
 #include "ui/city/CCityPropertyPageTrade.h"
 #include "ui/city/CCityPropertySheet.h"
@@ -21,39 +23,39 @@ namespace {
 
 using Sheet = CCityPropertySheet;
 
-// The capital's window on a page, as its popup's "Open city" opens it.
-CCityPropertySheet* OpenCapital(AllWindowsFit& t, int page) {
+// The capital's window on a page, as its popup's "Open city" opens it; act
+// does what the row's step does there; then the window closes again.
+template <class Page>
+void OnPage(AllWindowsFit& t, int index, const std::function<void(Page&)>& act) {
     t.Popup(frame::ID_CITY_OPEN, t.Model().GetCity("tel1"));
-    CCityFrame* city = Reg().g_pCityFrame;
-    if (!city) return nullptr;
-    city->GetSheet()->SetActivePage(page);
-    QApplication::processEvents();
-    return city->GetSheet();
-}
-
-void CloseCity() {
-    if (CCityFrame* city = Reg().g_pCityFrame) city->DestroyWindow();
+    if (CCityFrame* city = Reg().g_pCityFrame) {
+        city->GetSheet()->SetActivePage(index);
+        QApplication::processEvents();
+        act(*static_cast<Page*>(city->GetSheet()->GetPage(index)));
+        city->DestroyWindow();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void Page(AllWindowsFit& t, int page) {
-    if (OpenCapital(t, page)) t.Look(*Reg().g_pCityFrame);
-    CloseCity();
+void Page(AllWindowsFit& t, int index) {
+    OnPage<CCityPropertyPage>(t, index, [&t](CCityPropertyPage&) { t.Look(*Reg().g_pCityFrame); });
 }
 
 // A page's list with its row at index focused.
-CListCtrlColumns* Focus(QWidget* page, const char* list, int row) {
-    auto* found = page->findChild<CListCtrlColumns*>(list);
+void Focus(QWidget& page, const char* list, int row) {
+    auto* found = page.findChild<CListCtrlColumns*>(list);
     if (found && row < found->topLevelItemCount()) found->setCurrentItem(found->topLevelItem(row));
-    return found;
 }
 
+// The route dialog a page opened beside it.
 template <class Dialog>
-void LookAtChild(AllWindowsFit& t, QWidget* page) {
-    if (auto* dialog = page->findChild<Dialog*>()) t.Look(*dialog);
+void LookAtChild(AllWindowsFit& t, QWidget& page) {
+    if (auto* dialog = page.findChild<Dialog*>()) t.Look(*dialog);
 }
 
 TEST_P(AllWindowsFit, CityWindow) {
+    using Cargo = CCityPropertyPageCargo;
+    using Trade = CCityPropertyPageTrade;
     Check({
         {"city window, Money and Social", [](AllWindowsFit& t) { Page(t, Sheet::kMoney); }},
         {"city window, Science", [](AllWindowsFit& t) { Page(t, Sheet::kScience); }},
@@ -68,44 +70,37 @@ TEST_P(AllWindowsFit, CityWindow) {
         {"city window, Support", [](AllWindowsFit& t) { Page(t, Sheet::kSupport); }},
         {"Cargo page, New route",
          [](AllWindowsFit& t) {
-             if (CCityPropertySheet* sheet = OpenCapital(t, Sheet::kCargo)) {
-                 auto* page = static_cast<CCityPropertyPageCargo*>(sheet->GetPage(Sheet::kCargo));
-                 page->OnNew();
+             OnPage<Cargo>(t, Sheet::kCargo, [&t](Cargo& page) {
+                 page.OnNew();
                  LookAtChild<CDlgRouteCargo>(t, page);
-             }
-             CloseCity();
+             });
          }},
         {"Trade page, New route",
          [](AllWindowsFit& t) {
-             if (CCityPropertySheet* sheet = OpenCapital(t, Sheet::kTrade)) {
-                 auto* page = static_cast<CCityPropertyPageTrade*>(sheet->GetPage(Sheet::kTrade));
-                 page->OnNew();
+             OnPage<Trade>(t, Sheet::kTrade, [&t](Trade& page) {
+                 page.OnNew();
                  LookAtChild<CDlgRouteTrade>(t, page);
-             }
-             CloseCity();
+             });
          }},
         {"Trade page, Accept a requested route",
          [](AllWindowsFit& t) {
-             if (CCityPropertySheet* sheet = OpenCapital(t, Sheet::kTrade)) {
-                 auto* page = static_cast<CCityPropertyPageTrade*>(sheet->GetPage(Sheet::kTrade));
-                 CListCtrlColumns* routes = page->findChild<CListCtrlColumns*>("Trade Routes");
-                 for (int row = 0; routes && row < routes->topLevelItemCount() && !page->findChild<CDlgRouteAccept*>();
+             OnPage<Trade>(t, Sheet::kTrade, [&t](Trade& page) {
+                 // The first route the capital may accept.
+                 const auto* routes = page.findChild<CListCtrlColumns*>("Trade Routes");
+                 for (int row = 0; routes && row < routes->GetItemCount() && !page.findChild<CDlgRouteAccept*>();
                       ++row) {
                      Focus(page, "Trade Routes", row);
-                     page->OnAccept();
+                     page.OnAccept();
                  }
                  LookAtChild<CDlgRouteAccept>(t, page);
-             }
-             CloseCity();
+             });
          }},
         {"Trade page, Set Sell",
          [](AllWindowsFit& t) {
-             if (CCityPropertySheet* sheet = OpenCapital(t, Sheet::kTrade)) {
-                 auto* page = static_cast<CCityPropertyPageTrade*>(sheet->GetPage(Sheet::kTrade));
+             OnPage<Trade>(t, Sheet::kTrade, [](Trade& page) {
                  Focus(page, "City Resources", 0);
-                 page->OnSetSell();
-             }
-             CloseCity();
+                 page.OnSetSell();
+             });
          }},
     });
 }

@@ -26,7 +26,7 @@ void InfoPage(AllWindowsFit& t, int page) {
 
 // A tool window the menu opens, looked at and closed.
 void Tool(AllWindowsFit& t, int id, const char* className) {
-    t.Frame().OnCommand(id);
+    t.Command(id);
     t.LookAtShown(className);
     if (auto* tool = qobject_cast<CToolWindow*>(AllWindowsFit::Shown(className))) tool->DestroyWindow();
 }
@@ -36,25 +36,25 @@ TEST_P(AllWindowsFit, MainFrameAndGameDialogs) {
         {"main frame, Cities page", [](AllWindowsFit& t) { InfoPage(t, 0); }},
         {"main frame, Groups page", [](AllWindowsFit& t) { InfoPage(t, 1); }},
         {"main frame, Events page", [](AllWindowsFit& t) { InfoPage(t, 2); }},
-        {"Game > New Game", [](AllWindowsFit& t) { t.Frame().OnCommand(ID_GAME_NEWGAME); }},
+        {"Game > New Game", [](AllWindowsFit& t) { t.Command(ID_GAME_NEWGAME); }},
         {"Game > New Game, an empty game base",
          [](AllWindowsFit& t) { CFrameDialogs().ConfirmGameBase(t.Frame()); }},
-        {"Game > Load Turn", [](AllWindowsFit& t) { t.Frame().OnCommand(ID_GAME_LOADTURN); }},
+        {"Game > Load Turn", [](AllWindowsFit& t) { t.Command(ID_GAME_LOADTURN); }},
         {"Game > Load All Reports, the first turn",
          [](AllWindowsFit& t) {
              int first = 0;
              CFrameDialogs().AskQuantity(t.Frame(), "Enter first turn", 1, 3, first);
          }},
-        {"Game > Change E-mail", [](AllWindowsFit& t) { t.Frame().OnCommand(ID_GAME_CHANGEEMAIL); }},
-        {"Game > Settings", [](AllWindowsFit& t) { t.Frame().OnCommand(ID_GAME_SETTINGS); }},
+        {"Game > Change E-mail", [](AllWindowsFit& t) { t.Command(ID_GAME_CHANGEEMAIL); }},
+        {"Game > Settings", [](AllWindowsFit& t) { t.Command(ID_GAME_SETTINGS); }},
         {"turn events at start-up", [](AllWindowsFit& t) { CFrameDialogs().ShowTurnEvents(t.Frame()); }},
-        {"Help > About", [](AllWindowsFit& t) { t.Frame().OnCommand(ID_APP_ABOUT); }},
+        {"Help > About", [](AllWindowsFit& t) { t.Command(ID_APP_ABOUT); }},
         {"Advisors > New City", [](AllWindowsFit& t) { Tool(t, ID_ADVISORS_NEWCITY, "CDlgCiteZone"); }},
         {"Advisors > Mineral", [](AllWindowsFit& t) { Tool(t, ID_ADVISORS_MINERAL, "CDlgMineralAdvisor"); }},
         {"Advisors > Route", [](AllWindowsFit& t) { Tool(t, ID_ADVISORS_ROUTE, "CDlgRouteAdvisor"); }},
         {"Advisors > Route, a route's path edited",
          [](AllWindowsFit& t) {
-             t.Frame().OnCommand(ID_ADVISORS_ROUTE);
+             t.Command(ID_ADVISORS_ROUTE);
              auto* routes = qobject_cast<CDlgRouteAdvisor*>(AllWindowsFit::Shown("CDlgRouteAdvisor"));
              const CGameRoute* road = t.Model().GetRoute(1);
              if (!routes || !road) return;

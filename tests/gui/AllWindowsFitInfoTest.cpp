@@ -19,19 +19,8 @@ namespace {
 
 using namespace frame;
 
-// The capital's building of a type.
-CGameBuilding* Building(AllWindowsFit& t, const char* type) {
-    for (CGameBuilding* building : t.Model().m_MapBuilding)
-        if (building->m_strCityId == "tel1" && building->m_strType == type) return building;
-    return nullptr;
-}
-
 void TypeInfo(AllWindowsFit& t, InfoDialogKind kind, CGameObject* object) {
     RunTypeInfoDialog({kind, "", object}, &t.Frame());
-}
-
-void Command(AllWindowsFit& t, int id) {
-    t.Frame().OnCommand(id);
 }
 
 TEST_P(AllWindowsFit, InformationDialogs) {
@@ -43,9 +32,9 @@ TEST_P(AllWindowsFit, InformationDialogs) {
          [](AllWindowsFit& t) { t.Popup(ID_UNIT_INFO, t.Model().GetArmy("telg2"), t.Model().GetUnit("telu4")); }},
         {"Ship Info",
          [](AllWindowsFit& t) { t.Popup(ID_SHIP_INFO, t.Model().GetFleet("telf1"), t.Model().GetShip("tels1")); }},
-        {"Building info", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_INFO, Building(t, "pf")); }},
-        {"Building info of a wonder", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_INFO_WONDERS, Building(t, "q1")); }},
-        {"Building info of a shipyard", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_INFO_HULL, Building(t, "vd")); }},
+        {"Building info", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_INFO, t.CapitalBuilding("pf")); }},
+        {"Building info of a wonder", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_INFO_WONDERS, t.CapitalBuilding("q1")); }},
+        {"Building info of a shipyard", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_INFO_HULL, t.CapitalBuilding("vd")); }},
         {"map point information",
          [](AllWindowsFit& t) {
              const CGameCity* capital = t.Model().GetCity("tel1");
@@ -66,33 +55,33 @@ TEST_P(AllWindowsFit, InformationDialogs) {
          [](AllWindowsFit& t) { TypeInfo(t, InfoDialogKind::Surface, t.Model().GetSurfaceType("+3")); }},
         {"information of a science",
          [](AllWindowsFit& t) { TypeInfo(t, InfoDialogKind::Science, t.Model().GetScience("sn1")); }},
-        {"Lexarium > Planet", [](AllWindowsFit& t) { Command(t, ID_LEXARIUM_PLANET); }},
-        {"Lexarium > Civilization", [](AllWindowsFit& t) { Command(t, ID_LEXARIUM_CIVILIZATION); }},
+        {"Lexarium > Planet", [](AllWindowsFit& t) { t.Command(ID_LEXARIUM_PLANET); }},
+        {"Lexarium > Civilization", [](AllWindowsFit& t) { t.Command(ID_LEXARIUM_CIVILIZATION); }},
     });
 }
 
 TEST_P(AllWindowsFit, Reports) {
     Check({
-        {"Advisors > War Units", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_WARUNITS); }},
-        {"Advisors > Civil Units", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_CIVILUNITS); }},
-        {"Advisors > Ships", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_SHIPS); }},
-        {"Advisors > Spies", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_SPIES); }},
-        {"Advisors > Caravans", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_CARAVANS); }},
-        {"Advisors > Cargo Routes", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_CARGOROUTES); }},
-        {"Advisors > Trade Routes", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_TRADEROUTES); }},
-        {"Advisors > Cities", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_CITIES); }},
-        {"Advisors > Buildings", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_BUILDINGS); }},
-        {"Advisors > Science Buildings", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_SCIENCEBUILDINGS); }},
-        {"Advisors > Fortifications", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_FORTIFICATIONS); }},
-        {"Advisors > Resources", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_RESOURCES); }},
-        {"Advisors > Money", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_MONEY); }},
-        {"Government > Your Government", [](AllWindowsFit& t) { Command(t, ID_GOVERNMENT_YOURS); }},
+        {"Advisors > War Units", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_WARUNITS); }},
+        {"Advisors > Civil Units", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_CIVILUNITS); }},
+        {"Advisors > Ships", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_SHIPS); }},
+        {"Advisors > Spies", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_SPIES); }},
+        {"Advisors > Caravans", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_CARAVANS); }},
+        {"Advisors > Cargo Routes", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_CARGOROUTES); }},
+        {"Advisors > Trade Routes", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_TRADEROUTES); }},
+        {"Advisors > Cities", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_CITIES); }},
+        {"Advisors > Buildings", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_BUILDINGS); }},
+        {"Advisors > Science Buildings", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_SCIENCEBUILDINGS); }},
+        {"Advisors > Fortifications", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_FORTIFICATIONS); }},
+        {"Advisors > Resources", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_RESOURCES); }},
+        {"Advisors > Money", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_MONEY); }},
+        {"Government > Your Government", [](AllWindowsFit& t) { t.Command(ID_GOVERNMENT_YOURS); }},
         {"a foreign government's report",
          [](AllWindowsFit& t) {
              Reg().m_pHost->ShowDetails(IGameHost::DetailsDialog::ForeignGovernmentReport,
                                         t.Model().GetGovernment("var"), "");
          }},
-        {"Reports > Summary", [](AllWindowsFit& t) { Command(t, ID_REPORTS_SUMMARY); }},
+        {"Reports > Summary", [](AllWindowsFit& t) { t.Command(ID_REPORTS_SUMMARY); }},
     });
 }
 

@@ -21,16 +21,6 @@ namespace {
 
 using namespace frame;
 
-CGameBuilding* Building(AllWindowsFit& t, const char* type) {
-    for (CGameBuilding* building : t.Model().m_MapBuilding)
-        if (building->m_strCityId == "tel1" && building->m_strType == type) return building;
-    return nullptr;
-}
-
-void Command(AllWindowsFit& t, int id) {
-    t.Frame().OnCommand(id);
-}
-
 void Group(AllWindowsFit& t, int id, const char* army, const char* unit = nullptr) {
     t.Popup(id, t.Model().GetArmy(army), unit ? t.Model().GetUnit(unit) : nullptr);
 }
@@ -41,7 +31,7 @@ void Ships(AllWindowsFit& t, int id, const char* fleet, const char* ship = nullp
 
 TEST_P(AllWindowsFit, OrderDialogs) {
     Check({
-        {"Orders > View Order", [](AllWindowsFit& t) { Command(t, ID_ORDERS_VIEWORDER); }},
+        {"Orders > View Order", [](AllWindowsFit& t) { t.Command(ID_ORDERS_VIEWORDER); }},
         {"army: Change Name", [](AllWindowsFit& t) { Group(t, ID_ARMY_CHANGENAME, "telg1"); }},
         {"army: Set Battle Order", [](AllWindowsFit& t) { Group(t, ID_ARMY_BATTLEORDER, "telg1"); }},
         {"army: Set Army Order", [](AllWindowsFit& t) { Group(t, ID_ARMY_ORDER, "telg1"); }},
@@ -59,7 +49,7 @@ TEST_P(AllWindowsFit, OrderDialogs) {
         {"fleet: Set Battle Order", [](AllWindowsFit& t) { Ships(t, ID_FLEET_BATTLEORDER, "telf1"); }},
         {"fleet: Training Experience", [](AllWindowsFit& t) { Ships(t, ID_FLEET_TRAINING, "telf1"); }},
         {"ship: Support City", [](AllWindowsFit& t) { Ships(t, ID_SHIP_SUPPORTCITY, "telf1", "tels1"); }},
-        {"building: Change people", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_CHANGEPEOPLE, Building(t, "pf")); }},
+        {"building: Change people", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_CHANGEPEOPLE, t.CapitalBuilding("pf")); }},
         // No building of the demo world has a product of its own type: the
         // command's list of the weapons, as it asks for it.
         {"building: Set production",
@@ -68,7 +58,7 @@ TEST_P(AllWindowsFit, OrderDialogs) {
              for (const char* prefix : {"w1", "w2", "a1", "a2"}) list.AddResources(prefix);
              CDialogPrompt(&t.Frame()).SelectObject(list, "  Set Production", "", true);
          }},
-        {"building: Set type science", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_SETSCIENCE, Building(t, "pf")); }},
+        {"building: Set type science", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_SETSCIENCE, t.CapitalBuilding("pf")); }},
         {"science field: Set research",
          [](AllWindowsFit& t) { t.Popup(ID_SCIENCE_SETRESEARCH, t.Model().GetCity("tel1"), nullptr, 1); }},
         {"resource: Keep resources",
@@ -84,13 +74,13 @@ TEST_P(AllWindowsFit, OrderDialogs) {
              view->Geometry().SetCurrentCell(capital->m_nX, capital->m_nY);
              view->ShowMenuAtCell(QPoint(0, 0));
          }},
-        {"Government > Nation Name", [](AllWindowsFit& t) { Command(t, ID_GOVERNMENT_NATIONNAME); }},
-        {"Government > Leader Name", [](AllWindowsFit& t) { Command(t, ID_GOVERNMENT_LEADERNAME); }},
-        {"Advisors > Train Spy", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_TRAINSPY); }},
-        {"Advisors > Diplomacy", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_DIPLOMACY); }},
-        {"Advisors > Diplomacy Mail", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_DIPLOMACYMAIL); }},
-        {"Advisors > Money Caravan", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_MONEYCARAVAN); }},
-        {"Advisors > Buy Goods", [](AllWindowsFit& t) { Command(t, ID_ADVISORS_BUYGOODS); }},
+        {"Government > Nation Name", [](AllWindowsFit& t) { t.Command(ID_GOVERNMENT_NATIONNAME); }},
+        {"Government > Leader Name", [](AllWindowsFit& t) { t.Command(ID_GOVERNMENT_LEADERNAME); }},
+        {"Advisors > Train Spy", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_TRAINSPY); }},
+        {"Advisors > Diplomacy", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_DIPLOMACY); }},
+        {"Advisors > Diplomacy Mail", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_DIPLOMACYMAIL); }},
+        {"Advisors > Money Caravan", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_MONEYCARAVAN); }},
+        {"Advisors > Buy Goods", [](AllWindowsFit& t) { t.Command(ID_ADVISORS_BUYGOODS); }},
     });
 }
 
