@@ -72,10 +72,13 @@ void FitCaption(QWidget& window) {
         if (window.minimumWidth() < needed) window.setFixedWidth(needed);
         return;
     }
-    // Only a caption wider than the least width the contents need takes over
-    // that least width, which a layout would otherwise keep up to date.
-    if (std::max(window.minimumWidth(), window.minimumSizeHint().width()) < needed) window.setMinimumWidth(needed);
-    if (window.width() < needed) window.resize(needed, window.height());
+    // A window that may not grow past its contents (a picture) keeps its
+    // greatest width; only a caption wider than the least width the contents
+    // need takes over that least width, which a layout would otherwise keep up
+    // to date.
+    const int width = std::min(needed, window.maximumWidth());
+    if (std::max(window.minimumWidth(), window.minimumSizeHint().width()) < width) window.setMinimumWidth(width);
+    if (window.width() < width) window.resize(width, window.height());
 }
 
 void KeepCaptionsFitted() {

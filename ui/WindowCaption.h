@@ -8,7 +8,8 @@ class QWidget;
 
 // The width the title bar needs for caption.
 int CaptionWidth(const QString& caption);
-// Widens the window (its fixed or least width too) to its caption's width.
+// Widens the window (its fixed or least width too) to its caption's width,
+// but not past a greatest width that is not also its least.
 void FitCaption(QWidget& window);
 // From now on every window of the program with a caption is fitted to it
 // when it is shown and whenever its caption changes.

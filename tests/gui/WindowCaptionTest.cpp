@@ -52,6 +52,16 @@ TEST(WindowCaption, EveryWindowIsAsWideAsItsCaptionNeedsHoweverItIsSized) {
     }
 }
 
+TEST(WindowCaption, AWindowThatMayNotGrowPastItsPictureKeepsItsGreatestWidth) {
+    QWidget picture;
+    picture.setMaximumSize(120, 80);
+    picture.resize(120, 80);
+    picture.setWindowTitle(kLong);
+    picture.show();
+    QApplication::processEvents();
+    EXPECT_EQ(picture.size(), QSize(120, 80));
+}
+
 TEST(WindowCaption, TheCaptionNeedsItsTextAndTheFramesButtons) {
     EXPECT_GT(CaptionWidth(""), 0) << "the buttons";
     EXPECT_GT(CaptionWidth(kLong), CaptionWidth("  Set"));
