@@ -23,7 +23,9 @@
 
 namespace {
 
-// The style options the widgets keep to themselves.
+// The style options the widgets keep to themselves, reached through member
+// pointers: a pointer named through a subclass is the widget's own member and
+// is called on the widget as it is, with no cast to a type it is not.
 struct TabBarAccess : QTabBar {
     using QTabBar::initStyleOption;
 };
@@ -42,6 +44,14 @@ struct CheckBoxAccess : QCheckBox {
 struct RadioButtonAccess : QRadioButton {
     using QRadioButton::initStyleOption;
 };
+constexpr void (QTabBar::*kTabOption)(QStyleOptionTab*, int) const = &TabBarAccess::initStyleOption;
+constexpr void (QGroupBox::*kGroupBoxOption)(QStyleOptionGroupBox*) const = &GroupBoxAccess::initStyleOption;
+constexpr void (QLineEdit::*kLineEditOption)(QStyleOptionFrame*) const = &LineEditAccess::initStyleOption;
+constexpr void (QPushButton::*kPushButtonOption)(QStyleOptionButton*) const =
+    &PushButtonAccess::initStyleOption;
+constexpr void (QCheckBox::*kCheckBoxOption)(QStyleOptionButton*) const = &CheckBoxAccess::initStyleOption;
+constexpr void (QRadioButton::*kRadioButtonOption)(QStyleOptionButton*) const =
+    &RadioButtonAccess::initStyleOption;
 
 // The text a player reads on a widget, in one line.
 std::string Quoted(const QString& text) {
@@ -97,9 +107,9 @@ private:
 
     // Controls made of widgets of Qt's own, whose parts are not checked one by one.
     static bool Composite(const QWidget& widget) {
-        return qobject_cast<const QAbstractScrollArea*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget) ||
-               qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QTabBar*>(&widget) ||
-               qobject_cast<const QTabWidget*>(&widget);
+        return qobject_cast<const QAbstractScrollArea*>(&widget) ||
+               qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+               qobject_cast<const QTabBar*>(&widget) || qobject_cast<const QTabWidget*>(&widget);
     }
 
     static QList<QWidget*> Shown(const QWidget& widget) {
@@ -151,28 +161,28 @@ private:
     void PushButton(const QPushButton& button) {
         if (button.text().isEmpty()) return;
         QStyleOptionButton option;
-        static_cast<const PushButtonAccess&>(button).initStyleOption(&option);
+        (button.*kPushButtonOption)(&option);
         ButtonText(button, button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button));
     }
 
     void CheckBox(const QCheckBox& box) {
         if (box.text().isEmpty()) return;
         QStyleOptionButton option;
-        static_cast<const CheckBoxAccess&>(box).initStyleOption(&option);
+        (box.*kCheckBoxOption)(&option);
         ButtonText(box, box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box));
     }
 
     void RadioButton(const QRadioButton& radio) {
         if (radio.text().isEmpty()) return;
         QStyleOptionButton option;
-        static_cast<const RadioButtonAccess&>(radio).initStyleOption(&option);
+        (radio.*kRadioButtonOption)(&option);
         ButtonText(radio, radio.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &radio));
     }
 
     void GroupBox(const QGroupBox& group) {
         if (group.title().isEmpty()) return;
         QStyleOptionGroupBox option;
-        static_cast<const GroupBoxAccess&>(group).initStyleOption(&option);
+        (group.*kGroupBoxOption)(&option);
         const QRect title =
             group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
         // A blank at the end of a title shows nothing.
@@ -187,7 +197,7 @@ private:
         const QString text = edit.displayText();
         if (text.isEmpty()) return;
         QStyleOptionFrame option;
-        static_cast<const LineEditAccess&>(edit).initStyleOption(&option);
+        (edit.*kLineEditOption)(&option);
         const QRect contents = edit.style()
                                    ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
                                    .marginsRemoved(edit.textMargins());
@@ -204,10 +214,11 @@ private:
             if (!bar.rect().contains(tab))
                 Fault(Describe(bar, bar.tabText(i)) + ": the tab lies outside the tab bar");
             QStyleOptionTab option;
-            static_cast<const TabBarAccess&>(bar).initStyleOption(&option, i);
+            (bar.*kTabOption)(&option, i);
             const QRect space = bar.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
             const int text = bar.fontMetrics().size(Qt::TextShowMnemonic, bar.tabText(i)).width();
-            if (text > space.width()) Fault(Describe(bar, bar.tabText(i)) + ": the tab" + Size(text, space.width()));
+            if (text > space.width())
+                Fault(Describe(bar, bar.tabText(i)) + ": the tab" + Size(text, space.width()));
         }
     }
 
@@ -256,10 +267,11 @@ private:
         if (!group) return false;
         if (group->title().isEmpty()) return true;
         QStyleOptionGroupBox option;
-        static_cast<const GroupBoxAccess*>(group)->initStyleOption(&option);
-        const QRect title = group->style()
-                                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group)
-                                .translated(group->pos());
+        (group->*kGroupBoxOption)(&option);
+        const QRect title =
+            group->style()
+                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group)
+                .translated(group->pos());
         return !title.intersects(inner.geometry());
     }
 
