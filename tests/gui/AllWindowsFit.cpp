@@ -56,17 +56,9 @@ void AllWindowsFit::Look(QWidget& window) {
     window.grab().save(shots + "/" + name + ".png");
 }
 
-QWidget* AllWindowsFit::Shown(const char* className) {
+QList<QWidget*> AllWindowsFit::TopLevelWindows() {
     QApplication::processEvents();
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->inherits(className)) return window;
-    return nullptr;
-}
-
-void AllWindowsFit::LookAtShown(const char* className) {
-    QWidget* window = Shown(className);
-    ASSERT_NE(window, nullptr) << m_strRow << ": no " << className << " shows";
-    Look(*window);
+    return QApplication::topLevelWidgets();
 }
 
 void AllWindowsFit::Command(int id) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,10 +39,20 @@ public:
     void Look(QWidget& window);
     CMainFrame& Frame() { return *m_pFrame; }
     CGameModel& Model();
-    // The shown window of that class, null when none shows.
-    static QWidget* Shown(const char* className);
-    // Looks at the shown window of that class; fails when none shows.
-    void LookAtShown(const char* className);
+    // The shown window of a class, null when none shows.
+    template <class Window>
+    static Window* Shown() {
+        for (QWidget* window : TopLevelWindows())
+            if (auto* shown = dynamic_cast<Window*>(window); shown && shown->isVisible()) return shown;
+        return nullptr;
+    }
+    // Looks at the shown window of a class; fails when none shows.
+    template <class Window>
+    void LookAtShown() {
+        Window* window = Shown<Window>();
+        EXPECT_NE(window, nullptr) << m_strRow << ": the window does not show";
+        if (window) Look(*window);
+    }
     // The popup entry id for the object, as the popup menus start it.
     // A menu entry of the main frame, as the menu starts it.
     void Command(int id);
@@ -51,6 +62,9 @@ public:
     void Popup(int id, CGameObject* object, CGameObject* sub = nullptr, std::intptr_t param = 0);
 
 private:
+    // The program's windows, once the events that open them have run.
+    static QList<QWidget*> TopLevelWindows();
+
     std::unique_ptr<CMainFrame> m_pFrame;
     QFont m_OldFont;
     std::string m_strRow;
