@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QGridLayout>
-#include <QSpacerItem>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QWidget>
 #include <algorithm>
 
@@ -28,7 +28,8 @@ public:
         if (event->type() != QEvent::WindowTitleChange && event->type() != QEvent::Show) return false;
         auto* window = qobject_cast<QWidget*>(watched);
         // A window still being made is fitted when it shows, with its contents laid out.
-        if (!window || !window->isVisible() || !window->isWindow() || window->windowTitle().isEmpty()) return false;
+        if (!window || !window->isVisible() || !window->isWindow() || window->windowTitle().isEmpty())
+            return false;
         if (Framed(*window)) FitCaption(*window);
         return false;
     }
@@ -63,7 +64,8 @@ void FitCaption(QWidget& window) {
             grid->addItem(new QSpacerItem(inner, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 0, 1,
                           std::max(1, grid->columnCount()));
         else if (auto* box = qobject_cast<QBoxLayout*>(layout);
-                 box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop))
+                 box &&
+                 (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop))
             box->addStrut(inner);
         layout->invalidate();
         return;
@@ -77,7 +79,8 @@ void FitCaption(QWidget& window) {
     // need takes over that least width, which a layout would otherwise keep up
     // to date.
     const int width = std::min(needed, window.maximumWidth());
-    if (std::max(window.minimumWidth(), window.minimumSizeHint().width()) < width) window.setMinimumWidth(width);
+    if (std::max(window.minimumWidth(), window.minimumSizeHint().width()) < width)
+        window.setMinimumWidth(width);
     if (window.width() < width) window.resize(width, window.height());
 }
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFont>
 #include <QRegularExpression>
 
@@ -97,5 +97,6 @@ void AllWindowsFit::Check(std::initializer_list<Row> rows) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, AllWindowsFit, ::testing::Values(1.0, 1.25),
                          [](const ::testing::TestParamInfo<double>& info) {
-                             return info.param == 1.0 ? std::string("DefaultFont") : std::string("LargerFont");
+                             return info.param == 1.0 ? std::string("DefaultFont")
+                                                      : std::string("LargerFont");
                          });

@@ -87,8 +87,8 @@ TEST_P(AllWindowsFit, CityWindow) {
              OnPage<Trade>(t, Sheet::kTrade, [&t](Trade& page) {
                  // The first route the capital may accept.
                  const auto* routes = page.findChild<CListCtrlColumns*>("Trade Routes");
-                 for (int row = 0; routes && row < routes->GetItemCount() && !page.findChild<CDlgRouteAccept*>();
-                      ++row) {
+                 for (int row = 0;
+                      routes && row < routes->GetItemCount() && !page.findChild<CDlgRouteAccept*>(); ++row) {
                      Focus(page, "Trade Routes", row);
                      page.OnAccept();
                  }

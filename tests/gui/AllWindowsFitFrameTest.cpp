@@ -59,7 +59,8 @@ TEST_P(AllWindowsFit, MainFrameAndGameDialogs) {
         {"Advisors > Open Map, a map picture saved by Create Map",
          [](AllWindowsFit& t) {
              // The file choosers (the toolkit's own) answer with the map file.
-             const QString file = QString::fromStdString((t.Frame().GetGameDir() / "Map" / "fit.jpg").string());
+             const QString file =
+                 QString::fromStdString((t.Frame().GetGameDir() / "Map" / "fit.jpg").string());
              CScopedModalHook choose([&file](QDialog& dialog) {
                  auto* chooser = qobject_cast<QFileDialog*>(&dialog);
                  if (!chooser) return int(QDialog::Rejected);
@@ -72,7 +73,8 @@ TEST_P(AllWindowsFit, MainFrameAndGameDialogs) {
              if (CViewMap* map = AllWindowsFit::Shown<CViewMap>()) map->close();
          }},
         {"Advisors > New City", [](AllWindowsFit& t) { OpenTool<CDlgCiteZone>(t, ID_ADVISORS_NEWCITY); }},
-        {"Advisors > Mineral", [](AllWindowsFit& t) { OpenTool<CDlgMineralAdvisor>(t, ID_ADVISORS_MINERAL); }},
+        {"Advisors > Mineral",
+         [](AllWindowsFit& t) { OpenTool<CDlgMineralAdvisor>(t, ID_ADVISORS_MINERAL); }},
         {"Advisors > Route", [](AllWindowsFit& t) { OpenTool<CDlgRouteAdvisor>(t, ID_ADVISORS_ROUTE); }},
         {"Advisors > Route, a route's path edited",
          [](AllWindowsFit& t) {

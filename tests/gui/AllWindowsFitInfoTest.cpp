@@ -26,15 +26,22 @@ void TypeInfo(AllWindowsFit& t, InfoDialogKind kind, CGameObject* object) {
 TEST_P(AllWindowsFit, InformationDialogs) {
     Check({
         {"Army Info", [](AllWindowsFit& t) { t.Popup(ID_ARMY_INFO, t.Model().GetArmy("telg1")); }},
-        {"Army Info of caravans", [](AllWindowsFit& t) { t.Popup(ID_ARMY_INFO, t.Model().GetArmy("telg9")); }},
+        {"Army Info of caravans",
+         [](AllWindowsFit& t) { t.Popup(ID_ARMY_INFO, t.Model().GetArmy("telg9")); }},
         {"Fleet Info", [](AllWindowsFit& t) { t.Popup(ID_FLEET_INFO, t.Model().GetFleet("telf2")); }},
         {"Unit Info",
-         [](AllWindowsFit& t) { t.Popup(ID_UNIT_INFO, t.Model().GetArmy("telg2"), t.Model().GetUnit("telu4")); }},
+         [](AllWindowsFit& t) {
+             t.Popup(ID_UNIT_INFO, t.Model().GetArmy("telg2"), t.Model().GetUnit("telu4"));
+         }},
         {"Ship Info",
-         [](AllWindowsFit& t) { t.Popup(ID_SHIP_INFO, t.Model().GetFleet("telf1"), t.Model().GetShip("tels1")); }},
+         [](AllWindowsFit& t) {
+             t.Popup(ID_SHIP_INFO, t.Model().GetFleet("telf1"), t.Model().GetShip("tels1"));
+         }},
         {"Building info", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_INFO, t.CapitalBuilding("pf")); }},
-        {"Building info of a wonder", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_INFO_WONDERS, t.CapitalBuilding("q1")); }},
-        {"Building info of a shipyard", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_INFO_HULL, t.CapitalBuilding("vd")); }},
+        {"Building info of a wonder",
+         [](AllWindowsFit& t) { t.Popup(ID_BUILDING_INFO_WONDERS, t.CapitalBuilding("q1")); }},
+        {"Building info of a shipyard",
+         [](AllWindowsFit& t) { t.Popup(ID_BUILDING_INFO_HULL, t.CapitalBuilding("vd")); }},
         {"map point information",
          [](AllWindowsFit& t) {
              const CGameCity* capital = t.Model().GetCity("tel1");
@@ -44,7 +51,9 @@ TEST_P(AllWindowsFit, InformationDialogs) {
              dialog.DoModal();
          }},
         {"information of a road",
-         [](AllWindowsFit& t) { TypeInfo(t, InfoDialogKind::NonCityBuilding, t.Model().GetBuildingType("r1")); }},
+         [](AllWindowsFit& t) {
+             TypeInfo(t, InfoDialogKind::NonCityBuilding, t.Model().GetBuildingType("r1"));
+         }},
         {"information of a resource",
          [](AllWindowsFit& t) { TypeInfo(t, InfoDialogKind::Resource, t.Model().GetResource("w1")); }},
         {"information of a hull",

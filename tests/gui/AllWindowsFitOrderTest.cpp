@@ -43,13 +43,15 @@ TEST_P(AllWindowsFit, OrderDialogs) {
         {"unit: Establish City", [](AllWindowsFit& t) { Group(t, ID_UNIT_ESTABLISHCITY, "telg3", "telu6"); }},
         {"unit: Load Ship",
          [](AllWindowsFit& t) { CDialogPrompt(&t.Frame()).AskLoadShip(*t.Model().GetUnit("telu12")); }},
-        {"caravan: Set Sell Price", [](AllWindowsFit& t) { Group(t, ID_CARAVAN_SETPRICE, "telg9", "telc16"); }},
+        {"caravan: Set Sell Price",
+         [](AllWindowsFit& t) { Group(t, ID_CARAVAN_SETPRICE, "telg9", "telc16"); }},
         {"caravan: Buy Goods from this Caravan",
          [](AllWindowsFit& t) { CDialogPrompt(&t.Frame()).AskBuyCaravan(*t.Model().GetUnit("varc2")); }},
         {"fleet: Set Battle Order", [](AllWindowsFit& t) { Ships(t, ID_FLEET_BATTLEORDER, "telf1"); }},
         {"fleet: Training Experience", [](AllWindowsFit& t) { Ships(t, ID_FLEET_TRAINING, "telf1"); }},
         {"ship: Support City", [](AllWindowsFit& t) { Ships(t, ID_SHIP_SUPPORTCITY, "telf1", "tels1"); }},
-        {"building: Change people", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_CHANGEPEOPLE, t.CapitalBuilding("pf")); }},
+        {"building: Change people",
+         [](AllWindowsFit& t) { t.Popup(ID_BUILDING_CHANGEPEOPLE, t.CapitalBuilding("pf")); }},
         // No building of the demo world has a product of its own type: the
         // command's list of the weapons, as it asks for it.
         {"building: Set production",
@@ -58,7 +60,8 @@ TEST_P(AllWindowsFit, OrderDialogs) {
              for (const char* prefix : {"w1", "w2", "a1", "a2"}) list.AddResources(prefix);
              CDialogPrompt(&t.Frame()).SelectObject(list, "  Set Production", "", true);
          }},
-        {"building: Set type science", [](AllWindowsFit& t) { t.Popup(ID_BUILDING_SETSCIENCE, t.CapitalBuilding("pf")); }},
+        {"building: Set type science",
+         [](AllWindowsFit& t) { t.Popup(ID_BUILDING_SETSCIENCE, t.CapitalBuilding("pf")); }},
         {"science field: Set research",
          [](AllWindowsFit& t) { t.Popup(ID_SCIENCE_SETRESEARCH, t.Model().GetCity("tel1"), nullptr, 1); }},
         {"resource: Keep resources",

@@ -16,11 +16,9 @@ TEST(DialogUnits, AtTheOriginalFontAQuarterWidthAcrossAndAnEighthHeightDownRound
         int x, y;
         QPoint pixels;
     } cases[] = {
-        {0, 0, {0, 0}},
-        {4, 8, {6, 13}},
-        {73, 6, {110, 10}},    // 109.5 and 9.75 round up
-        {73, 18, {110, 29}},   // 29.25 rounds down
-        {1, 4, {2, 7}},        // halves round away from zero
+        {0, 0, {0, 0}},         {4, 8, {6, 13}}, {73, 6, {110, 10}},  // 109.5 and 9.75 round up
+        {73, 18, {110, 29}},                                          // 29.25 rounds down
+        {1, 4, {2, 7}},                                               // halves round away from zero
         {-73, -6, {-110, -10}},
     };
     for (const auto& c : cases) EXPECT_EQ(units.ToPixels(c.x, c.y), c.pixels) << c.x << "," << c.y;
@@ -31,13 +29,13 @@ TEST(DialogUnits, UnitsAndPixelsGrowByTheFontsLetterWidthAndLineHeightButNeverSh
     const struct {
         double letterWidth, lineHeight;
         double ratioX, ratioY;
-        QPoint units48;     // 48 x 48 units
-        QSize pixels100;    // 100 x 100 pixels
+        QPoint units48;   // 48 x 48 units
+        QSize pixels100;  // 100 x 100 pixels
     } cases[] = {
         {6, 13, 1, 1, {72, 78}, {100, 100}},
         {7.5, 16.25, 1.25, 1.25, {90, 98}, {125, 125}},  // 97.5 rounds up
         {9, 13, 1.5, 1, {108, 78}, {150, 100}},
-        {4, 10, 1, 1, {72, 78}, {100, 100}},             // a smaller font keeps the sizes
+        {4, 10, 1, 1, {72, 78}, {100, 100}},  // a smaller font keeps the sizes
         {3, 26, 1, 2, {72, 156}, {100, 200}},
     };
     for (const auto& c : cases) {

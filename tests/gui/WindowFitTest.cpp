@@ -36,9 +36,11 @@ TEST(WindowFit, FindsCutAndCoveredTextsAndNamesTheWidget) {
     } cases[] = {
         {"a cut label", [](QDialog& d) { (new QLabel("Productivity", &d))->setGeometry(10, 10, 30, 20); },
          "QLabel \"Productivity\": the text"},
-        {"a cut button", [](QDialog& d) { (new QPushButton("Recalculate&&Quit", &d))->setGeometry(10, 10, 40, 30); },
+        {"a cut button",
+         [](QDialog& d) { (new QPushButton("Recalculate&&Quit", &d))->setGeometry(10, 10, 40, 30); },
          "QPushButton \"Recalculate&&Quit\": the text"},
-        {"a cut check box", [](QDialog& d) { (new QCheckBox("Show at start-up", &d))->setGeometry(10, 10, 50, 20); },
+        {"a cut check box",
+         [](QDialog& d) { (new QCheckBox("Show at start-up", &d))->setGeometry(10, 10, 50, 20); },
          "QCheckBox \"Show at start-up\": the text"},
         {"a cut edit",
          [](QDialog& d) {
@@ -46,7 +48,8 @@ TEST(WindowFit, FindsCutAndCoveredTextsAndNamesTheWidget) {
              edit->setGeometry(10, 10, 60, 24);
          },
          "QLineEdit \"a name much longer than its box\": the text"},
-        {"a cut group title", [](QDialog& d) { (new QGroupBox("Unit Characterstics", &d))->setGeometry(10, 10, 40, 60); },
+        {"a cut group title",
+         [](QDialog& d) { (new QGroupBox("Unit Characterstics", &d))->setGeometry(10, 10, 40, 60); },
          "QGroupBox \"Unit Characterstics\": the title"},
         {"a cut heading",
          [](QDialog& d) {
@@ -62,7 +65,8 @@ TEST(WindowFit, FindsCutAndCoveredTextsAndNamesTheWidget) {
              (new QLabel("1 Unit from 3", &d))->setGeometry(40, 15, 100, 20);
          },
          "QLabel \"Route\" overlaps QDialog > QLabel \"1 Unit from 3\""},
-        {"a control past the window's edge", [](QDialog& d) { (new QLabel("Left", &d))->setGeometry(380, 10, 60, 20); },
+        {"a control past the window's edge",
+         [](QDialog& d) { (new QLabel("Left", &d))->setGeometry(380, 10, 60, 20); },
          "QLabel \"Left\" runs past the edge of QDialog"},
         {"a tab outside its bar",
          [](QDialog& d) {

@@ -144,9 +144,9 @@ void CCityFrame::paintEvent(QPaintEvent* event) {
     // The caption follows the figures the header paints.
     UpdateCaption();
     CGameCity* city = m_bClosing ? nullptr : Reg().g_pCurrentCity;
-    m_pPainter->Paint(event, city ? CCityHeader::Draw(*city, m_Points, m_NumberAt, m_nCityNumber,
-                                                      m_nCityCount)
-                                  : CityDrawing{});
+    m_pPainter->Paint(event, city
+                                 ? CCityHeader::Draw(*city, m_Points, m_NumberAt, m_nCityNumber, m_nCityCount)
+                                 : CityDrawing{});
 }
 
 void CCityFrame::closeEvent(QCloseEvent* event) {

@@ -78,8 +78,8 @@ void CCityPropertyPageUnit::OnInitDialog() {
     for (int i = 0; i < 12; ++i) {
         const int column = i / 6, y = 86 + (i % 6) * 13;
         label(kFigureNames[i], labelX[column], y, labelWidth[column]);
-        QLabel* value = label(i >= 6 && i != 7 && i != 10 && i != 11 ? "no" : "0", valueX[column], y,
-                              valueWidth[column]);
+        QLabel* value =
+            label(i >= 6 && i != 7 && i != 10 && i != 11 ? "no" : "0", valueX[column], y, valueWidth[column]);
         value->setObjectName(kFigureNames[i]);
         m_Figures[kFigureNames[i]] = value;
     }

@@ -2,7 +2,6 @@
 
 #include "model/CRegistry.h"
 #include "ui/UserMessages.h"
-#include "ui/controls/CTabRows.h"
 #include "ui/city/CCityFrame.h"
 #include "ui/city/CCityPropertyPage.h"
 #include "ui/city/CCityPropertyPageBuild.h"
@@ -16,6 +15,7 @@
 #include "ui/city/CCityPropertyPageSupport.h"
 #include "ui/city/CCityPropertyPageTrade.h"
 #include "ui/city/CCityPropertyPageUnit.h"
+#include "ui/controls/CTabRows.h"
 
 CCityPropertySheet::CCityPropertySheet(CCityFrame* frame) : QTabWidget(frame) {
     setObjectName("CCityPropertySheet");

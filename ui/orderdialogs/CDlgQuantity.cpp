@@ -5,8 +5,8 @@
 
 #include "ui/DialogUnits.h"
 #include "ui/ModalRun.h"
-#include "ui/WindowCaption.h"
 #include "ui/QtText.h"
+#include "ui/WindowCaption.h"
 #include "ui/controls/CUpDown.h"
 #include "ui/gamedialogs/DialogButtons.h"
 

@@ -63,7 +63,8 @@ CDlgUnitUpgrade::CDlgUnitUpgrade(QWidget* parent) : QDialog(parent) {
     units.Place(group, 7, 74, 200, 86);
     group->lower();
     // The right column's values are names of equipment: the wider one.
-    const int labelX[2] = {14, 100}, labelWidth[2] = {40, 44}, valueX[2] = {56, 144}, valueWidth[2] = {40, 58};
+    const int labelX[2] = {14, 100}, labelWidth[2] = {40, 44}, valueX[2] = {56, 144},
+              valueWidth[2] = {40, 58};
     for (int i = 0; i < 12; ++i) {
         const int column = i / 6;
         const int y = 87 + (i % 6) * 12;

@@ -18,8 +18,8 @@ constexpr const char* kNames[CGovernmentFigures::FIGURE_COUNT] = {
     "population", "governmentMoney", "citiesMoney", "cities", "units", "ships", "spies", "caravans", "scienceLevel"};
 }  // namespace
 
-void CGovernmentFigures::Place(QWidget* report, const CDialogUnits& u, Figure figure, int x, int y, int titleWidth,
-                               int valueX, int valueWidth, int height) {
+void CGovernmentFigures::Place(QWidget* report, const CDialogUnits& u, Figure figure, int x, int y,
+                               int titleWidth, int valueX, int valueWidth, int height) {
     u.Label(report, kTitles[figure], x, y, titleWidth, nullptr, height);
     m_pValues[figure] = u.Label(report, "-", valueX, y, valueWidth, kNames[figure], height);
 }

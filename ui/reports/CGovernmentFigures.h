@@ -36,8 +36,8 @@ public:
     // Title and value of the figure on the report: the title at (x, y),
     // titleWidth wide, the value ("-" until set) at valueX on the same line,
     // valueWidth wide; both as high as a line of the report's column.
-    void Place(QWidget* report, const CDialogUnits& u, Figure figure, int x, int y, int titleWidth, int valueX,
-               int valueWidth, int height);
+    void Place(QWidget* report, const CDialogUnits& u, Figure figure, int x, int y, int titleWidth,
+               int valueX, int valueWidth, int height);
     // The values of the figures placed.
     void Set(const GovernmentIntelligence::Figures& figures);
 

@@ -90,7 +90,8 @@ TEST(CListCtrlColumns, WrittenWidthsFollowTheHeaderFontNeverShrinkAndHoldTheirTi
         list.header()->setFont(font);
         list.SetColumnsText("Name,80;Mission city,0;Maintenance buildings,40");
         const QFontMetrics fm(list.header()->font());
-        const double ratio = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0 / 6;
+        const double ratio =
+            fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0 / 6;
         EXPECT_EQ(list.columnWidth(0), f.grows ? qRound(80 * ratio) : 80) << f.pointSize;
         EXPECT_EQ(list.columnWidth(1), fm.horizontalAdvance("Mission city") + 15) << f.pointSize;
         // A width too narrow for its title grows to the title's.

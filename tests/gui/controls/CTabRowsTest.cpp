@@ -8,9 +8,10 @@
 
 namespace {
 
-const char* const kTabs[] = {"Money and Social", "Science", "Production", "Food and Health",
-                             "City Defence and Wonders", "Build Building", "Recruit Unit", "Create Ship",
-                             "Cargo", "Trade", "Support"};
+const char* const kTabs[] = {
+    "Money and Social", "Science",      "Production",  "Food and Health", "City Defence and Wonders",
+    "Build Building",   "Recruit Unit", "Create Ship", "Cargo",           "Trade",
+    "Support"};
 
 // A tab widget of the eleven tabs whose rows are laid out for width.
 struct Sheet {
@@ -48,7 +49,8 @@ TEST(CTabRows, TabsWrapIntoRowsThatFillTheWidthAndEveryTabShowsWhole) {
         for (int i = 0; i < rows.Count(); ++i) {
             const QRect tab = rows.TabRect(i);
             EXPECT_TRUE(QRect(0, 0, c.width, rows.sizeHint().height()).contains(tab)) << c.width << " " << i;
-            EXPECT_GE(rows.TextRect(i).width(), rows.fontMetrics().horizontalAdvance(kTabs[i])) << c.width << " " << i;
+            EXPECT_GE(rows.TextRect(i).width(), rows.fontMetrics().horizontalAdvance(kTabs[i]))
+                << c.width << " " << i;
         }
         // Several rows reach the right edge; a single one keeps the tabs' own widths.
         for (int i = 0; i < rows.Count(); ++i) {
