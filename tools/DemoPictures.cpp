@@ -654,7 +654,7 @@ QImage ResourcePicture(const std::string& code) {
                     case 'y':
                         Nuggets(p, qRgb(250, 210, 40));
                         break;
-                    case 'd':
+                    case 'a':  // iron ore
                         Nuggets(p, qRgb(150, 80, 60));
                         break;
                     case 'p':
@@ -710,6 +710,16 @@ QImage ResourcePicture(const std::string& code) {
                 p.drawRect(12, 10, 14, 16);
                 p.setBrush(QColor(qRgb(200, 140, 60)));
                 p.drawEllipse(QRect(24, 18, 14, 8));
+                break;
+            case 'd':  // money: a stack of coins
+                p.setPen(QColor(qRgb(150, 110, 0)));
+                p.setBrush(QColor(qRgb(250, 210, 40)));
+                for (int k = 0; k < 4; ++k) p.drawEllipse(QRect(16, 22 - 4 * k, 16, 6));
+                break;
+            case 'i':  // materials: a bar of iron
+                p.setPen(QColor(qRgb(40, 40, 50)));
+                p.setBrush(QColor(qRgb(120, 120, 135)));
+                p.drawPolygon(QPolygon({QPoint(10, 24), QPoint(34, 24), QPoint(38, 16), QPoint(14, 16)}));
                 break;
             case 'v':
                 Ship(p, 0, 0, false);

@@ -59,7 +59,7 @@ TEST_P(AllWindowsFit, InformationDialogs) {
         {"information of a hull",
          [](AllWindowsFit& t) { TypeInfo(t, InfoDialogKind::ShipHull, t.Model().GetResource("v1")); }},
         {"information of a mineral",
-         [](AllWindowsFit& t) { TypeInfo(t, InfoDialogKind::Mineral, t.Model().GetResource("xd1")); }},
+         [](AllWindowsFit& t) { TypeInfo(t, InfoDialogKind::Mineral, t.Model().GetResource("xa1")); }},
         {"information of a surface",
          [](AllWindowsFit& t) { TypeInfo(t, InfoDialogKind::Surface, t.Model().GetSurfaceType("+3")); }},
         {"information of a science",

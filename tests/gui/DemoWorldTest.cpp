@@ -189,6 +189,8 @@ TEST_F(DemoWorldTest, ReportsOfTurnsTwoAndThreeImportInOrder) {
         EXPECT_TRUE(messages.Empty()) << ::testing::PrintToString(messages.Texts());
         EXPECT_NE(model.GetCity("tel4"), nullptr);
         EXPECT_EQ(TypesWithoutFigures(model), std::set<std::string>{});
+        // The codes the program names itself: food and money of the trade and caravan dialogs.
+        for (const char* code : {kResourcePeople, kResourceMoney}) EXPECT_NE(model.GetResource(code), nullptr) << code;
         ASSERT_EQ(model.m_ListBattle.GetCount(), 1u);
         // The simulator fought it: eight fighters a side and every kind of event.
         CBattleReplay replay;

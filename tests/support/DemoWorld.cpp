@@ -196,7 +196,9 @@ struct ResourcePlan {
 
 const ResourcePlan kResources[] = {
     {"xy1", "Gold", 0, 0, 0, 0, 0, 0, 1, 8, 20, 0, "Gold from the hills: coins for the treasury."},
-    {"xd1", "Iron ore", 0, 0, 0, 0, 0, 0, 3, 3, 4, 0, "Ore for the smiths."},
+    // The second letter of a mineral's code is the deposit it is mined from, and
+    // an industry of the same second letter works those deposits.
+    {"xa1", "Iron ore", 0, 0, 0, 0, 0, 0, 3, 3, 4, 0, "Ore for the smiths."},
     {"xp1", "Coal", 0, 0, 0, 0, 0, 0, 3, 2, 3, 0, "Fuel for forges and homes."},
     {"xw1", "Timber", 0, 0, 0, 0, 0, 0, 2, 1, 2, 0, "Logs from the forests."},
     {"xs1", "Marble", 0, 0, 0, 0, 0, 0, 4, 3, 6, 0, "Fine stone for walls and temples."},
@@ -205,6 +207,9 @@ const ResourcePlan kResources[] = {
     {"xt1", "Salt", 0, 0, 0, 0, 0, 0, 1, 2, 3, 0, "Salt from the pans: meat kept through winter."},
     {"xs2", "Granite", 0, 0, 0, 0, 0, 0, 4, 2, 4, 0, "Hard grey stone for fortresses."},
     {"ppppp", "Food", 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, "Bread and people: what caravans of food carry."},
+    // Money: a coin weighs 1 and is worth 1.
+    {"ddddd", "Money", 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, "Coins of the treasury: what caravans of money carry."},
+    {"ia1", "Iron", 0, 0, 0, 0, 0, 0, 3, 4, 6, 0, "Bars of iron smelted from the ore."},
     {"w1", "Sword", 6, 1, 0, 1, 0, 0, 1, 4, 6, 1, "A short iron sword."},
     {"w2", "Bow", 4, 4, 20, 0, 0, 0, 1, 3, 5, 1, "A yew bow with arrows."},
     {"a1", "Leather armour", 0, 0, 0, 3, 0, 0, 2, 2, 3, 1, "Boiled leather: light and cheap."},
@@ -231,8 +236,8 @@ const SciencePlan kSciences[] = {
     {"sn1", "Agriculture", 100, "pf", {"xg1", "ppppp", ""}, 1, 0, "Sowing and reaping in their seasons."},
     {"se1", "Trade", 150, "dm", {"xy1", "", ""}, 1, 0, "Weights, measures and fair prices."},
     {"ss1", "Writing", 150, "sa", {"", "", ""}, 1, 0, "Letters that keep knowledge."},
-    {"sm1", "Bronze working", 200, "fw", {"w1", "a1", ""}, 1, 0, "Casting blades and plates."},
-    {"si1", "Mining", 200, "gm", {"xd1", "xp1", "xs1"}, 1, 0, "Shafts, pumps and props."},
+    {"sm1", "Bronze working", 200, "fw", {"w1", "a1", "xc1"}, 1, 0, "Casting blades and plates."},
+    {"si1", "Mining", 200, "gm", {"xa1", "xp1", "xs1"}, 1, 0, "Shafts, pumps and props."},
     {"si2", "Engineering", 250, "r1", {"z1", "", ""}, 1, 0, "Roads that last a hundred years."},
     {"sv1", "Sailing", 250, "ys", {"v2", "v1", "xw1"}, 1, 0, "Sails, keels and the stars."},
     {"sm2", "Horse riding", 300, "wk", {"e1", "w2", ""}, 1, 0, "Saddles, bridles and the bow."},
@@ -248,7 +253,7 @@ const SciencePlan kSciences[] = {
     {"sn4", "Pottery", 120, "ns", {"", "", ""}, 1, 0, "Jars and lofts that keep the harvest."},
     {"ss3", "Monarchy", 250, "jp", {"", "", ""}, 1, 0, "A crown, a court and a palace to rule from."},
     {"ss4", "Literature", 400, "q1", {"", "", ""}, 1, 0, "Scrolls gathered from every land."},
-    {"si4", "Smelting", 300, "ia", {"xc1", "", "xs2"}, 1, 0, "Furnaces hot enough to melt ore."},
+    {"si4", "Smelting", 300, "ia", {"ia1", "", "xs2"}, 1, 0, "Furnaces hot enough to melt ore."},
     {"si5", "Toolmaking", 150, "zt", {"", "", ""}, 1, 0, "Picks, saws and chisels of good iron."},
     {"sv3", "Shipbuilding", 300, "vd", {"", "", ""}, 1, 0, "Slips, keels and ribs of oak."},
     {"sm4", "Horse breeding", 200, "es", {"", "", ""}, 1, 0, "Studs, paddocks and riders."},
@@ -897,7 +902,7 @@ private:
             m_Cities.push_back({id, c.at});
             w.cities.push_back(city);
             if (!Own(id)) continue;
-            for (const char* res : {"xg1", "xw1", "xd1"})
+            for (const char* res : {"xg1", "xw1", "xa1"})
                 w.cityResources.push_back({.city = id,
                                            .resource = res,
                                            .stock = static_cast<std::int16_t>(20 + 10 * (res[1] == 'g'))});
@@ -910,11 +915,11 @@ private:
             if (id == "tel1") w.cityResources.push_back({.city = id, .resource = "a2", .stock = 12});
         }
         w.cityTrades = {{.city = "tel1", .resource = "xg1", .quantity = 10, .price = 1.5f},
-                        {.city = "tel2", .resource = "xd1", .quantity = 5, .price = 3.25f},
+                        {.city = "tel2", .resource = "xa1", .quantity = 5, .price = 3.25f},
                         // The market of the neutral and allied neighbours.
                         {.city = "orm1", .resource = "xw1", .quantity = 40, .price = 2.75f},
                         {.city = "orm1", .resource = "ppppp", .quantity = 300, .price = 0.8f},
-                        {.city = "orm4", .resource = "xd1", .quantity = 25, .price = 4.1f},
+                        {.city = "orm4", .resource = "xa1", .quantity = 25, .price = 4.1f},
                         {.city = "var2", .resource = "xg1", .quantity = 60, .price = 1.2f}};
     }
 
@@ -946,6 +951,14 @@ private:
             if (m_Known.contains(c)) w.map.cells.push_back(cell);
             if (Visible(c)) w.visible.cells.push_back(cell);
         });
+        auto deposit = [&](const Cell& c, const char* code, std::int16_t amount) {
+            const rec::Mineral m{.code = code,
+                                 .x = static_cast<std::int16_t>(c.x),
+                                 .y = static_cast<std::int16_t>(c.y),
+                                 .amount = amount};
+            w.minerals.push_back(m);
+            if (Visible(c)) w.turnMinerals.push_back(m);
+        };
         // Deposits where the ground holds them.
         int n = 0;
         ForEachCell([&](const Cell& c) {
@@ -953,20 +966,25 @@ private:
             const std::string& code = m_Terrain.At(c);
             const char second = code[1];
             const double pick = Hash(c.x, c.y, 22);
-            const char* resource = second == '5'   ? (pick < 0.4 ? "xd1" : pick < 0.7 ? "xc1" : "xy1")
+            const char* resource = second == '5'   ? (pick < 0.4 ? "xa1" : pick < 0.7 ? "xc1" : "xy1")
                                    : second == '4' ? (pick < 0.4 ? "xp1" : pick < 0.7 ? "xs1" : "xs2")
                                    : second == '3' ? "xw1"
                                    : second == '2' ? (pick < 0.8 ? "xg1" : "xt1")
                                    : second == '6' ? "xy1"
                                                    : nullptr;
-            if (!resource) return;
-            const rec::Mineral m{.code = resource,
-                                 .x = static_cast<std::int16_t>(c.x),
-                                 .y = static_cast<std::int16_t>(c.y),
-                                 .amount = static_cast<std::int16_t>(50 + 25 * (++n % 7))};
-            w.minerals.push_back(m);
-            if (Visible(c)) w.turnMinerals.push_back(m);
+            if (resource) deposit(c, resource, static_cast<std::int16_t>(50 + 25 * (++n % 7)));
         });
+        // The ore that the capital's iron works smelt, beside the city.
+        const auto held = [&](const Cell& c) {
+            return std::any_of(w.minerals.begin(), w.minerals.end(),
+                               [&](const rec::Mineral& m) { return Cell{m.x, m.y} == c; });
+        };
+        for (const char* l = kDirectionOrder; *l; ++l) {
+            const Cell c = Step(CityCell("tel1"), *l);
+            if (!m_Terrain.Land(c) || held(c)) continue;
+            deposit(c, "xa1", 100);
+            break;
+        }
     }
 
     void Buildings() {
@@ -1002,7 +1020,7 @@ private:
         w.buildings.back().finished = 0, w.buildings.back().buildCost = 90;
         add("12", "tel1", "jp", "Palace", 20);
         add("13", "tel1", "q1", "Great Library", 30);
-        add("14", "tel1", "ia", "Iron works", 60, "xd1");
+        add("14", "tel1", "ia", "Iron works", 60, "ia1");
         add("15", "tel1", "vd", "Royal shipyard", 40, "v1");
         add("16", "tel1", "wk", "Royal forge", 80, "w1");
         add("17", "tel1", "wk", "Bowyers", 60, "w2");
@@ -1107,7 +1125,7 @@ private:
                           .route = 1}};
         if (m_nTurn >= 2)
             w.cargoRoutes.push_back(
-                {.id = "tel2", .fromCity = "tel2", .toCity = "tel4", .resource = "xd1", .quantity = 5});
+                {.id = "tel2", .fromCity = "tel2", .toCity = "tel4", .resource = "xa1", .quantity = 5});
         w.tradeRoutes = {{.id = "tel1",
                           .state = static_cast<std::uint16_t>(m_nTurn >= 2 ? 3 : 1),
                           .a = {.city = "tel3", .resource = "xg1", .quantity = 10, .route = 2},
@@ -1119,7 +1137,7 @@ private:
                           .b = {.city = "tel1", .resource = "xg1", .quantity = 12}},
                          {.id = "tel2",
                           .state = 1,
-                          .a = {.city = "tel2", .resource = "xd1", .quantity = 5, .route = 1},
+                          .a = {.city = "tel2", .resource = "xa1", .quantity = 5, .route = 1},
                           .b = {.city = "tel1", .resource = "xw1", .quantity = 4}}};
     }
 

@@ -24,6 +24,8 @@ public:
 
     CRouteTradeLogic& Logic() { return m_Logic; }
     QComboBox* Partners() const { return m_pPartner; }
+    QComboBox* Incoming() const { return m_pIncoming; }
+    QComboBox* Outgoing() const { return m_pOutgoing; }
     QComboBox* Route1() const { return m_pRoute1; }
     QComboBox* Route2() const { return m_pRoute2; }
     QPushButton* DefaultButton() const { return m_pDefault; }

@@ -20,11 +20,15 @@
 #include "model/objects/CGameCity.h"
 #include "ui/city/CArrayBuilding.h"
 #include "ui/city/CCityFrame.h"
+#include "ui/city/CDlgRouteTrade.h"
 #include "ui/city/CCityPropertyPageBuild.h"
 #include "ui/city/CCityPropertyPageSupport.h"
+#include "ui/city/CCityPropertyPageTrade.h"
 #include "ui/city/CCityPropertySheet.h"
 #include "ui/controls/CListCtrlColumns.h"
+#include "ui/ModalRun.h"
 #include "ui/pictures/CScreenBitmap.h"
+#include "ui/reports/CDlgReportCityBuilding.h"
 
 namespace {
 
@@ -63,6 +67,13 @@ protected:
     PictureHost host{*registry, bitmaps};
     ScriptedMessages messages;
 };
+
+// The texts of a combo box, top to bottom.
+std::vector<std::string> Items(const QComboBox& box) {
+    std::vector<std::string> items;
+    for (int i = 0; i < box.count(); ++i) items.push_back(box.itemText(i).toStdString());
+    return items;
+}
 
 }  // namespace
 
@@ -116,4 +127,60 @@ TEST_F(DemoCityWindow, EveryPageOfTheCapitalIsShown) {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(registry->g_pCurrentCity, nullptr);
+}
+
+
+TEST_F(DemoCityWindow, TheTradeRouteRequestOffersFoodGoodsAndMoney) {
+    auto* window = new CCityFrame(nullptr);
+    registry->g_pCityFrame = window;
+    CGameCity* capital = model.GetCity("tel1");
+    ASSERT_TRUE(window->Create(capital, nullptr));
+    CCityPropertySheet* sheet = window->GetSheet();
+    sheet->SetActivePage(CCityPropertySheet::kTrade);
+    auto* page = static_cast<CCityPropertyPageTrade*>(sheet->GetPage(CCityPropertySheet::kTrade));
+    page->OnNew();
+    CDlgRouteTrade* trade = page->TradeDialog();
+    ASSERT_NE(trade, nullptr);
+    Shoot(*trade, "trade-route-request");
+    EXPECT_TRUE(messages.Empty()) << messages.Texts().front();
+    const std::vector<std::string> outgoing = Items(*trade->Outgoing());
+    const std::vector<std::string> incoming = Items(*trade->Incoming());
+    ASSERT_GT(outgoing.size(), 2u);
+    ASSERT_GT(incoming.size(), 2u);
+    EXPECT_EQ(outgoing.front(), "Food(" + std::to_string(capital->m_nFoodBalance) + ")");
+    EXPECT_EQ(outgoing.back(), "Money(" + std::to_string(capital->m_nMoneyWithoutOverhead) + ")");
+    EXPECT_EQ(incoming.front(), "Food");
+    EXPECT_EQ(incoming.back(), "Money");
+    window->DestroyWindow();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(DemoCityWindow, TheCapitalsIndustryWorksTheDepositsAroundIt) {
+    std::string quantity = "no row";
+    CScopedModalHook hook([&](QDialog& dialog) {
+        const CListCtrlColumns* list = dialog.findChild<CListCtrlColumns*>("list");
+        for (int row = 0; list && row < list->GetItemCount(); ++row)
+            if (list->GetItemText(row, 0) == "Iron works") quantity = list->GetItemText(row, 5).toStdString();
+        return int(QDialog::Rejected);
+    });
+    CDlgReportCityBuilding report;
+    report.DoModal();
+    EXPECT_GT(std::atoi(quantity.c_str()), 0) << "Quantity of the Iron works: " << quantity;
+
+    // The Build page's materials: what the industry makes, the deposits it works and how rich they are.
+    auto* window = new CCityFrame(nullptr);
+    registry->g_pCityFrame = window;
+    ASSERT_TRUE(window->Create(model.GetCity("tel1"), nullptr));
+    window->GetSheet()->SetActivePage(CCityPropertySheet::kBuild);
+    auto* build = static_cast<CCityPropertyPageBuild*>(window->GetSheet()->GetPage(CCityPropertySheet::kBuild));
+    const CListCtrlColumns& materials = *build->Materials();
+    ASSERT_EQ(materials.GetItemCount(), 1);
+    EXPECT_EQ(materials.GetItemText(0, 0), "Iron");
+    EXPECT_EQ(materials.GetItemText(0, 2), "Iron ore");
+    EXPECT_GT(std::atoi(materials.GetItemText(0, 3).toStdString().c_str()), 0) << materials.GetItemText(0, 3).toStdString();
+    EXPECT_TRUE(messages.Empty()) << messages.Texts().front();
+    window->DestroyWindow();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
