@@ -87,7 +87,7 @@ void CImageCanvas::Fill(const CanvasRect& rect, std::uint32_t colour) {
     painter->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToColor(colour));
 }
 
-const QImage& CImageCanvas::TextPicture(const std::string& text, std::uint32_t colour) {
+const CImageCanvas::TextPicture& CImageCanvas::TextPictureOf(const std::string& text, std::uint32_t colour) {
     if (m_pTextOwner) {
         const auto& texts = m_pTextOwner->m_texts;
         const auto ofColour = texts.find(colour);
@@ -99,7 +99,7 @@ const QImage& CImageCanvas::TextPicture(const std::string& text, std::uint32_t c
     return MakeTextPicture(text, colour);
 }
 
-const QImage& CImageCanvas::MakeTextPicture(const std::string& text, std::uint32_t colour) {
+const CImageCanvas::TextPicture& CImageCanvas::MakeTextPicture(const std::string& text, std::uint32_t colour) {
     auto& ofColour = m_texts[colour];
     auto found = ofColour.find(text);
     if (found != ofColour.end()) return found->second;
@@ -118,7 +118,8 @@ const QImage& CImageCanvas::MakeTextPicture(const std::string& text, std::uint32
     painter.drawText(0, metrics.ascent(), string);
     painter.end();
     ++m_nTexts;
-    return ofColour.emplace(text, std::move(picture)).first->second;
+    CKeyedBlitter::Runs runs = CKeyedBlitter::RunsOfPicture(picture);
+    return ofColour.emplace(text, TextPicture{std::move(picture), std::move(runs)}).first->second;
 }
 
 int CImageCanvas::Width(const std::string& text) {
@@ -165,9 +166,8 @@ bool CImageCanvas::WidestText(int* width) {
 
 void CImageCanvas::Text(int x, int y, const std::string& text, std::uint32_t colour) {
     if (!m_pTarget || text.empty()) return;
-    const QImage& picture = TextPicture(text, colour);
-    m_blitter.Blit(picture, {0, 0, picture.width(), picture.height()},
-                   {x, y, x + picture.width(), y + picture.height()});
+    const TextPicture& picture = TextPictureOf(text, colour);
+    m_blitter.BlitWhole(picture.picture, picture.runs, x, y);
 }
 
 void CImageCanvas::Line(int x1, int y1, int x2, int y2, std::uint32_t colour) {

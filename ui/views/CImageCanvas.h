@@ -57,9 +57,14 @@ public:
     static QColor ToColor(std::uint32_t colour);
 
 private:
-    const QImage& TextPicture(const std::string& text, std::uint32_t colour);
+    // A text's picture with its opaque runs.
+    struct TextPicture {
+        QImage picture;
+        CKeyedBlitter::Runs runs;
+    };
+    const TextPicture& TextPictureOf(const std::string& text, std::uint32_t colour);
     // Alone (sharing no owner's caches), it may start its caches again.
-    const QImage& MakeTextPicture(const std::string& text, std::uint32_t colour);
+    const TextPicture& MakeTextPicture(const std::string& text, std::uint32_t colour);
     int Width(const std::string& text);
     // The painter on the target, with the clip; null outside a frame.
     QPainter* Painter();
@@ -71,7 +76,7 @@ private:
     CanvasRect m_clip;
     QFont m_font;
     int m_nTextHeight = 1;
-    std::unordered_map<std::uint32_t, std::unordered_map<std::string, QImage>> m_texts;
+    std::unordered_map<std::uint32_t, std::unordered_map<std::string, TextPicture>> m_texts;
     std::size_t m_nTexts = 0;
     std::unordered_map<std::string, int> m_widths;
     int m_nWidest = 0;  // since the font was set

@@ -9,6 +9,23 @@ namespace {
 constexpr std::size_t kMaxCells = 16384;
 // Larger scaled cells are mapped pixel by pixel at each blit instead of kept.
 constexpr long long kMaxScaledPixels = 1 << 16;
+
+// A run of pixels from a picture to the target; a cell's runs are short, so
+// they are moved four pixels at a time in place rather than by a call, the
+// last four overlapping the ones before (picture and target never share pixels).
+inline void CopyRun(QRgb* to, const QRgb* from, int count) {
+    if (count < 4) {
+        for (int i = 0; i < count; ++i) to[i] = from[i];
+        return;
+    }
+    if (count > 64) {
+        std::memcpy(to, from, sizeof(QRgb) * static_cast<std::size_t>(count));
+        return;
+    }
+    const int last = count - 4;
+    for (int i = 0; i < last; i += 4) std::memcpy(to + i, from + i, 4 * sizeof(QRgb));
+    std::memcpy(to + last, from + last, 4 * sizeof(QRgb));
+}
 }  // namespace
 
 std::size_t CKeyedBlitter::CellHash::operator()(const CellKey& key) const {
@@ -46,14 +63,21 @@ void CKeyedBlitter::SetClip(const CanvasRect* clip) {
     m_nClipBottom = std::clamp(clip->bottom, m_nClipTop, m_nHeight);
 }
 
-const CKeyedBlitter::Runs& CKeyedBlitter::RunsOf(const QImage& picture, const CanvasRect& src, int width,
-                                                 int height) {
+const CKeyedBlitter::Recent& CKeyedBlitter::CellOf(const QImage& picture, const CanvasRect& src, int width,
+                                                   int height) {
     const CellKey key{picture.cacheKey(), src, width, height};
-    std::size_t h = CellHash()(key);
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9u;
-    Recent& recent = m_recent[(h >> 40) % kRecent];
-    if (recent.runs && recent.key == key) return *recent.runs;
+    // Cheaper than the table's hash: the slot only has to spread the few hundred cells of a frame.
+    std::uint64_t h = static_cast<std::uint64_t>(key.picture) * 0x9E3779B97F4A7C15u;
+    h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(src.left)) << 32 |
+          static_cast<std::uint32_t>(src.top)) *
+         0xC2B2AE3D27D4EB4Fu;
+    h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(width)) << 16 ^
+          static_cast<std::uint32_t>(height)) *
+         0x165667B19E3779F9u;
+    Recent& recent = m_recent[(h >> 32) % kRecent];
+    if (recent.runs && recent.key == key) return recent;
+    static const Recent kNone;
+    if (picture.isNull() || picture.depth() != 32) return kNone;
     const Runs* runs = nullptr;
     if (m_pOwner) {
         const auto found = m_pOwner->m_runs.find(key);
@@ -62,7 +86,18 @@ const CKeyedBlitter::Runs& CKeyedBlitter::RunsOf(const QImage& picture, const Ca
     if (!runs) runs = &MakeRuns(key, picture, !m_pOwner);
     recent.key = key;
     recent.runs = runs;
-    return *runs;
+    // A scaled cell has pixels of its own; a cell at its own size is read from the picture.
+    if (width > 0) {
+        recent.bits = reinterpret_cast<const uchar*>(runs->pixels.data());
+        recent.bytesPerLine = static_cast<qsizetype>(width) * 4;
+        recent.top = recent.left = 0;
+    } else {
+        recent.bits = picture.constBits();
+        recent.bytesPerLine = picture.bytesPerLine();
+        recent.top = src.top;
+        recent.left = src.left;
+    }
+    return recent;
 }
 
 void CKeyedBlitter::ForgetRecent() {
@@ -87,9 +122,19 @@ const CKeyedBlitter::Runs& CKeyedBlitter::MakeRuns(const CellKey& key, const QIm
         ForgetRecent();
     }
     Runs& runs = m_runs.emplace(key, Runs{}).first->second;
-    const CanvasRect& src = key.src;
-    const bool scaled = key.width > 0;
-    const int width = scaled ? key.width : src.Width(), height = scaled ? key.height : src.Height();
+    FindRuns(runs, picture, key.src, key.width, key.height);
+    return runs;
+}
+
+CKeyedBlitter::Runs CKeyedBlitter::RunsOfPicture(const QImage& picture) {
+    Runs runs;
+    if (picture.depth() == 32) FindRuns(runs, picture, {0, 0, picture.width(), picture.height()}, 0, 0);
+    return runs;
+}
+
+void CKeyedBlitter::FindRuns(Runs& runs, const QImage& picture, const CanvasRect& src, int scaledW, int scaledH) {
+    const bool scaled = scaledW > 0;
+    const int width = scaled ? scaledW : src.Width(), height = scaled ? scaledH : src.Height();
     const int sw = src.Width(), sh = src.Height();
     runs.rowStart.reserve(static_cast<std::size_t>(height) + 1);
     if (scaled) {
@@ -121,12 +166,11 @@ const CKeyedBlitter::Runs& CKeyedBlitter::MakeRuns(const CellKey& key, const QIm
                 if (out) out[x] = line[sourceOf(x)];
             // Runs are split at 65535 pixels, which no cell reaches in practice.
             for (int from = start; from < x; from += 0xFFFF)
-                runs.runs.push_back({static_cast<std::uint16_t>(from),
+                runs.runs.push_back({static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(from),
                                      static_cast<std::uint16_t>(std::min(0xFFFF, x - from))});
         }
     }
     runs.rowStart.push_back(static_cast<std::uint32_t>(runs.runs.size()));
-    return runs;
 }
 
 const CKeyedBlitter::Columns& CKeyedBlitter::ColumnsOf(int sw, int dw) {
@@ -153,32 +197,39 @@ const CKeyedBlitter::Columns& CKeyedBlitter::ColumnsOf(int sw, int dw) {
 
 void CKeyedBlitter::BlitRuns(const Runs& runs, const uchar* bits, qsizetype bytesPerLine, int top, int left,
                              const CanvasRect& dst, int x0, int x1, int y0, int y1) {
-    const std::uint32_t* rowStart = runs.rowStart.data() + (y0 - dst.top);
-    const Run* all = runs.runs.data();
+    const Run* run = runs.runs.data() + runs.rowStart[static_cast<std::size_t>(y0 - dst.top)];
+    const Run* const end = runs.runs.data() + runs.rowStart[static_cast<std::size_t>(y1 - dst.top)];
+    // Byte offsets of the rectangles' top-left pixels; runs lie on the pixels,
+    // so a row is read and written only where it exists.
+    const qsizetype from = bytesPerLine * top + qsizetype{left} * 4;
+    const qsizetype to = m_nStride * dst.top + qsizetype{dst.left} * 4;
+    const auto copy = [&](const Run& r, int x, int count) {
+        CopyRun(reinterpret_cast<QRgb*>(m_pBits + (to + m_nStride * r.row)) + x,
+                reinterpret_cast<const QRgb*>(bits + (from + bytesPerLine * r.row)) + x, count);
+    };
     // Most cells lie wholly inside the clip's columns: their runs are copied as they stand.
-    const bool whole = x0 == dst.left && x1 == dst.right;
-    for (int y = y0; y < y1; ++y, ++rowStart) {
-        const std::uint32_t first = rowStart[0], end = rowStart[1];
-        if (first == end) continue;
-        // Runs lie on the pixels, so a row is read only where it exists.
-        const auto* line = reinterpret_cast<const QRgb*>(bits + bytesPerLine * (top + y - dst.top)) + left;
-        auto* out = reinterpret_cast<QRgb*>(m_pBits + m_nStride * y) + dst.left;
-        if (whole) {
-            for (std::uint32_t i = first; i < end; ++i)
-                std::memcpy(out + all[i].x, line + all[i].x, sizeof(QRgb) * all[i].length);
-            continue;
-        }
-        for (std::uint32_t i = first; i < end; ++i) {
-            const int from = std::max(static_cast<int>(all[i].x), x0 - dst.left);
-            const int to = std::min(all[i].x + all[i].length, x1 - dst.left);
-            if (from < to)
-                std::memcpy(out + from, line + from, sizeof(QRgb) * static_cast<std::size_t>(to - from));
-        }
+    if (x0 == dst.left && x1 == dst.right) {
+        for (; run < end; ++run) copy(*run, run->x, run->length);
+        return;
+    }
+    const int a = x0 - dst.left, b = x1 - dst.left;
+    for (; run < end; ++run) {
+        const int first = std::max(static_cast<int>(run->x), a), last = std::min(run->x + run->length, b);
+        if (first < last) copy(*run, first, last - first);
     }
 }
 
+void CKeyedBlitter::BlitWhole(const QImage& picture, const Runs& runs, int x, int y) {
+    if (!m_pBits || runs.rowStart.empty()) return;
+    const CanvasRect dst{x, y, x + picture.width(), y + picture.height()};
+    const int x0 = std::max(dst.left, m_nClipLeft), x1 = std::min(dst.right, m_nClipRight);
+    const int y0 = std::max(dst.top, m_nClipTop), y1 = std::min(dst.bottom, m_nClipBottom);
+    if (x0 >= x1 || y0 >= y1) return;
+    BlitRuns(runs, picture.constBits(), picture.bytesPerLine(), 0, 0, dst, x0, x1, y0, y1);
+}
+
 void CKeyedBlitter::Blit(const QImage& picture, const CanvasRect& src, const CanvasRect& dst) {
-    if (!m_pBits || picture.isNull() || picture.depth() != 32) return;
+    if (!m_pBits) return;
     const int sw = src.Width(), sh = src.Height(), dw = dst.Width(), dh = dst.Height();
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
     // Destination pixels clipped once to the target's drawn part.
@@ -186,18 +237,15 @@ void CKeyedBlitter::Blit(const QImage& picture, const CanvasRect& src, const Can
     const int y0 = std::max(dst.top, m_nClipTop), y1 = std::min(dst.bottom, m_nClipBottom);
     if (x0 >= x1 || y0 >= y1) return;
     const bool sameWidth = sw == dw, sameHeight = sh == dh;
-    if (sameWidth && sameHeight) {
-        BlitRuns(RunsOf(picture, src), picture.constBits(), picture.bytesPerLine(), src.top, src.left, dst,
-                 x0, x1, y0, y1);
+    const bool same = sameWidth && sameHeight;
+    if (same || (m_bPrescale && static_cast<long long>(dw) * dh <= kMaxScaledPixels)) {
+        const Recent& cell = CellOf(picture, src, same ? 0 : dw, same ? 0 : dh);
+        if (cell.runs) BlitRuns(*cell.runs, cell.bits, cell.bytesPerLine, cell.top, cell.left, dst, x0, x1, y0, y1);
         return;
     }
-    if (m_bPrescale && static_cast<long long>(dw) * dh <= kMaxScaledPixels) {
-        const Runs& runs = RunsOf(picture, src, dw, dh);
-        BlitRuns(runs, reinterpret_cast<const uchar*>(runs.pixels.data()), static_cast<qsizetype>(dw) * 4, 0,
-                 0, dst, x0, x1, y0, y1);
-        return;
-    }
-    const Runs& runs = RunsOf(picture, src);
+    const Recent& cell = CellOf(picture, src, 0, 0);
+    if (!cell.runs) return;
+    const Runs& runs = *cell.runs;
     const Columns* columns = sameWidth ? nullptr : &ColumnsOf(sw, dw);
     const uchar* bits = picture.constBits();
     const qsizetype bytesPerLine = picture.bytesPerLine();

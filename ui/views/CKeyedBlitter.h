@@ -35,8 +35,9 @@ public:
     // Takes over the cells another blitter made for want of them here; while no other thread draws.
     void AdoptCellsOf(CKeyedBlitter& other);
 
-private:
+    // The opaque runs of a picture's rectangle, drawn at one size.
     struct Run {
+        std::uint16_t row;        // of the source rectangle
         std::uint16_t x, length;  // from the source rectangle's left
     };
     struct Runs {
@@ -46,6 +47,13 @@ private:
         std::vector<QRgb> pixels;
         int width = 0;
     };
+    // The runs of a whole picture, for whoever keeps the picture (a text's),
+    // so that its blits look nothing up.
+    static Runs RunsOfPicture(const QImage& picture);
+    // A whole picture with its runs, its top-left corner at (x, y), clipped.
+    void BlitWhole(const QImage& picture, const Runs& runs, int x, int y);
+
+private:
     struct CellKey {
         qint64 picture = 0;
         CanvasRect src;
@@ -61,21 +69,27 @@ private:
         std::vector<int> column;       // dw entries
         std::vector<int> firstColumn;  // sw + 1 entries: the first destination column of a source column
     };
-    const Runs& RunsOf(const QImage& picture, const CanvasRect& src, int width = 0, int height = 0);
     const Runs& MakeRuns(const CellKey& key, const QImage& picture, bool alone);
+    static void FindRuns(Runs& runs, const QImage& picture, const CanvasRect& src, int width, int height);
     const Columns& ColumnsOf(int sw, int dw);
     // Rows of pixels at (top, left) of bits, with their opaque runs, onto dst within the clipped area.
     void BlitRuns(const Runs& runs, const uchar* bits, qsizetype bytesPerLine, int top, int left,
                   const CanvasRect& dst, int x0, int x1, int y0, int y1);
 
     std::unordered_map<CellKey, Runs, CellHash> m_runs;
-    // The cells blitted lately, each in the slot its hash picks: a frame
-    // draws a few dozen cells over and over, found here without a search.
+    // The cells blitted lately, each in the slot its key picks, with where
+    // their pixels lie: a frame draws a few hundred cells over and over,
+    // found here without a search.
     struct Recent {
         CellKey key;
-        const Runs* runs = nullptr;
+        const Runs* runs = nullptr;  // null: no cell (a picture that cannot be drawn)
+        const uchar* bits = nullptr;
+        qsizetype bytesPerLine = 0;
+        int top = 0, left = 0;  // of the cell in bits
     };
-    static constexpr std::size_t kRecent = 64;
+    // The cell of the picture's source rectangle drawn at width x height (0: its own size).
+    const Recent& CellOf(const QImage& picture, const CanvasRect& src, int width, int height);
+    static constexpr std::size_t kRecent = 256;
     Recent m_recent[kRecent];
     void ForgetRecent();
     std::vector<Columns> m_columns;

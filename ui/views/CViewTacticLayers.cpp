@@ -252,7 +252,8 @@ void CViewTacticLayers::TerrainTile(const WalkCell& cell) {
             if (Known(next) && !Sea(next)) Tile(m_sheets.sys6, 48 * i, 0, cell.px, cell.py);
         }
     }
-    if (cell.fixed) {
+    // A list of its owned city alone holds no building.
+    if (cell.fixed && !(cell.ownedCity && cell.fixed->GetCount() == 1)) {
         bool unfinished = false;
         for (const CGameObject* object : *cell.fixed) {
             if (object->m_nKind != KIND_BUILDING) continue;
@@ -415,6 +416,8 @@ void CViewTacticLayers::Group(const WalkCell& cell) {
             }
         }
     }
+    // Battles and path marks are no occupants: a list as long as its occupants holds neither.
+    if (list.GetCount() <= (several ? 2u : first ? 1u : 0u)) return;
     if (list.GetBattle()) Sprite(m_sheets.sys4, 48, 72, cell.px, cell.py);
     if (list.FindObject(&m_pModel->m_PathMarkB))
         Tile(m_sheets.sys8, 336, 24, cell.px, cell.py);
