@@ -23,6 +23,8 @@ namespace {
 // Bands per thread: enough that a slow thread does not hold the others up,
 // few enough that the rows a band walks beyond its own stay few.
 constexpr int kBandsPerWorker = 3;
+// Fewer rows than this are not worth a band of their own.
+constexpr int kMinBandRows = 16;
 
 // A view of another image's pixels, made again when they move.
 void See(QImage& view, const uchar*& seen, QImage& image) {
@@ -47,7 +49,7 @@ void CViewTacticBands::ComposeAll(const Frame& frame) {
     // Nothing outside the shown part is ever shown or copied from.
     const QRect area = frame.shown.intersected(frame.back->rect());
     const int height = area.height(), bottom = area.top() + height;
-    const int count = std::max(1, std::min(height / 16, workers * kBandsPerWorker));
+    const int count = std::max(1, std::min(height / kMinBandRows, workers * kBandsPerWorker));
     const int band = (height + count - 1) / count;
     m_parts.clear();
     for (int top = area.top(); top < bottom; top += band)
@@ -59,10 +61,16 @@ void CViewTacticBands::ComposeAll(const Frame& frame) {
 void CViewTacticBands::ComposeRects(const Frame& frame, const std::vector<CanvasRect>& rects) {
     m_parts.clear();
     const QRect bounds = frame.shown.intersected(frame.back->rect());
+    // A tall rectangle (the strip a sideways scroll uncovers) is cut into a
+    // band a thread, so that it is not drawn by one thread alone.
+    const int workers = m_bParallel ? CBandPool::Shared().Workers() : 1;
+    const int rows = std::max(kMinBandRows, (bounds.height() + workers - 1) / workers);
     for (const CanvasRect& rect : rects) {
         const QRect part = ToRect(rect).intersected(bounds);
-        if (!part.isEmpty())
-            m_parts.push_back({part.left(), part.top(), part.right() + 1, part.bottom() + 1});
+        if (part.isEmpty()) continue;
+        const int bottom = part.bottom() + 1;
+        for (int top = part.top(); top < bottom; top += rows)
+            m_parts.push_back({part.left(), top, part.right() + 1, std::min(top + rows, bottom)});
     }
     m_bWholeRows = false;
     Run(frame);

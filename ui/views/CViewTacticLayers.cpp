@@ -122,10 +122,8 @@ void CViewTacticLayers::RowReach(int* above, int* below) const {
     *below = std::max({h + h / 2, zones ? 2 * h : 0, b + textHeight, d + textHeight});
 }
 
-CanvasRect CViewTacticLayers::Reach(const WalkCell& cell) const {
+CanvasRect CViewTacticLayers::Reach(const WalkCell& cell, int above, int below) const {
     const int w = m_pGeometry->TileWidth(), h = m_pGeometry->TileHeight();
-    int above = 0, below = 0;
-    RowReach(&above, &below);
     // Pieces reach half a tile further; a city's zone a tile to either side.
     const bool zones = m_pState->m_bCiteZoneMode != 0;
     int left = zones ? -w : 0;
@@ -175,14 +173,20 @@ void CViewTacticLayers::Walk(const CanvasRect& area) {
         const short y = static_cast<short>(CViewGeometry::Wrap(g.Top() - 1 + r, g.MapHeight()));
         const int rowY = g.BufferPos(-1, r - 1, y).y;
         if (rowY - above >= area.bottom || rowY + below <= area.top) continue;
-        for (int c = 0; c < columns; ++c) {
+        // The columns whose farthest reach falls short of the area are passed over at once.
+        int first = 0;
+        if (!allColumns) {
+            const long long room = static_cast<long long>(area.left) - farthest - g.BufferPos(-1, r - 1, y).x;
+            if (room > 0) first = static_cast<int>(std::min<long long>(columns, room / g.TileWidth()));
+        }
+        for (int c = first; c < columns; ++c) {
             if (!allColumns) {
                 const int px = g.BufferPos(c - 1, r - 1, y).x;
                 if (px - leftmost >= area.right) break;
                 if (px + farthest <= area.left) continue;
             }
             const WalkCell cell = MakeCell(c, r);
-            if (!allColumns && Reach(cell).right <= area.left) continue;
+            if (!allColumns && Reach(cell, above, below).right <= area.left) continue;
             m_walk.push_back(cell);
         }
     }
@@ -191,14 +195,27 @@ void CViewTacticLayers::Walk(const CanvasRect& area) {
 void CViewTacticLayers::ScrollReach(int dx, int dy, ICanvas& out) {
     const CViewGeometry& g = *m_pGeometry;
     const int columns = g.WalkColumns(), rows = g.WalkRows();
+    int above = 0, below = 0;
+    RowReach(&above, &below);
     // Columns and rows of the walk, numbered in the new walk; the old walk is
     // the same block moved back by (dx, dy).
-    for (int r = std::min(0, -dy); r < std::max(rows, rows - dy); ++r)
-        for (int c = std::min(0, -dx); c < std::max(columns, columns - dx); ++c) {
+    const auto cells = [&](int r, int from, int to) {
+        for (int c = from; c < to; ++c) {
             const bool walked = c >= 0 && c < columns && r >= 0 && r < rows;
             const bool wasWalked = c >= -dx && c < columns - dx && r >= -dy && r < rows - dy;
-            if (walked != wasWalked) out.Fill(Reach(MakeCell(c, r)), 0);
+            if (walked != wasWalked) out.Fill(Reach(MakeCell(c, r), above, below), 0);
         }
+    };
+    const int first = std::min(0, -dx), last = std::max(columns, columns - dx);
+    for (int r = std::min(0, -dy); r < std::max(rows, rows - dy); ++r) {
+        // A row of both walks differs only in the columns beyond those they share.
+        if (r >= 0 && r < rows && r >= -dy && r < rows - dy) {
+            cells(r, first, std::max(0, -dx));
+            cells(r, std::min(columns, columns - dx), last);
+        } else {
+            cells(r, first, last);
+        }
+    }
 }
 
 void CViewTacticLayers::Tile(const CBitBuffer* sheet, int srcX, int srcY, int px, int py) {

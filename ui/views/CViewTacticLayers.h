@@ -102,8 +102,8 @@ private:
     WalkCell MakeCell(int column, int row) const;
     // How far a cell's operations reach above and below its tile's top, whatever it holds.
     void RowReach(int* above, int* below) const;
-    // Where the cell's operations draw in the back buffer.
-    CanvasRect Reach(const WalkCell& cell) const;
+    // Where the cell's operations draw in the back buffer, given its RowReach.
+    CanvasRect Reach(const WalkCell& cell, int above, int below) const;
     // The amount a mineral cell shows in the mineral mode, null when it shows none.
     const char* AmountText(const WalkCell& cell, std::uint32_t* colour) const;
     void TerrainTile(const WalkCell& cell);
