@@ -169,25 +169,34 @@ void CViewTacticLayers::Walk(const CanvasRect& area) {
     m_nWalkTop = area.top;
     m_nWalkBottom = area.bottom;
     m_walk.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    const auto rowY = [&](int r) {
+        return g.BufferPos(-1, r - 1, CViewGeometry::Wrap(g.Top() - 1 + r, g.MapHeight())).y;
+    };
+    if (allColumns) {
+        // Whole rows, a block of them: made column by column, since the map
+        // keeps a column's cells side by side, and laid out row by row.
+        int first = 0, last = rows;
+        while (first < rows && rowY(first) + below <= area.top) ++first;
+        while (last > first && rowY(last - 1) - above >= area.bottom) --last;
+        m_walk.resize(static_cast<std::size_t>(last - first) * static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c)
+            for (int r = first; r < last; ++r)
+                m_walk[static_cast<std::size_t>(r - first) * static_cast<std::size_t>(columns) +
+                       static_cast<std::size_t>(c)] = MakeCell(c, r);
+        return;
+    }
     for (int r = 0; r < rows; ++r) {
-        const short y = static_cast<short>(CViewGeometry::Wrap(g.Top() - 1 + r, g.MapHeight()));
-        const int rowY = g.BufferPos(-1, r - 1, y).y;
-        if (rowY - above >= area.bottom || rowY + below <= area.top) continue;
+        if (rowY(r) - above >= area.bottom || rowY(r) + below <= area.top) continue;
+        const int y = CViewGeometry::Wrap(g.Top() - 1 + r, g.MapHeight());
         // The columns whose farthest reach falls short of the area are passed over at once.
-        int first = 0;
-        if (!allColumns) {
-            const long long room = static_cast<long long>(area.left) - farthest - g.BufferPos(-1, r - 1, y).x;
-            if (room > 0) first = static_cast<int>(std::min<long long>(columns, room / g.TileWidth()));
-        }
-        for (int c = first; c < columns; ++c) {
-            if (!allColumns) {
-                const int px = g.BufferPos(c - 1, r - 1, y).x;
-                if (px - leftmost >= area.right) break;
-                if (px + farthest <= area.left) continue;
-            }
+        const long long room = static_cast<long long>(area.left) - farthest - g.BufferPos(-1, r - 1, y).x;
+        for (int c = room > 0 ? static_cast<int>(std::min<long long>(columns, room / g.TileWidth())) : 0;
+             c < columns; ++c) {
+            const int px = g.BufferPos(c - 1, r - 1, y).x;
+            if (px - leftmost >= area.right) break;
+            if (px + farthest <= area.left) continue;
             const WalkCell cell = MakeCell(c, r);
-            if (!allColumns && Reach(cell, above, below).right <= area.left) continue;
-            m_walk.push_back(cell);
+            if (Reach(cell, above, below).right > area.left) m_walk.push_back(cell);
         }
     }
 }
