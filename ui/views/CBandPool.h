@@ -1,10 +1,13 @@
 #pragma once
 // A few worker threads made once for the whole program, to draw the bands of
 // a picture side by side. A run hands out band numbers one by one to the
-// workers and the calling thread, and returns when every band is drawn; a
-// job owns no state of its own that another band writes, so a run allocates
-// nothing and needs no lock but the one that hands out the work.
+// workers and the calling thread, and returns when every band is drawn and
+// every worker that joined it has left; a job owns no state of its own that
+// another band writes, so a run allocates nothing. Bands are handed out by
+// a counter, not under the lock, so that a thread held up while it holds the
+// lock does not hold up the others.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -33,15 +36,17 @@ public:
 
 private:
     void Serve(int worker);
-    // Draws bands until none is left.
-    void Drain(int worker);
+    // Draws bands of the run until none is left.
+    void Drain(int worker, Job job, void* context, int count);
 
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
     std::condition_variable m_wake, m_done;
     std::uint64_t m_nRun = 0;  // the run the workers are called to
     bool m_bStop = false;
-    Job m_job = nullptr;
+    Job m_job = nullptr;  // null between runs
     void* m_pContext = nullptr;
-    int m_nCount = 0, m_nNext = 0, m_nFinished = 0, m_nAllowed = 0;
+    int m_nCount = 0, m_nAllowed = 0;
+    int m_nActive = 0;  // workers in the run
+    std::atomic<int> m_nNext{0}, m_nFinished{0};
 };

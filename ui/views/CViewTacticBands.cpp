@@ -55,7 +55,25 @@ void CViewTacticBands::ComposeAll(const Frame& frame) {
     for (int top = area.top(); top < bottom; top += band)
         m_parts.push_back({area.left(), top, area.left() + area.width(), std::min(top + band, bottom)});
     m_bWholeRows = true;
+    // The cells every band walks are made once, on all threads, before the bands are drawn.
+    m_bShared = frame.texts != nullptr;
+    if (m_bShared) {
+        m_wholeState = *frame.state;
+        m_whole.Bind(*frame.texts, *frame.geometry, m_wholeState, frame.sheets, *frame.model);
+        m_whole.SetTextMeasure(frame.texts);
+        m_nColumns = m_whole.PlanRows(area.top(), bottom);
+        const int jobs = std::max(1, std::min(m_nColumns, workers * kBandsPerWorker));
+        m_nColumnsPerJob = (m_nColumns + jobs - 1) / jobs;
+        pool.Run(jobs, &CViewTacticBands::WalkJob, this, workers);
+    }
     Run(frame);
+    m_bShared = false;
+}
+
+void CViewTacticBands::WalkJob(void* context, int, int job) {
+    auto* self = static_cast<CViewTacticBands*>(context);
+    const int first = job * self->m_nColumnsPerJob;
+    self->m_whole.MakeColumns(first, std::min(self->m_nColumns, first + self->m_nColumnsPerJob));
 }
 
 void CViewTacticBands::ComposeRects(const Frame& frame, const std::vector<CanvasRect>& rects) {
@@ -113,7 +131,10 @@ void CViewTacticBands::Draw(Worker& w, const CanvasRect& part, bool wholeRows) {
     layers.Bind(w.canvas, *f.geometry, w.state, f.sheets, *f.model);
     layers.SetMoverPictures(f.mover);
     layers.SetTextMeasure(&w.canvas);
-    layers.WalkArea(wholeRows ? CanvasRect{INT_MIN, part.top, INT_MAX, part.bottom} : part);
+    if (wholeRows && m_bShared)
+        layers.ShareRows(m_whole, part.top, part.bottom);
+    else
+        layers.WalkArea(wholeRows ? CanvasRect{INT_MIN, part.top, INT_MAX, part.bottom} : part);
 
     // The kept layers from black: nothing of an earlier picture shows between the tiles.
     QImage& below = f.kept ? w.kept : w.back;

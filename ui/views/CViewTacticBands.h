@@ -62,6 +62,9 @@ private:
     void Run(const Frame& frame);
     void Draw(Worker& worker, const CanvasRect& part, bool wholeRows);
 
+    // The cells of a full recompose made once, a few columns a job, for every band to walk its rows of.
+    static void WalkJob(void* context, int worker, int job);
+
     static void ShiftJob(void* context, int worker, int band);
     // The rows a band's move reads from its neighbour's, kept before the neighbour moves its own.
     void SaveEdge(int band);
@@ -80,5 +83,10 @@ private:
     const Frame* m_pFrame = nullptr;
     std::vector<CanvasRect> m_parts;
     bool m_bWholeRows = false;
+    // The walk the bands of a full recompose share, with its frame's state.
+    CViewTacticLayers m_whole;
+    CViewTacticState m_wholeState;
+    bool m_bShared = false;  // the bands walk m_whole
+    int m_nColumns = 0, m_nColumnsPerJob = 1;
     bool m_bParallel = true;
 };

@@ -55,6 +55,7 @@ void CViewTacticLayers::Bind(ICanvas& canvas, const CViewGeometry& geometry, CVi
     m_pModel = &model;
     m_pMap = &model.m_GameMap;
     m_walk.clear();
+    m_cells = {};
     m_nWalkTop = INT_MIN;
     m_nWalkBottom = INT_MAX;
     m_mover = {};
@@ -149,7 +150,11 @@ CanvasRect CViewTacticLayers::Reach(const WalkCell& cell, int above, int below) 
 void CViewTacticLayers::Walk(const CanvasRect& area) {
     const CViewGeometry& g = *m_pGeometry;
     const int columns = g.WalkColumns(), rows = g.WalkRows();
-    const bool allColumns = area.left == INT_MIN && area.right == INT_MAX;
+    if (area.left == INT_MIN && area.right == INT_MAX) {
+        PlanRows(area.top, area.bottom);
+        MakeColumns(0, columns);
+        return;
+    }
     // Nothing of a cell lies left of its tile but a city's zone.
     const int leftmost = m_pState->m_bCiteZoneMode ? g.TileWidth() : 0;
     int above = 0, below = 0;
@@ -158,7 +163,7 @@ void CViewTacticLayers::Walk(const CanvasRect& area) {
     // measured (then the widest bounds them all); without that bound every
     // cell left of the area is looked at.
     int widest = 0, farthest = INT_MAX / 2;
-    if (!allColumns && m_pMeasure && m_pMeasure->WidestText(&widest)) {
+    if (m_pMeasure && m_pMeasure->WidestText(&widest)) {
         const int w = g.TileWidth(), h = g.TileHeight();
         int a = 0, b = 0, c = 0, d = 0;
         NameOffset(m_pState->m_nZoomLevel, h, &a, &b);
@@ -169,24 +174,8 @@ void CViewTacticLayers::Walk(const CanvasRect& area) {
     m_nWalkTop = area.top;
     m_nWalkBottom = area.bottom;
     m_walk.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
-    const auto rowY = [&](int r) {
-        return g.BufferPos(-1, r - 1, CViewGeometry::Wrap(g.Top() - 1 + r, g.MapHeight())).y;
-    };
-    if (allColumns) {
-        // Whole rows, a block of them: made column by column, since the map
-        // keeps a column's cells side by side, and laid out row by row.
-        int first = 0, last = rows;
-        while (first < rows && rowY(first) + below <= area.top) ++first;
-        while (last > first && rowY(last - 1) - above >= area.bottom) --last;
-        m_walk.resize(static_cast<std::size_t>(last - first) * static_cast<std::size_t>(columns));
-        for (int c = 0; c < columns; ++c)
-            for (int r = first; r < last; ++r)
-                m_walk[static_cast<std::size_t>(r - first) * static_cast<std::size_t>(columns) +
-                       static_cast<std::size_t>(c)] = MakeCell(c, r);
-        return;
-    }
     for (int r = 0; r < rows; ++r) {
-        if (rowY(r) - above >= area.bottom || rowY(r) + below <= area.top) continue;
+        if (RowTop(r) - above >= area.bottom || RowTop(r) + below <= area.top) continue;
         const int y = CViewGeometry::Wrap(g.Top() - 1 + r, g.MapHeight());
         // The columns whose farthest reach falls short of the area are passed over at once.
         const long long room = static_cast<long long>(area.left) - farthest - g.BufferPos(-1, r - 1, y).x;
@@ -199,6 +188,56 @@ void CViewTacticLayers::Walk(const CanvasRect& area) {
             if (Reach(cell, above, below).right > area.left) m_walk.push_back(cell);
         }
     }
+    m_cells = m_walk;
+}
+
+int CViewTacticLayers::RowTop(int row) const {
+    const CViewGeometry& g = *m_pGeometry;
+    return g.BufferPos(-1, row - 1, CViewGeometry::Wrap(g.Top() - 1 + row, g.MapHeight())).y;
+}
+
+void CViewTacticLayers::RowsBetween(int top, int bottom, int from, int to, int* first, int* last) const {
+    int above = 0, below = 0;
+    RowReach(&above, &below);
+    *first = from;
+    *last = to;
+    while (*first < to && RowTop(*first) + below <= top) ++*first;
+    while (*last > *first && RowTop(*last - 1) - above >= bottom) --*last;
+}
+
+int CViewTacticLayers::PlanRows(int top, int bottom) {
+    const int columns = m_pGeometry->WalkColumns();
+    int first = 0, last = 0;
+    RowsBetween(top, bottom, 0, m_pGeometry->WalkRows(), &first, &last);
+    m_nFirstRow = first;
+    m_nWalkTop = top;
+    m_nWalkBottom = bottom;
+    m_walk.resize(static_cast<std::size_t>(last - first) * static_cast<std::size_t>(columns));
+    m_cells = m_walk;
+    return columns;
+}
+
+void CViewTacticLayers::MakeColumns(int first, int last) {
+    // Made column by column, since the map keeps a column's cells side by
+    // side, and laid out row by row.
+    const auto columns = static_cast<std::size_t>(m_pGeometry->WalkColumns());
+    const int rows = static_cast<int>(m_walk.size() / columns);
+    for (int c = first; c < last; ++c)
+        for (int r = 0; r < rows; ++r)
+            m_walk[static_cast<std::size_t>(r) * columns + static_cast<std::size_t>(c)] =
+                MakeCell(c, m_nFirstRow + r);
+}
+
+void CViewTacticLayers::ShareRows(const CViewTacticLayers& whole, int top, int bottom) {
+    const auto columns = static_cast<std::size_t>(m_pGeometry->WalkColumns());
+    const int rows = static_cast<int>(whole.m_walk.size() / columns);
+    int first = 0, last = 0;
+    RowsBetween(top, bottom, whole.m_nFirstRow, whole.m_nFirstRow + rows, &first, &last);
+    m_walk.clear();
+    m_cells = std::span(whole.m_walk).subspan(static_cast<std::size_t>(first - whole.m_nFirstRow) * columns,
+                                              static_cast<std::size_t>(last - first) * columns);
+    m_nWalkTop = top;
+    m_nWalkBottom = bottom;
 }
 
 void CViewTacticLayers::ScrollReach(int dx, int dy, ICanvas& out) {
@@ -250,13 +289,13 @@ void CViewTacticLayers::DrawTerrain() {
     // Tiles, the unfinished building's sprite and the pieces, which reach half a tile below.
     const int h = m_pGeometry->TileHeight();
     const int above = std::max(0, m_pState->m_nSpriteHeight - h), below = h + h / 2;
-    for (const WalkCell& cell : m_walk)
+    for (const WalkCell& cell : m_cells)
         if (!OutsideRows(cell, above, below)) TerrainTile(cell);
-    for (const WalkCell& cell : m_walk)
+    for (const WalkCell& cell : m_cells)
         if (Known(cell.point) && !OutsideRows(cell, above, below)) RiversAndRoads(cell);
-    for (const WalkCell& cell : m_walk)
+    for (const WalkCell& cell : m_cells)
         if (!OutsideRows(cell, 0, h)) CityMarks(cell);
-    for (const WalkCell& cell : m_walk)
+    for (const WalkCell& cell : m_cells)
         if (!OutsideRows(cell, 0, h)) GridAndShade(cell);
 }
 
@@ -362,7 +401,7 @@ void CViewTacticLayers::GridAndShade(const WalkCell& cell) {
 
 void CViewTacticLayers::DrawCityZones() {
     const int w = m_pGeometry->TileWidth(), h = m_pGeometry->TileHeight();
-    for (const WalkCell& cell : m_walk) {
+    for (const WalkCell& cell : m_cells) {
         if (!cell.ownedCity) continue;
         m_cityZone.InitCityZone(cell.x, cell.y);
         for (int i = 0; i < m_cityZone.GetCount(); ++i) {
@@ -415,7 +454,7 @@ void CViewTacticLayers::DrawGroups() {
     // The sprites, the several-groups mark 6 pixels above them, and tiles.
     const int h = m_pGeometry->TileHeight();
     const int above = std::max(0, m_pState->m_nSpriteHeight - h) + 6;
-    for (const WalkCell& cell : m_walk)
+    for (const WalkCell& cell : m_cells)
         if (cell.moving && !OutsideRows(cell, above, h)) Group(cell);
     if (m_pState->m_bPointMode && m_pState->m_bBlinkOn) Mover();
 }
@@ -554,16 +593,16 @@ void CViewTacticLayers::DrawTexts() {
     const auto outside = [&](const WalkCell& cell, int offset) {
         return measured && OutsideRows(cell, -offset, offset + height);
     };
-    for (const WalkCell& cell : m_walk) {
+    for (const WalkCell& cell : m_cells) {
         if (const CGameCity* city = cell.ownedCity)
             if (!outside(cell, b))
                 m_pCanvas->Text(cell.px + a, cell.py + b, city->m_strName, city->m_dwBannerColor);
     }
     if (s.m_bMineralMode) {
-        for (const WalkCell& cell : m_walk)
+        for (const WalkCell& cell : m_cells)
             if (Known(cell.point) && cell.point->m_pMineral && !outside(cell, d)) MineralAmount(cell);
     } else if (!s.m_bCiteZoneMode && !s.m_bRouteMode) {
-        for (const WalkCell& cell : m_walk)
+        for (const WalkCell& cell : m_cells)
             if (cell.moving && !outside(cell, d)) Label(cell);
     }
 }

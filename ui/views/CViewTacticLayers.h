@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,15 @@ public:
     void WalkBand(int top, int bottom);
     // Walks only the cells that can draw inside the rectangle of the back buffer.
     void WalkArea(const CanvasRect& area);
+    // A walk of whole rows made once for the layers of several threads, each
+    // of which draws a band of it: PlanRows sizes it for the rows that can
+    // draw between two lines and answers the number of its columns,
+    // MakeColumns makes the cells of some of them (threads may make different
+    // columns at once), and ShareRows walks the rows of such a walk, of the
+    // same frame, that can draw between two lines, without a walk of its own.
+    int PlanRows(int top, int bottom);
+    void MakeColumns(int first, int last);
+    void ShareRows(const CViewTacticLayers& whole, int top, int bottom);
     // What measures the texts, so that a walk knows how far a name reaches
     // (null: a text may reach any distance to the right).
     void SetTextMeasure(ICanvas* measure) { m_pMeasure = measure; }
@@ -92,6 +102,10 @@ private:
     };
 
     void Walk(const CanvasRect& area);
+    // The tile top of the walk's row in the back buffer.
+    int RowTop(int row) const;
+    // Of the walk's rows from .. to - 1, those whose cells can draw between two lines: first .. last - 1.
+    void RowsBetween(int top, int bottom, int from, int to, int* first, int* last) const;
     // Whether nothing a layer draws between these distances above and below
     // the cell's tile top falls in the rows walked: a band's walk takes in
     // every cell that any layer may draw from into it, most of them for
@@ -129,6 +143,8 @@ private:
     const CGameModel* m_pModel = nullptr;
     const CGameMap* m_pMap = nullptr;
     std::vector<WalkCell> m_walk;
+    std::span<const WalkCell> m_cells;  // the cells walked: of m_walk, or of another's
+    int m_nFirstRow = 0;                // of a walk of whole rows
     int m_nWalkTop = INT_MIN, m_nWalkBottom = INT_MAX;  // the rows walked
     CGameViewZone m_cityZone;
     ICanvas* m_pMeasure = nullptr;
