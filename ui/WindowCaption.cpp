@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QMessageBox>
 #include <QSpacerItem>
 #include <QWidget>
 #include <algorithm>
@@ -55,7 +56,11 @@ int CaptionWidth(const QString& caption) {
 void FitCaption(QWidget& window) {
     const int needed = CaptionWidth(window.windowTitle());
     QLayout* layout = window.layout();
-    if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+    // A message box fixes its size to its layout's least size whenever it
+    // shows, over any size given to the window.
+    const bool sizedByLayout =
+        layout && (layout->sizeConstraint() == QLayout::SetFixedSize || qobject_cast<QMessageBox*>(&window));
+    if (sizedByLayout) {
         // The layout fixes the window's size: it takes the least width instead.
         if (window.sizeHint().width() >= needed) return;
         const QMargins margins = layout->contentsMargins();

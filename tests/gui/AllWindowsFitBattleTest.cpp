@@ -38,6 +38,29 @@ int LookAtReplay(AllWindowsFit& t, QDialog& dialog) {
     return int(QDialog::Rejected);
 }
 
+// The simulation with the last army of each side, attacking, on the first
+// surface, run to its result and replayed.
+int RunSimulation(AllWindowsFit& t, QDialog& dialog) {
+    auto* simulation = qobject_cast<CDlgGroundBattleSimulation*>(&dialog);
+    if (qobject_cast<CDlgGroundBattle*>(&dialog)) return LookAtReplay(t, dialog);
+    if (!simulation) {
+        t.Look(dialog);
+        dialog.hide();
+        return int(QDialog::Rejected);
+    }
+    CGroundBattleSimForm& form = simulation->Form();
+    for (auto side : {CGroundBattleSimForm::kYour, CGroundBattleSimForm::kEnemy}) {
+        form.ChooseArmy(side, int(form.State(side).m_Armies.size()) - 1);
+        form.ChooseOrder(side, 2);
+        form.ChooseSurface(side, 0);
+    }
+    EXPECT_TRUE(form.CanSimulate());
+    simulation->OnSimulation();
+    simulation->OnViewBattle();
+    dialog.hide();
+    return int(QDialog::Rejected);
+}
+
 TEST_P(AllWindowsFit, BattleDialogs) {
     Check({
         {"Battle > Ground Battle Simulation", [](AllWindowsFit& t) { t.Command(ID_BATTLE_GROUND); }},
@@ -51,6 +74,11 @@ TEST_P(AllWindowsFit, BattleDialogs) {
                  dialog.hide();
                  return int(QDialog::Rejected);
              });
+             t.Command(ID_BATTLE_GROUND);
+         }},
+        {"Ground Battle Simulation run: its result and its replay",
+         [](AllWindowsFit& t) {
+             CScopedModalHook run([&t](QDialog& dialog) { return RunSimulation(t, dialog); });
              t.Command(ID_BATTLE_GROUND);
          }},
         {"the turn's battle replayed, with its panels and its result",

@@ -75,6 +75,14 @@ TEST_P(AllWindowsFit, CityWindow) {
                  LookAtChild<CDlgRouteCargo>(t, page);
              });
          }},
+        {"Cargo page, a resource's information",
+         [](AllWindowsFit& t) {
+             OnPage<Cargo>(t, Sheet::kCargo, [](Cargo& page) {
+                 Focus(page, "City Resources", 0);
+                 page.OnClickListResources();
+                 page.OnInfo();
+             });
+         }},
         {"Trade page, New route",
          [](AllWindowsFit& t) {
              OnPage<Trade>(t, Sheet::kTrade, [&t](Trade& page) {

@@ -10,7 +10,9 @@
 #include "model/objects/CGameBuilding.h"
 #include "model/objects/CGameCity.h"
 #include "orders/CListChoice.h"
+#include "platform/MessageBox.h"
 #include "ui/ModalRun.h"
+#include "ui/QtMessageHandler.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/FrameCommands.h"
 #include "ui/frame/PopupCommands.h"
@@ -41,6 +43,14 @@ TEST_P(AllWindowsFit, OrderDialogs) {
         {"unit: Build", [](AllWindowsFit& t) { Group(t, ID_UNIT_BUILD, "telg4", "telu7"); }},
         {"unit: Upgrade", [](AllWindowsFit& t) { Group(t, ID_UNIT_UPGRADE, "telg7", "telu11"); }},
         {"unit: Establish City", [](AllWindowsFit& t) { Group(t, ID_UNIT_ESTABLISHCITY, "telg3", "telu6"); }},
+        {"unit: Disband, the question it asks",
+         [](AllWindowsFit& t) {
+             // The program's message boxes, not the tests' stderr.
+             const platform::MessageHandler quiet = platform::SetMessageHandler({});
+             InstallQtMessageHandler();
+             Group(t, ID_UNIT_DISBAND, "telg1", "telu1");
+             platform::SetMessageHandler(quiet);
+         }},
         {"unit: Load Ship",
          [](AllWindowsFit& t) { CDialogPrompt(&t.Frame()).AskLoadShip(*t.Model().GetUnit("telu12")); }},
         {"caravan: Set Sell Price",

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -50,6 +51,18 @@ TEST(WindowCaption, EveryWindowIsAsWideAsItsCaptionNeedsHoweverItIsSized) {
         EXPECT_GE(dialog.width(), CaptionWidth(kLong)) << c.how;
         EXPECT_GT(CaptionWidth(kLong), shortWidth) << c.how;
     }
+}
+
+// A message box sets its own size whenever it shows.
+TEST(WindowCaption, AMessageBoxKeepsItsCaptionWhole) {
+    QMessageBox box(QMessageBox::Question, kLong, "Disband unit?", QMessageBox::Yes | QMessageBox::No);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_GE(box.width(), CaptionWidth(kLong));
+    box.hide();
+    box.show();
+    QApplication::processEvents();
+    EXPECT_GE(box.width(), CaptionWidth(kLong)) << "shown again";
 }
 
 TEST(WindowCaption, AWindowThatMayNotGrowPastItsPictureKeepsItsGreatestWidth) {
