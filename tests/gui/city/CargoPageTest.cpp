@@ -12,11 +12,13 @@
 #include <memory>
 
 #include "CityWindowWorld.h"
+#include "RecordBuilder.h"
 #include "model/CGameModel.h"
 #include "model/CRegistry.h"
 #include "model/objects/CGameCity.h"
 #include "model/objects/CGameRoute.h"
 #include "orders/COrderSystem.h"
+#include "ui/ModalRun.h"
 #include "ui/UserMessages.h"
 #include "ui/city/CCityFrame.h"
 #include "ui/city/CCityPropertyPageCargo.h"
@@ -71,6 +73,31 @@ TEST_F(CargoPageTest, ListsTheStockFoodFirstAndTheCaravanTakesIt) {
     std::error_code error;
     std::filesystem::create_directories("/work/shots", error);
     if (!error) CityFrame()->grab().save("/work/shots/city-cargo.png");
+}
+
+// The stock pages share the Info button's dialog.
+TEST_F(CargoPageTest, InfoShowsTheChosenResourcesInformation) {
+    CCityPropertyPageCargo* page = OpenCargo();
+    ASSERT_NE(page, nullptr);
+    page->Resources()->setCurrentItem(page->Resources()->topLevelItem(1));
+    page->OnClickListResources();
+    const std::string resource = page->Resources()->GetItemText(1, 0).toStdString();
+    ASSERT_EQ(resource, "Iron");
+    // Iron's description, so that the dialog shows the resource.
+    RecordBuilder head(12);
+    head.Record().Text(0, "wa9").U32(8, 1);
+    std::vector<std::uint8_t> description = head.Bytes();
+    description.push_back('.');
+    WriteBytes(registry->m_strTurnDir / "descrpt.dat", description);
+    std::string title, name;
+    CScopedModalHook modal([&](QDialog& dialog) {
+        title = dialog.windowTitle().toStdString();
+        if (const auto* field = dialog.findChild<QLabel*>("Name")) name = field->text().toStdString();
+        return 0;
+    });
+    page->InfoButton()->click();
+    EXPECT_EQ(title, "  Resource - " + resource);
+    EXPECT_EQ(name, resource);
 }
 
 TEST_F(CargoPageTest, CreateRecordsTheCaravanAndTellsOnlyAMadeOne) {
