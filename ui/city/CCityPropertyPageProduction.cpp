@@ -55,6 +55,8 @@ void CCityPropertyPageProduction::OnSetActive() {
             ++index;
         }
     }
+    // The resources' names show whole.
+    m_pList->WidenColumnsToContents();
     UpdateControls();
 }
 

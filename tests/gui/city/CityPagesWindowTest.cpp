@@ -161,6 +161,16 @@ TEST_F(CityPagesWindowTest, ProductionListsTheResourcesAndOpensTheirMenu) {
     EXPECT_EQ(menus, std::vector<std::string>{"Keep resources|Info"});
 }
 
+TEST_F(CityPagesWindowTest, ProductionShowsALongResourceNameWhole) {
+    for (auto& resource : world.resources)
+        if (resource.code == "wa9") resource.name = "Leather armour coats";
+    auto* page = OpenPage<CCityPropertyPageProduction>(CCityPropertySheet::kProduction);
+    ASSERT_NE(page, nullptr);
+    const CListCtrlColumns* list = page->List();
+    ASSERT_EQ(list->GetItemText(0, 0), "Leather armour coats");
+    EXPECT_GE(list->columnWidth(0), static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(0));
+}
+
 TEST_F(CityPagesWindowTest, BuildingRowsOpenThePopupOfTheirKind) {
     auto* production = OpenPage<CCityPropertyPageProduction>(CCityPropertySheet::kProduction);
     ASSERT_NE(production, nullptr);
