@@ -223,6 +223,15 @@ TEST_F(Pages, CityBandLines) {
 
 class GroupWorld : public Pages {
 protected:
+    // The page shown with every group of its tree opened.
+    CTreeObject* ShowOpened(CInfoPropertyPageGroup& page) {
+        Show(page);
+        CTreeObject* tree = page.GetTree();
+        tree->expandAll();
+        QApplication::processEvents();
+        return tree;
+    }
+
     GroupWorld() {
         legion = Put(model.m_MapArmy, "abcg1", "Legion");
         legion->m_nX = 4;
@@ -245,10 +254,7 @@ protected:
 
 TEST_F(GroupWorld, ClicksRecentreOnTheGroupAndKeysDoNot) {
     CInfoPropertyPageGroup page(240, 400);
-    Show(page);
-    CTreeObject* tree = page.GetTree();
-    tree->expandAll();
-    QApplication::processEvents();
+    CTreeObject* tree = ShowOpened(page);
     QWidget* port = tree->viewport();
     struct Case {
         CGameObject* object;
@@ -299,10 +305,7 @@ TEST_F(GroupWorld, RightClickOnEmptySpaceLeavesTheFlagSetAndDeletingClearsTheBan
 
 TEST_F(GroupWorld, RightClickOpensTheObjectsPopupAtTheCursor) {
     CInfoPropertyPageGroup page(240, 400);
-    Show(page);
-    CTreeObject* tree = page.GetTree();
-    tree->expandAll();
-    QApplication::processEvents();
+    CTreeObject* tree = ShowOpened(page);
     QWidget* port = tree->viewport();
     FramePopups popups(model);
     struct Case {
