@@ -22,7 +22,7 @@ namespace {
 
 // Bands per thread: enough that a slow thread does not hold the others up,
 // few enough that the rows a band walks beyond its own stay few.
-constexpr int kBandsPerWorker = 3;
+constexpr int kBandsPerWorker = 2;
 // Fewer rows than this are not worth a band of their own.
 constexpr int kMinBandRows = 16;
 
