@@ -273,7 +273,7 @@ CGameUnit* CGameModel::UpgradeUnit(CGameUnit* unit, std::uint16_t people, CGameC
         city->m_bRecruited = 1;
     }
     // Every item comes back one unit per person, the colonists' armour too.
-    for (const std::string* code :
+    for (const CText* code :
          {&unit->m_strWeaponCode, &unit->m_strArmorCode, &unit->m_strEquipmentCode}) {
         if (IsItemCode(*code)) city->IncreaseResource(oldPeople, *code);
     }

@@ -54,7 +54,7 @@ CRegistry& Reg();
 // Installs another registry (tests) and returns the previous one; null restores the default.
 CRegistry* InstallRegistry(CRegistry* registry);
 
-inline std::string GetIDPlayer() { return Reg().m_strIDPlayer; }
+inline const std::string& GetIDPlayer() { return Reg().m_strIDPlayer; }
 
 // Installs a fresh registry for the lifetime of a scope.
 class CScopedRegistry {

@@ -12,31 +12,6 @@
 
 namespace platform {
 
-std::uint8_t ByteReader::u8(std::size_t offset) const { return has(offset, 1) ? m_data[offset] : 0; }
-
-std::uint16_t ByteReader::u16(std::size_t offset) const {
-    if (!has(offset, 2)) return 0;
-    const std::uint8_t* p = m_data + offset;
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-std::uint32_t ByteReader::u32(std::size_t offset) const {
-    if (!has(offset, 4)) return 0;
-    const std::uint8_t* p = m_data + offset;
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-float ByteReader::f32(std::size_t offset) const { return std::bit_cast<float>(u32(offset)); }
-
-std::string ByteReader::text(std::size_t offset, std::size_t width) const {
-    if (offset >= m_size) return {};
-    if (width > m_size - offset) width = m_size - offset;
-    const auto* begin = reinterpret_cast<const char*>(m_data + offset);
-    const void* nul = std::memchr(begin, 0, width);
-    return std::string(begin, nul ? static_cast<const char*>(nul) - begin : width);
-}
-
 ByteReader ByteReader::sub(std::size_t offset, std::size_t width) const {
     if (offset >= m_size) return {};
     if (width > m_size - offset) width = m_size - offset;

@@ -3,6 +3,7 @@
 // Reads outside the bytes answer 0 (and an empty text), so a short record never
 // reads past its buffer; readers check record sizes before they trust a field.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -25,15 +26,34 @@ public:
     const std::uint8_t* data() const { return m_data; }
     bool has(std::size_t offset, std::size_t width) const { return offset <= m_size && width <= m_size - offset; }
 
-    std::uint8_t u8(std::size_t offset) const;
+    // Inline: a turn base reads them by the million.
+    std::uint8_t u8(std::size_t offset) const { return has(offset, 1) ? m_data[offset] : 0; }
     std::int8_t i8(std::size_t offset) const { return static_cast<std::int8_t>(u8(offset)); }
-    std::uint16_t u16(std::size_t offset) const;
+    std::uint16_t u16(std::size_t offset) const {
+        if (!has(offset, 2)) return 0;
+        const std::uint8_t* p = m_data + offset;
+        return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+    }
     std::int16_t i16(std::size_t offset) const { return static_cast<std::int16_t>(u16(offset)); }
-    std::uint32_t u32(std::size_t offset) const;
+    std::uint32_t u32(std::size_t offset) const {
+        if (!has(offset, 4)) return 0;
+        const std::uint8_t* p = m_data + offset;
+        return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+               (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    }
     std::int32_t i32(std::size_t offset) const { return static_cast<std::int32_t>(u32(offset)); }
-    float f32(std::size_t offset) const;
+    float f32(std::size_t offset) const { return std::bit_cast<float>(u32(offset)); }
     // A NUL-terminated text field of `width` bytes; a field without NUL ends at its width.
-    std::string text(std::size_t offset, std::size_t width) const;
+    std::string text(std::size_t offset, std::size_t width) const { return std::string(textView(offset, width)); }
+    // The same field as a view into the record's bytes.
+    std::string_view textView(std::size_t offset, std::size_t width) const {
+        if (offset >= m_size) return {};
+        if (width > m_size - offset) width = m_size - offset;
+        const auto* begin = reinterpret_cast<const char*>(m_data + offset);
+        std::size_t length = 0;
+        while (length < width && begin[length] != '\0') ++length;
+        return {begin, length};
+    }
     ByteReader sub(std::size_t offset, std::size_t width) const;
 
 private:

@@ -34,23 +34,25 @@ CGameArmy* CMapArmy::AddArmy(const platform::ByteReader& record, const CMapUnit:
     if (!model || !model->m_GameMap.IsInside(x, y)) return nullptr;
 
     auto army = std::make_unique<CGameArmy>();
-    army->m_strId = record.text(0, 9);
-    army->m_strName = record.text(9, 27);
+    army->m_strId = record.textView(0, 9);
+    army->m_strName = record.textView(9, 27);
     army->m_nSpeed = record.i16(36);
     army->m_nX = x;
     army->m_nY = y;
-    army->m_strBattleOrder = record.text(42, 2);
+    army->m_strBattleOrder = record.textView(42, 2);
     army->m_nPrisoners = record.u16(44);
-    army->m_strSide = record.text(46, 9);
-    army->m_strMission = record.text(55, 3);
+    army->m_strSide = record.textView(46, 9);
+    army->m_strMission = record.textView(55, 3);
     army->m_nRouteNumber = record.u16(58);
     army->m_nTimeLeft = 20;
     army->SetBunnerBitBuf();
 
     const std::string id = army->m_strId;
     CGameArmy* stored = StoreObject(*this, id, std::move(army), TakeOffCell);
-    // A defender inside its own city is shown as the city.
-    if (!stored->IsCityDefender(model->GetMapCity(x, y))) model->AddMoveObject(x, y, stored);
+    // A defender inside its own city is shown as the city; only an army on a
+    // defence mission asks the cell for its city.
+    if (!stored->HasDefenceMission() || !stored->IsCityDefender(model->GetMapCity(x, y)))
+        model->AddMoveObject(x, y, stored);
     RegisterArmy(*stored);
     if (units) {
         SetArmyPictureFromUnits(*model, *stored, units->Find(id));

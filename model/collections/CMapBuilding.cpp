@@ -40,18 +40,18 @@ void TakeOffCell(CGameModel& model, const CGameBuilding* building) {
 // The fields of a building record that starts at base.
 std::unique_ptr<CGameBuilding> DecodeBuilding(const platform::ByteReader& record, std::size_t base) {
     auto building = std::make_unique<CGameBuilding>();
-    building->m_strId = record.text(base + 0, 9);
-    building->m_strType = record.text(base + 9, 6);
-    building->m_strName = record.text(base + 15, 26);
-    building->m_strCityId = record.text(base + 41, 9);
-    building->m_strProductionItem = record.text(base + 50, 6);
+    building->m_strId = record.textView(base + 0, 9);
+    building->m_strType = record.textView(base + 9, 6);
+    building->m_strName = record.textView(base + 15, 26);
+    building->m_strCityId = record.textView(base + 41, 9);
+    building->m_strProductionItem = record.textView(base + 50, 6);
     // A negative count of people is damage; nobody works there.
     building->m_nPeople = static_cast<std::uint32_t>(std::max<std::int16_t>(record.i16(base + 56), 0));
     building->m_nX = record.i16(base + 58);
     building->m_nY = record.i16(base + 60);
     building->m_bFinished = record.i16(base + 62);
     building->m_nBuildCost = record.i16(base + 64);
-    building->m_strBuilderId = record.text(base + 66, 10);
+    building->m_strBuilderId = record.textView(base + 66, 10);
     building->m_nLevel = record.u16(base + 76);
     building->m_nValue1 = record.u16(base + 78);
     building->m_nValue2 = record.u16(base + 80);

@@ -15,10 +15,10 @@ bool CMapCargoRoute::InitMapCargoRoute() {
 
 CGameCargoRoute* CMapCargoRoute::AddCargoRoute(const platform::ByteReader& record) {
     auto route = std::make_unique<CGameCargoRoute>();
-    route->m_strId = record.text(0, 9);
-    route->m_strFromCity = record.text(9, 9);
-    route->m_strToCity = record.text(18, 9);
-    route->m_strResource = record.text(27, 7);
+    route->m_strId = record.textView(0, 9);
+    route->m_strFromCity = record.textView(9, 9);
+    route->m_strToCity = record.textView(18, 9);
+    route->m_strResource = record.textView(27, 7);
     route->m_nQuantity = record.u16(34);
     route->m_nRouteNumber = record.u16(36);
     RegisterCargoRoute(route->m_strId);

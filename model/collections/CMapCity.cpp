@@ -68,8 +68,8 @@ bool CMapCity::InitMapCity() {
 CGameCity* CMapCity::AddCity(const platform::ByteReader& record) {
     CGameModel* model = TheModel();
     auto city = std::make_unique<CGameCity>();
-    city->m_strId = record.text(0, 9);
-    city->m_strName = record.text(9, 27);
+    city->m_strId = record.textView(0, 9);
+    city->m_strName = record.textView(9, 27);
     city->m_nX = record.i16(36);
     city->m_nY = record.i16(38);
     if (!IsOnGrid(model, city->m_nX, city->m_nY)) return nullptr;
@@ -93,7 +93,7 @@ CGameCity* CMapCity::AddCity(const platform::ByteReader& record) {
         city->m_nZoneMoney = record.i16(86);
         city->m_nDefence = record.i16(88);
         for (std::size_t branch = 0; branch < 6; ++branch)
-            city->m_strResearch[branch] = record.text(90 + 6 * branch, 6);
+            city->m_strResearch[branch] = record.textView(90 + 6 * branch, 6);
         city->ResetBranchScience();
         city->InitRecruitLimit();
         city->m_dwBannerColor = BannerColourOf(*model, *city);
@@ -116,7 +116,7 @@ CGameCity* CMapCity::AddCityMemory(const platform::ByteReader& record) {
     auto city = std::make_unique<CGameCity>();
     city->m_nInfoTurn = record.i32(0);
     city->m_strId = id;
-    city->m_strName = record.text(13, 27);
+    city->m_strName = record.textView(13, 27);
     city->m_nX = x;
     city->m_nY = y;
     if (!city->IsWithoutOwner()) {

@@ -33,12 +33,12 @@ CGameFleet* CMapFleet::AddFleet(const platform::ByteReader& record, const CMapSh
     if (!model || !model->m_GameMap.IsInside(x, y)) return nullptr;
 
     auto fleet = std::make_unique<CGameFleet>();
-    fleet->m_strId = record.text(0, 9);
-    fleet->m_strName = record.text(9, 27);
+    fleet->m_strId = record.textView(0, 9);
+    fleet->m_strName = record.textView(9, 27);
     fleet->m_nSpeed = record.i16(36);
     fleet->m_nX = x;
     fleet->m_nY = y;
-    fleet->m_strBattleOrder = record.text(42, 2);
+    fleet->m_strBattleOrder = record.textView(42, 2);
     fleet->m_nRouteNumber = record.u16(44);
     fleet->m_nTimeLeft = 20;
     fleet->SetBunnerBitBuf();

@@ -21,16 +21,16 @@ bool CMapShip::InitMapShip() {
 
 CGameShip* CMapShip::AddShip(const platform::ByteReader& record) {
     auto ship = std::make_unique<CGameShip>();
-    ship->m_strId = record.text(0, 9);
-    ship->m_strFleetId = record.text(9, 9);
-    ship->m_strHullCode = record.text(18, 6);
-    ship->m_strSupportCityId = record.text(24, 9);
-    ship->m_strName = record.text(33, 27);
+    ship->m_strId = record.textView(0, 9);
+    ship->m_strFleetId = record.textView(9, 9);
+    ship->m_strHullCode = record.textView(18, 6);
+    ship->m_strSupportCityId = record.textView(24, 9);
+    ship->m_strName = record.textView(33, 27);
     ship->m_nHullStrength = record.i16(60);
     ship->m_nCapacity = record.i16(62);
     ship->m_nCrew = record.u16(64);
     ship->m_nWeaponCount = record.u16(66);
-    ship->m_strWeaponCode = record.text(68, 6);
+    ship->m_strWeaponCode = record.textView(68, 6);
     ship->m_nAttack = record.i16(74);
     ship->m_nRange = record.i16(76);
     ship->m_nAmmo = record.i16(78);
@@ -75,7 +75,7 @@ std::vector<CGameShip*> CMapShip::GetShips(const std::string& fleetId) const {
 }
 
 CMapShip::ShipsByFleet CMapShip::GroupByFleet() const {
-    return ShipsByFleet(*this, [](const CGameShip& s) -> const std::string& { return s.m_strFleetId; });
+    return ShipsByFleet(*this, [](const CGameShip& s) { return s.m_strFleetId.view(); });
 }
 
 std::int16_t CMapShip::GetMinSpeed(const std::string& fleetId) const {

@@ -15,14 +15,14 @@ bool CMapTradeRoute::InitMapTradeRoute() {
 
 CGameTradeRoute* CMapTradeRoute::AddTradeRoute(const platform::ByteReader& record) {
     auto route = std::make_unique<CGameTradeRoute>();
-    route->m_strId = record.text(0, 10);
+    route->m_strId = record.textView(0, 10);
     route->m_nState = record.u16(10);
-    route->m_strCityA = record.text(12, 9);
-    route->m_strResourceA = record.text(21, 7);
+    route->m_strCityA = record.textView(12, 9);
+    route->m_strResourceA = record.textView(21, 7);
     route->m_nQuantityA = record.u16(28);
     route->m_nRouteNumberA = record.u16(30);
-    route->m_strCityB = record.text(32, 9);
-    route->m_strResourceB = record.text(41, 7);
+    route->m_strCityB = record.textView(32, 9);
+    route->m_strResourceB = record.textView(41, 7);
     route->m_nQuantityB = record.u16(48);
     route->m_nRouteNumberB = record.u16(50);
     RegisterTradeRoute(route->m_strId);

@@ -26,11 +26,11 @@ bool CMapUnit::InitMapUnit() {
 
 CGameUnit* CMapUnit::AddUnit(const platform::ByteReader& record) {
     auto unit = std::make_unique<CGameUnit>();
-    unit->m_strId = record.text(0, 9);
-    unit->m_strCarrierId = record.text(9, 9);
-    unit->m_strBuildingId = record.text(18, 9);
-    unit->m_strSupportCityId = record.text(27, 9);
-    unit->m_strName = record.text(36, 26);
+    unit->m_strId = record.textView(0, 9);
+    unit->m_strCarrierId = record.textView(9, 9);
+    unit->m_strBuildingId = record.textView(18, 9);
+    unit->m_strSupportCityId = record.textView(27, 9);
+    unit->m_strName = record.textView(36, 26);
     unit->m_nPeople = record.u16(62);
     unit->m_nAttack = record.i16(64);
     unit->m_nDefence = record.i16(66);
@@ -40,9 +40,9 @@ CGameUnit* CMapUnit::AddUnit(const platform::ByteReader& record) {
     unit->m_nProductivity = record.i16(74);
     unit->m_nSpeed = record.i16(76);
     unit->m_nExperience = record.i16(78);
-    unit->m_strWeaponCode = record.text(80, 6);
-    unit->m_strArmorCode = record.text(86, 6);
-    unit->m_strEquipmentCode = record.text(92, 6);
+    unit->m_strWeaponCode = record.textView(80, 6);
+    unit->m_strArmorCode = record.textView(86, 6);
+    unit->m_strEquipmentCode = record.textView(92, 6);
     unit->m_fPrice = record.f32(100);
     // Only spies and fighters gain experience.
     if (unit->IsSpy() || unit->m_nAttack > 0)
@@ -88,7 +88,7 @@ std::vector<CGameUnit*> CMapUnit::GetUnits(const std::string& carrierId) const {
 }
 
 CMapUnit::UnitsByCarrier CMapUnit::GroupByCarrier() const {
-    return UnitsByCarrier(*this, [](const CGameUnit& u) -> const std::string& { return u.m_strCarrierId; });
+    return UnitsByCarrier(*this, [](const CGameUnit& u) { return u.m_strCarrierId.view(); });
 }
 
 std::int16_t CMapUnit::GetMinSpeed(const std::string& carrierId) const {

@@ -2,57 +2,75 @@
 // The objects of a collection grouped by a key of theirs (the units of each
 // carrier, the ships of each fleet), each group in collection order, for a pass
 // that visits every group once instead of scanning the collection per group.
-// One flat array of all the objects, group after group; the keys are views
-// into the objects, so the groups live no longer than the collection is left
-// unchanged.
+// One flat array of all the objects, group after group, and one open table of
+// the groups that holds each key in place, so that finding a group reads one
+// slot; the groups live no longer than the collection is left unchanged.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "model/collections/CObjectMap.h"
 
 template <class T>
 class CObjectGroups {
 public:
     CObjectGroups() = default;
 
-    // keyOf(object) gives a view that lives as long as the object.
+    // keyOf(object) gives the object's key as a view.
     template <class Map, class KeyOf>
     CObjectGroups(const Map& map, KeyOf&& keyOf) {
-        std::vector<std::uint32_t> groupOf;
-        groupOf.reserve(map.GetCount());
-        m_Groups.reserve(map.GetCount());
+        const std::size_t count = map.GetCount();
+        if (count == 0) return;
+        // At most one group per object, at half load at most.
+        m_Slots.resize(std::bit_ceil(count * 2));
+        std::vector<std::uint32_t> slotOf;
+        slotOf.reserve(count);
         for (T* object : map) {
-            auto [found, added] = m_Groups.try_emplace(std::string_view(keyOf(*object)),
-                                                       Group{0, static_cast<std::uint32_t>(m_Groups.size())});
-            (void)added;
-            groupOf.push_back(found->second.begin);  // the group's number until the starts are known
-            ++found->second.count;
+            const std::string_view key(keyOf(*object));
+            const std::size_t slot = Probe(key);
+            Slot& group = m_Slots[slot];
+            if (group.count++ == 0) group.key = objectmap::TextKey(key);
+            slotOf.push_back(static_cast<std::uint32_t>(slot));
         }
-        // Counts to starts, by group number, then every object to its place.
-        std::vector<std::uint32_t> start(m_Groups.size() + 1, 0);
-        for (auto& [key, group] : m_Groups) start[group.begin + 1] = group.count;
-        for (std::size_t g = 1; g < start.size(); ++g) start[g] += start[g - 1];
-        for (auto& [key, group] : m_Groups) group.begin = start[group.begin];
-        m_Objects.resize(groupOf.size());
+        // Counts to starts, every object to its place, and the starts back.
+        std::uint32_t start = 0;
+        for (Slot& slot : m_Slots) {
+            slot.begin = start;
+            start += slot.count;
+        }
+        m_Objects.resize(slotOf.size());
         std::size_t i = 0;
-        for (T* object : map) m_Objects[start[groupOf[i++]]++] = object;
+        for (T* object : map) m_Objects[m_Slots[slotOf[i++]].begin++] = object;
+        for (Slot& slot : m_Slots) slot.begin -= slot.count;
     }
 
     // The group of that key; empty when no object has it.
     std::span<T* const> Find(std::string_view key) const {
-        auto found = m_Groups.find(key);
-        if (found == m_Groups.end()) return {};
-        return {m_Objects.data() + found->second.begin, found->second.count};
+        if (m_Slots.empty()) return {};
+        const Slot& slot = m_Slots[Probe(key)];
+        return {m_Objects.data() + slot.begin, slot.count};
     }
 
 private:
-    struct Group {
-        std::uint32_t count;
-        std::uint32_t begin;
+    struct Slot {
+        objectmap::TextKey key;
+        std::uint32_t count = 0;  // 0: a free slot
+        std::uint32_t begin = 0;
     };
-    std::unordered_map<std::string_view, Group> m_Groups;
+
+    // The slot of the key, or the free slot where it would go.
+    std::size_t Probe(std::string_view key) const {
+        const std::size_t mask = m_Slots.size() - 1;
+        for (std::size_t slot = objectmap::HashText(key) & mask;; slot = (slot + 1) & mask) {
+            const Slot& s = m_Slots[slot];
+            if (s.count == 0 || s.key.View() == key) return slot;
+        }
+    }
+
+    std::vector<Slot> m_Slots;
     std::vector<T*> m_Objects;
 };

@@ -6,9 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "model/collections/CObjectPool.h"
+
 template <class T>
 class COwnedList {
-    using Elements = std::vector<std::unique_ptr<T>>;
+    // Every city holds two such lists, so their arrays come from the pool too.
+    using Elements = std::vector<std::unique_ptr<T>, CPoolAllocator<std::unique_ptr<T>>>;
 
 public:
     class iterator {
@@ -28,7 +31,7 @@ public:
     COwnedList() = default;
     COwnedList(const COwnedList&) = delete;
     COwnedList& operator=(const COwnedList&) = delete;
-    virtual ~COwnedList() = default;
+    ~COwnedList() = default;
 
     // Appends the element and returns it.
     T* AddTail(std::unique_ptr<T> element) {

@@ -9,8 +9,8 @@
 // Resummarize.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "model/collections/CObjectPool.h"
 
@@ -25,26 +25,27 @@ public:
     // One per occupied cell of the map.
     static void* operator new(std::size_t size) { return CObjectPool::Allocate(size); }
     static void operator delete(void* block, std::size_t size) noexcept { CObjectPool::Free(block, size); }
-    using Objects = std::vector<CGameObject*, CPoolAllocator<CGameObject*>>;
-    using const_iterator = Objects::const_iterator;
+    using const_iterator = CGameObject* const*;
 
     CListMapObject() = default;
-    CListMapObject(const CListMapObject&) = default;
-    CListMapObject& operator=(const CListMapObject&) = default;
-    ~CListMapObject() = default;
+    CListMapObject(const CListMapObject& other);
+    CListMapObject(CListMapObject&& other) noexcept;
+    CListMapObject& operator=(const CListMapObject& other);
+    CListMapObject& operator=(CListMapObject&& other) noexcept;
+    ~CListMapObject() { FreeHeap(); }
 
     void AddHead(CGameObject* object);
     void AddTail(CGameObject* object);
     void RemoveAll() {
-        m_Objects.clear();
+        m_nCount = 0;
         Resummarize();
     }
-    std::size_t GetCount() const { return m_Objects.size(); }
-    bool IsEmpty() const { return m_Objects.empty(); }
-    CGameObject* GetHead() const { return m_Objects.empty() ? nullptr : m_Objects.front(); }
+    std::size_t GetCount() const { return m_nCount; }
+    bool IsEmpty() const { return m_nCount == 0; }
+    CGameObject* GetHead() const { return m_nCount == 0 ? nullptr : *begin(); }
     // Walks from the head.
-    const_iterator begin() const { return m_Objects.begin(); }
-    const_iterator end() const { return m_Objects.end(); }
+    const_iterator begin() const { return m_nCapacity > kInline ? m_pHeap : &m_pInline; }
+    const_iterator end() const { return begin() + m_nCount; }
 
     CGameObject* FindObject(const CGameObject* object) const;
     CGameCity* GetOwnedCity() const;
@@ -82,6 +83,22 @@ public:
     void RemoveAllButBattles();
 
 private:
-    Objects m_Objects;  // head first
+    // Most cells hold one object: it is kept in place, more on the pool.
+    static constexpr std::uint32_t kInline = 1;
+
+    CGameObject** Data() { return m_nCapacity > kInline ? m_pHeap : &m_pInline; }
+    // Room for one more object.
+    void Grow();
+    void FreeHeap() noexcept;
+    void CopyObjects(const CListMapObject& other);
+    void TakeObjects(CListMapObject& other) noexcept;
+
+    // Head first.
+    union {
+        CGameObject* m_pInline = nullptr;
+        CGameObject** m_pHeap;
+    };
+    std::uint32_t m_nCount = 0;
+    std::uint32_t m_nCapacity = kInline;
     Summary m_Summary;
 };

@@ -118,7 +118,11 @@ std::string CGameArmy::GetBattleOrderName() const {
     return name ? name : "no order";
 }
 
+bool CGameArmy::HasDefenceMission() const {
+    return IsSpyGroup() ? IsSecurity() : GetMission() == 'd';
+}
+
 bool CGameArmy::IsCityDefender(const CGameCity* city) const {
     if (!city || OwnerViewOfId(city->m_strId) != OwnerViewOfId(m_strId)) return false;
-    return IsSpyGroup() ? IsSecurity() : GetMission() == 'd';
+    return HasDefenceMission();
 }

@@ -47,13 +47,15 @@ public:
     // Whether the army guards the city: an own spy group on Security, or an own
     // army (not spies) on Defence city.
     bool IsCityDefender(const CGameCity* city) const;
+    // The mission part of that: a spy group on Security, another army on Defence city.
+    bool HasDefenceMission() const;
 
     // The texts first and the numbers packed after them: a turn holds armies by the ten thousand.
-    std::string m_strId;
-    std::string m_strName;
-    std::string m_strMission = "s";
-    std::string m_strBattleOrder = "b";
-    std::string m_strSide;  // carried into battle files, never interpreted
+    CText m_strId;
+    CText m_strName;
+    CText m_strMission = "s";
+    CText m_strBattleOrder = "b";
+    CText m_strSide;  // carried into battle files, never interpreted
     std::string m_strLabel;
     std::int16_t m_nSpeed = 0;  // the slowest unit's speed; -1 without units
     std::int16_t m_nX = -1;

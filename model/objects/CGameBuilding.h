@@ -30,17 +30,17 @@ public:
     // Output per turn; 0 when its city is not in the model.
     int GetProduction() const;
 
-    std::string m_strId;
-    std::string m_strType;
-    std::string m_strName;
-    std::string m_strCityId;          // "" outside the cities
-    std::string m_strProductionItem;  // resource code a production building makes
+    CText m_strId;
+    CText m_strType;
+    CText m_strName;
+    CText m_strCityId;          // "" outside the cities
+    CText m_strProductionItem;  // resource code a production building makes
     std::uint32_t m_nPeople = 0;
     short m_nX = 0;
     short m_nY = 0;
     std::int32_t m_bFinished = 0;
     std::int32_t m_nBuildCost = 0;
-    std::string m_strBuilderId;
+    CText m_strBuilderId;
     std::uint16_t m_nLevel = 0;
     // Carried from the record.
     std::uint16_t m_nValue1 = 0;

@@ -11,10 +11,10 @@ class CGameCargoRoute : public CGameObject {
 public:
     CGameCargoRoute() : CGameObject(KIND_CARGO_ROUTE) {}
 
-    std::string m_strId;
-    std::string m_strFromCity;
-    std::string m_strToCity;
-    std::string m_strResource;
+    CText m_strId;
+    CText m_strFromCity;
+    CText m_strToCity;
+    CText m_strResource;
     std::uint16_t m_nQuantity = 0;
     std::uint16_t m_nRouteNumber = 0xFFFF;
 };

@@ -412,5 +412,7 @@ bool CGameCity::ReadCityRecords(const char* fileName, std::size_t recordSize, co
 }
 
 void CGameCity::NoticeOnce(const std::string& cause, const std::string& text) {
-    if (m_NoticesShown.insert(cause).second) platform::ShowMessage(text);
+    if (std::find(m_NoticesShown.begin(), m_NoticesShown.end(), cause) != m_NoticesShown.end()) return;
+    m_NoticesShown.push_back(cause);
+    platform::ShowMessage(text);
 }

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "model/objects/CGameObject.h"
 #include "model/collections/CListCityResource.h"
@@ -85,8 +85,8 @@ public:
     static bool ReadCityRecords(const char* fileName, std::size_t recordSize, const char* error,
                                 const std::function<void(CGameCity&, const platform::ByteReader&)>& read);
 
-    std::string m_strId;  // owner "***": a ruin or a city of nobody
-    std::string m_strName;
+    CText m_strId;  // owner "***": a ruin or a city of nobody
+    CText m_strName;
     short m_nX = -1;
     short m_nY = -1;
     std::int32_t m_nPopulation = 0;
@@ -107,7 +107,7 @@ public:
     std::int16_t m_nZoneMoney = 0;
     std::int16_t m_nDefence = 1;
     // The science researched per branch, in the order n s e i m v.
-    std::string m_strResearch[6];
+    CText m_strResearch[6];
     std::int32_t m_nPeopleFood = 0;     // in food buildings
     std::int32_t m_nPeopleScience = 0;  // in science buildings
     std::int32_t m_nPeopleOther = 0;    // in all other buildings and on construction
@@ -154,6 +154,6 @@ private:
     // Shows a notice of the recalculation the first time its cause comes up.
     void NoticeOnce(const std::string& cause, const std::string& text);
 
-    // Causes whose notice the player has seen.
-    std::set<std::string> m_NoticesShown;
+    // Causes whose notice the player has seen: a few at most.
+    std::vector<std::string> m_NoticesShown;
 };

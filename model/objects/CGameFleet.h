@@ -26,12 +26,12 @@ public:
     char GetBattleOrder() const;
     std::string GetBattleOrderName() const;
 
-    std::string m_strId;
-    std::string m_strName;
+    CText m_strId;
+    CText m_strName;
     std::int16_t m_nSpeed = 0;  // the slowest ship's speed; -1 without ships
     std::int16_t m_nX = -1;
     std::int16_t m_nY = -1;
-    std::string m_strBattleOrder = "a";
+    CText m_strBattleOrder = "a";
     std::uint16_t m_nRouteNumber = 0;
     std::string m_strLabel;
     std::int16_t m_nTimeLeft = 20;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/collections/CObjectPool.h"
+#include "model/objects/CText.h"
 
 class CBitBuffer;  // a picture of the picture registry; the model never draws
 
@@ -50,13 +51,14 @@ public:
     virtual short GetX() const { return 0; }
     virtual short GetY() const { return 0; }
 
-    std::uint32_t m_nKind;
+    // The picture first: the kind leaves room behind it for a field of the derived object.
     CBitBuffer* m_pBitBuf = nullptr;
+    std::uint32_t m_nKind;
 };
 
 // The owner of an id is its first 3 characters (the government id).
-inline std::string OwnerOfId(const std::string& id) {
-    return id.substr(0, 3);
+inline std::string OwnerOfId(std::string_view id) {
+    return std::string(id.substr(0, 3));
 }
 // The same owner part, without a copy, for checks made per object.
 inline std::string_view OwnerViewOfId(std::string_view id) {

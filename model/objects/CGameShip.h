@@ -38,13 +38,13 @@ public:
     int GetExperienceLevel() const;
     std::string GetExperienceName() const;
 
-    std::string m_strId;
-    std::string m_strFleetId;
-    std::string m_strHullCode;
-    std::string m_strWeaponCode;
-    std::string m_strSupportCityId;
+    CText m_strId;
+    CText m_strFleetId;
+    CText m_strHullCode;
+    CText m_strWeaponCode;
+    CText m_strSupportCityId;
     std::int16_t m_nHullStrength = 0;
-    std::string m_strName;
+    CText m_strName;
     std::int16_t m_nCapacity = 0;  // the hull's load left free
     std::uint16_t m_nCrew = 0;
     std::uint16_t m_nWeaponCount = 0;

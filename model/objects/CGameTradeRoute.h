@@ -25,14 +25,14 @@ public:
     void SetAccept(std::uint16_t routeNumber);
     std::string GetStateName() const;
 
-    std::string m_strId;
+    CText m_strId;
     std::uint16_t m_nState = STATE_REQUEST;
-    std::string m_strCityA;
-    std::string m_strResourceA;
+    CText m_strCityA;
+    CText m_strResourceA;
     std::uint16_t m_nQuantityA = 0;
     std::uint16_t m_nRouteNumberA = 0;
-    std::string m_strCityB;
-    std::string m_strResourceB;
+    CText m_strCityB;
+    CText m_strResourceB;
     std::uint16_t m_nQuantityB = 0;
     std::uint16_t m_nRouteNumberB = 0;
 };

@@ -196,7 +196,7 @@ void CGameUnit::CalcWeight() {
         return;
     }
     std::int64_t weight = 6;
-    for (const std::string* code : {&m_strArmorCode, &m_strWeaponCode, &m_strEquipmentCode}) {
+    for (const CText* code : {&m_strArmorCode, &m_strWeaponCode, &m_strEquipmentCode}) {
         if (const CGameResource* item = FindItemResource(*code)) weight += item->m_nWeight;
     }
     m_nWeight = SaturatedField<std::int16_t>(weight);

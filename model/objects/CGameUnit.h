@@ -70,10 +70,10 @@ public:
     // Spreads the experience over newcomers; call before the people join.
     void ScaleExperience(unsigned newPeople);
 
-    std::string m_strId;
-    std::string m_strCarrierId;   // the army, or the ship when its fourth letter is 's'
-    std::string m_strBuildingId;  // the unfinished building the unit builds; "" for none
-    std::string m_strName = "New Unit";
+    CText m_strId;
+    CText m_strCarrierId;   // the army, or the ship when its fourth letter is 's'
+    CText m_strBuildingId;  // the unfinished building the unit builds; "" for none
+    CText m_strName = "New Unit";
     std::uint16_t m_nPeople = 0;  // a caravan: the quantity of its cargo
     std::int16_t m_nAttack = 0;
     std::int16_t m_nDefence = 0;
@@ -85,10 +85,10 @@ public:
     std::int16_t m_nWeight = 6;        // one person with its items
     std::uint16_t m_nSupport = 0;
     std::int16_t m_nExperience = 0;
-    std::string m_strSupportCityId;
-    std::string m_strWeaponCode;
-    std::string m_strArmorCode;  // a caravan: its cargo
-    std::string m_strEquipmentCode;
+    CText m_strSupportCityId;
+    CText m_strWeaponCode;
+    CText m_strArmorCode;  // a caravan: its cargo
+    CText m_strEquipmentCode;
     float m_fPrice = 0;               // a caravan's sale price
     std::int32_t m_bRemovedCity = 0;  // a caravan made from a removed city
     std::int32_t m_bReady = 1;        // 0 for a unit an order created this turn

@@ -7,7 +7,7 @@
 #include "orders/ICommandPrompt.h"
 #include "orders/OrderLine.h"
 
-bool CCommandGroupRename::AskName(std::string& name, const char* noname) {
+bool CCommandGroupRename::AskName(CText& name, const char* noname) {
     const std::optional<std::string> typed = Prompt().AskNewName(name);
     if (!typed || *typed == name) return false;
     name = typed->empty() ? noname : *typed;

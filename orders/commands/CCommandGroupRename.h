@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/objects/CText.h"
 #include "orders/CCommand.h"
 #include "orders/CGameOrder.h"
 
@@ -19,7 +20,7 @@ protected:
 
     // The name dialog over name: true, with name changed (noname for an empty
     // one), when the player gave another name.
-    static bool AskName(std::string& name, const char* noname);
+    static bool AskName(CText& name, const char* noname);
     // The last item of the code for the group takes the name, else a new one does.
     void RecordName(const std::string& id, const std::string& name);
 };

@@ -42,7 +42,7 @@ std::vector<std::int32_t> Figures(int slot, const CGameResource& r) {
 }  // namespace
 
 const CGameResource* CDlgUnitUpgradeLogic::CurrentItem(Slot slot) const {
-    const std::string* codes[3] = {&m_Unit.m_strWeaponCode, &m_Unit.m_strArmorCode, &m_Unit.m_strEquipmentCode};
+    const CText* codes[3] = {&m_Unit.m_strWeaponCode, &m_Unit.m_strArmorCode, &m_Unit.m_strEquipmentCode};
     return FindItemResource(*codes[slot]);
 }
 

@@ -50,11 +50,12 @@ const CGameGovernment* Government(const std::string& ownerId) {
 // nearly every other member before any id is compared.
 class CarrierSet {
 public:
-    void Add(const std::string& id) {
+    // The id must outlive the set (the group's own field).
+    void Add(std::string_view id) {
         m_Ids.push_back(id);
         m_Filter.set(Key(id));
     }
-    bool Holds(const std::string& id) const {
+    bool Holds(std::string_view id) const {
         return m_Filter.test(Key(id)) && std::find(m_Ids.begin(), m_Ids.end(), id) != m_Ids.end();
     }
     std::size_t Size() const { return m_Ids.size(); }

@@ -161,4 +161,35 @@ TEST(ListMapObjectTest, SummaryAnswersAsTheListAfterEveryChange) {
     EXPECT_TRUE(cell.GetSummary().cityOrRoad);
 }
 
+// One object is kept in the list itself, more in a block of the pool: copies
+// and moves keep the objects and their order on both sides of that line.
+TEST(ListMapObjectTest, CopiesAndMovesKeepTheObjectsInOrder) {
+    CGameObject a(KIND_ARMY), b(KIND_FLEET), c(KIND_ARMY), d(KIND_BATTLE), e(KIND_FLEET);
+    const std::vector<CGameObject*> all = {&a, &b, &c, &d, &e};
+    const auto objects = [](const CListMapObject& list) { return std::vector<CGameObject*>(list.begin(), list.end()); };
+    for (std::size_t n = 0; n <= all.size(); ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<CGameObject*> expected(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
+        CListMapObject list;
+        for (CGameObject* object : expected) list.AddTail(object);
+        CListMapObject copy(list);
+        EXPECT_EQ(objects(copy), expected);
+        EXPECT_EQ(copy.GetSummary(), WalkedSummary(copy));
+        CListMapObject assigned = ListOf({&e, &d, &c});
+        assigned = list;
+        EXPECT_EQ(objects(assigned), expected);
+        CListMapObject moved(std::move(copy));
+        EXPECT_EQ(objects(moved), expected);
+        EXPECT_TRUE(copy.IsEmpty());
+        EXPECT_EQ(copy.GetSummary(), WalkedSummary(copy));
+        CListMapObject taken = ListOf({&a});
+        taken = std::move(moved);
+        EXPECT_EQ(objects(taken), expected);
+        EXPECT_EQ(taken.GetSummary(), WalkedSummary(taken));
+        taken.AddHead(&e);
+        EXPECT_EQ(taken.GetHead(), &e);
+        EXPECT_EQ(objects(list), expected) << "the copies share nothing";
+    }
+}
+
 }  // namespace
