@@ -7,6 +7,11 @@
 
 namespace {
 
+// The id opens the record; the cell follows the name and the speed.
+constexpr std::size_t kIdWidth = 9;
+constexpr std::size_t kXOffset = 38;
+constexpr std::size_t kYOffset = 40;
+
 void TakeOffCell(const CGameArmy* army) {
     if (CGameModel* model = TheModel()) model->m_GameMap.DeleteMoveObject(army->m_nX, army->m_nY, army);
 }
@@ -20,7 +25,13 @@ bool CMapArmy::InitMapArmy() {
         model ? model->m_MapUnit.GroupByCarrier() : CMapUnit::UnitsByCarrier();
     return ReadRecordsInto(
         *this, Reg().m_strTurnDir / "armies.dat", kRecordSize, "Error CMapArmy::InitMapArmy().",
-        [&](const platform::ByteReader& record) { return AddArmy(record, &units) != nullptr; });
+        [&](const platform::ByteReader& record) { return AddArmy(record, &units) != nullptr; },
+        [&](const platform::ByteReader& record) {
+            const std::string_view id = record.textView(0, kIdWidth);
+            Prefetch(id);
+            units.Prefetch(id);
+            if (model) model->m_GameMap.Prefetch(record.i16(kXOffset), record.i16(kYOffset));
+        });
 }
 
 CGameArmy* CMapArmy::AddArmy(const platform::ByteReader& record) {
@@ -29,12 +40,12 @@ CGameArmy* CMapArmy::AddArmy(const platform::ByteReader& record) {
 
 CGameArmy* CMapArmy::AddArmy(const platform::ByteReader& record, const CMapUnit::UnitsByCarrier* units) {
     CGameModel* model = TheModel();
-    const std::int16_t x = record.i16(38);
-    const std::int16_t y = record.i16(40);
+    const std::int16_t x = record.i16(kXOffset);
+    const std::int16_t y = record.i16(kYOffset);
     if (!model || !model->m_GameMap.IsInside(x, y)) return nullptr;
 
     auto army = std::make_unique<CGameArmy>();
-    army->m_strId = record.textView(0, 9);
+    army->m_strId = record.textView(0, kIdWidth);
     army->m_strName = record.textView(9, 27);
     army->m_nSpeed = record.i16(36);
     army->m_nX = x;

@@ -19,6 +19,10 @@ const char* const kMemoryWriteError =
 
 // A remembered building's record is a building record behind its information turn.
 constexpr std::size_t kMemoryBase = 4;
+// A building record opens with the id; the cell of one outside the cities follows the people.
+constexpr std::size_t kIdWidth = 9;
+constexpr std::size_t kXOffset = 58;
+constexpr std::size_t kYOffset = 60;
 
 bool IsOnGrid(const CGameModel* model, int x, int y) {
     return model && model->m_GameMap.IsInside(x, y);
@@ -40,15 +44,15 @@ void TakeOffCell(CGameModel& model, const CGameBuilding* building) {
 // The fields of a building record that starts at base.
 std::unique_ptr<CGameBuilding> DecodeBuilding(const platform::ByteReader& record, std::size_t base) {
     auto building = std::make_unique<CGameBuilding>();
-    building->m_strId = record.textView(base + 0, 9);
+    building->m_strId = record.textView(base + 0, kIdWidth);
     building->m_strType = record.textView(base + 9, 6);
     building->m_strName = record.textView(base + 15, 26);
     building->m_strCityId = record.textView(base + 41, 9);
     building->m_strProductionItem = record.textView(base + 50, 6);
     // A negative count of people is damage; nobody works there.
     building->m_nPeople = static_cast<std::uint32_t>(std::max<std::int16_t>(record.i16(base + 56), 0));
-    building->m_nX = record.i16(base + 58);
-    building->m_nY = record.i16(base + 60);
+    building->m_nX = record.i16(base + kXOffset);
+    building->m_nY = record.i16(base + kYOffset);
     building->m_bFinished = record.i16(base + 62);
     building->m_nBuildCost = record.i16(base + 64);
     building->m_strBuilderId = record.textView(base + 66, 10);
@@ -73,15 +77,19 @@ void SetPicture(const CGameModel& model, CGameBuilding& building, const char* fa
 bool CMapBuilding::InitMapBuilding() {
     ResetBuildingIds();
     m_nMemoryNumber = 0;
+    const CGameModel* model = TheModel();
     bool whole = ReadRecordsInto(
         *this, Reg().m_strTurnDir / "builds.dat", kRecordSize, kBuildingsError,
-        [this](const platform::ByteReader& record) { return AddBuilding(record) != nullptr; });
+        [this](const platform::ByteReader& record) { return AddBuilding(record) != nullptr; },
+        [this, model](const platform::ByteReader& record) {
+            Prefetch(record.textView(0, kIdWidth));
+            if (model) model->m_GameMap.Prefetch(record.i16(kXOffset), record.i16(kYOffset));
+        });
     if (!whole) return false;
-    const CGameModel* model = TheModel();
     whole = ReadPreviousTurnRecords(
         "ncbuilds.dat", kMemoryRecordSize, kMemoryError, [this, model](const platform::ByteReader& record) {
-            const short x = record.i16(kMemoryBase + 58);
-            const short y = record.i16(kMemoryBase + 60);
+            const short x = record.i16(kMemoryBase + kXOffset);
+            const short y = record.i16(kMemoryBase + kYOffset);
             if (!IsOnGrid(model, x, y)) return false;
             // What the player sees this turn is what stands there now.
             const CGameMapPoint* point = model->GetMapPoint(x, y);

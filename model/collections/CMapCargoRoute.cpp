@@ -6,16 +6,23 @@
 #include "model/CRegistry.h"
 #include "model/collections/RecordFiles.h"
 
+namespace {
+
+constexpr std::size_t kIdWidth = 9;  // the id opens the record
+
+}  // namespace
+
 bool CMapCargoRoute::InitMapCargoRoute() {
     ResetCargoRouteIds();
-    return ReadRecordsInto(*this, Reg().m_strTurnDir / "cargorts.dat", kRecordSize,
-                           "Error CMapCargoRoute::InitMapCargoRoute().",
-                           [this](const platform::ByteReader& record) { AddCargoRoute(record); });
+    return ReadRecordsInto(
+        *this, Reg().m_strTurnDir / "cargorts.dat", kRecordSize, "Error CMapCargoRoute::InitMapCargoRoute().",
+        [this](const platform::ByteReader& record) { AddCargoRoute(record); },
+        [this](const platform::ByteReader& record) { Prefetch(record.textView(0, kIdWidth)); });
 }
 
 CGameCargoRoute* CMapCargoRoute::AddCargoRoute(const platform::ByteReader& record) {
     auto route = std::make_unique<CGameCargoRoute>();
-    route->m_strId = record.textView(0, 9);
+    route->m_strId = record.textView(0, kIdWidth);
     route->m_strFromCity = record.textView(9, 9);
     route->m_strToCity = record.textView(18, 9);
     route->m_strResource = record.textView(27, 7);

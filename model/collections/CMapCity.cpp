@@ -19,6 +19,11 @@ const char* const kMemoryWriteError = "CMapCity::WriteCityMemory() - Error. Can'
 
 constexpr std::uint32_t kUnknownGovernmentColour = 0x00FF00;
 
+// A city record opens with the id and the name; the cell follows.
+constexpr std::size_t kIdWidth = 9;
+constexpr std::size_t kXOffset = 36;
+constexpr std::size_t kYOffset = 38;
+
 bool IsOnGrid(const CGameModel* model, int x, int y) {
     return model && model->m_GameMap.IsInside(x, y);
 }
@@ -43,9 +48,14 @@ bool CMapCity::InitMapCity() {
     ResetCityIds();
     std::filesystem::path file;
     if (platform::FindNoCase(Reg().m_strTurnDir, "cities.dat", file)) {
+        const CGameModel* model = TheModel();
         bool whole = ReadRecordsInto(
             *this, file, kRecordSize, kCitiesError,
-            [this](const platform::ByteReader& record) { return AddCity(record) != nullptr; });
+            [this](const platform::ByteReader& record) { return AddCity(record) != nullptr; },
+            [this, model](const platform::ByteReader& record) {
+                Prefetch(record.textView(0, kIdWidth));
+                if (model) model->m_GameMap.Prefetch(record.i16(kXOffset), record.i16(kYOffset));
+            });
         if (!whole) return false;
         CListCityResource::InitListCityResources();
         CListCityTrade::InitListCityTrades();
@@ -68,10 +78,10 @@ bool CMapCity::InitMapCity() {
 CGameCity* CMapCity::AddCity(const platform::ByteReader& record) {
     CGameModel* model = TheModel();
     auto city = std::make_unique<CGameCity>();
-    city->m_strId = record.textView(0, 9);
+    city->m_strId = record.textView(0, kIdWidth);
     city->m_strName = record.textView(9, 27);
-    city->m_nX = record.i16(36);
-    city->m_nY = record.i16(38);
+    city->m_nX = record.i16(kXOffset);
+    city->m_nY = record.i16(kYOffset);
     if (!IsOnGrid(model, city->m_nX, city->m_nY)) return nullptr;
     city->m_nInfoTurn = static_cast<std::int32_t>(Reg().m_nTurnNumber);
     if (!city->IsWithoutOwner()) {

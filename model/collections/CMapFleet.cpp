@@ -7,6 +7,11 @@
 
 namespace {
 
+// The id opens the record; the cell follows the name and the speed.
+constexpr std::size_t kIdWidth = 9;
+constexpr std::size_t kXOffset = 38;
+constexpr std::size_t kYOffset = 40;
+
 void TakeOffCell(const CGameFleet* fleet) {
     if (CGameModel* model = TheModel()) model->m_GameMap.DeleteMoveObject(fleet->m_nX, fleet->m_nY, fleet);
 }
@@ -19,7 +24,13 @@ bool CMapFleet::InitMapFleet() {
     const CMapShip::ShipsByFleet ships = model ? model->m_MapShip.GroupByFleet() : CMapShip::ShipsByFleet();
     return ReadRecordsInto(
         *this, Reg().m_strTurnDir / "fleets.dat", kRecordSize, "Error CMapFleet::InitMapFleet().",
-        [&](const platform::ByteReader& record) { return AddFleet(record, &ships) != nullptr; });
+        [&](const platform::ByteReader& record) { return AddFleet(record, &ships) != nullptr; },
+        [&](const platform::ByteReader& record) {
+            const std::string_view id = record.textView(0, kIdWidth);
+            Prefetch(id);
+            ships.Prefetch(id);
+            if (model) model->m_GameMap.Prefetch(record.i16(kXOffset), record.i16(kYOffset));
+        });
 }
 
 CGameFleet* CMapFleet::AddFleet(const platform::ByteReader& record) {
@@ -28,12 +39,12 @@ CGameFleet* CMapFleet::AddFleet(const platform::ByteReader& record) {
 
 CGameFleet* CMapFleet::AddFleet(const platform::ByteReader& record, const CMapShip::ShipsByFleet* ships) {
     CGameModel* model = TheModel();
-    const std::int16_t x = record.i16(38);
-    const std::int16_t y = record.i16(40);
+    const std::int16_t x = record.i16(kXOffset);
+    const std::int16_t y = record.i16(kYOffset);
     if (!model || !model->m_GameMap.IsInside(x, y)) return nullptr;
 
     auto fleet = std::make_unique<CGameFleet>();
-    fleet->m_strId = record.textView(0, 9);
+    fleet->m_strId = record.textView(0, kIdWidth);
     fleet->m_strName = record.textView(9, 27);
     fleet->m_nSpeed = record.i16(36);
     fleet->m_nX = x;

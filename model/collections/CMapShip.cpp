@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr std::size_t kIdWidth = 9;  // the id opens the record
+
 bool IsInFleet(const CGameShip& ship, const std::string& fleetId) {
     return ship.m_strFleetId == fleetId;
 }
@@ -14,14 +16,15 @@ bool IsInFleet(const CGameShip& ship, const std::string& fleetId) {
 
 bool CMapShip::InitMapShip() {
     ResetShipIds();
-    return ReadRecordsInto(*this, Reg().m_strTurnDir / "ships.dat", kRecordSize,
-                           "Error CMapShip::InitMapShip().",
-                           [this](const platform::ByteReader& record) { AddShip(record); });
+    return ReadRecordsInto(
+        *this, Reg().m_strTurnDir / "ships.dat", kRecordSize, "Error CMapShip::InitMapShip().",
+        [this](const platform::ByteReader& record) { AddShip(record); },
+        [this](const platform::ByteReader& record) { Prefetch(record.textView(0, kIdWidth)); });
 }
 
 CGameShip* CMapShip::AddShip(const platform::ByteReader& record) {
     auto ship = std::make_unique<CGameShip>();
-    ship->m_strId = record.textView(0, 9);
+    ship->m_strId = record.textView(0, kIdWidth);
     ship->m_strFleetId = record.textView(9, 9);
     ship->m_strHullCode = record.textView(18, 6);
     ship->m_strSupportCityId = record.textView(24, 9);

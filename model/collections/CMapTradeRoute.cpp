@@ -6,16 +6,23 @@
 #include "model/CRegistry.h"
 #include "model/collections/RecordFiles.h"
 
+namespace {
+
+constexpr std::size_t kIdWidth = 10;  // the id opens the record
+
+}  // namespace
+
 bool CMapTradeRoute::InitMapTradeRoute() {
     ResetTradeRouteIds();
-    return ReadRecordsInto(*this, Reg().m_strTurnDir / "traderts.dat", kRecordSize,
-                           "Error CMapTradeRoute::InitMapTradeRoute().",
-                           [this](const platform::ByteReader& record) { AddTradeRoute(record); });
+    return ReadRecordsInto(
+        *this, Reg().m_strTurnDir / "traderts.dat", kRecordSize, "Error CMapTradeRoute::InitMapTradeRoute().",
+        [this](const platform::ByteReader& record) { AddTradeRoute(record); },
+        [this](const platform::ByteReader& record) { Prefetch(record.textView(0, kIdWidth)); });
 }
 
 CGameTradeRoute* CMapTradeRoute::AddTradeRoute(const platform::ByteReader& record) {
     auto route = std::make_unique<CGameTradeRoute>();
-    route->m_strId = record.textView(0, 10);
+    route->m_strId = record.textView(0, kIdWidth);
     route->m_nState = record.u16(10);
     route->m_strCityA = record.textView(12, 9);
     route->m_strResourceA = record.textView(21, 7);

@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr std::size_t kIdWidth = 9;  // the id opens the record
 constexpr std::int16_t kMaxExperience = 64;
 constexpr std::int16_t kMaxSpySkill = 64;
 
@@ -19,14 +20,15 @@ bool IsCarriedBy(const CGameUnit& unit, const std::string& carrierId) {
 
 bool CMapUnit::InitMapUnit() {
     ResetUnitIds();
-    return ReadRecordsInto(*this, Reg().m_strTurnDir / "units.dat", kRecordSize,
-                           "Error CMapUnit::InitMapUnit().",
-                           [this](const platform::ByteReader& record) { AddUnit(record); });
+    return ReadRecordsInto(
+        *this, Reg().m_strTurnDir / "units.dat", kRecordSize, "Error CMapUnit::InitMapUnit().",
+        [this](const platform::ByteReader& record) { AddUnit(record); },
+        [this](const platform::ByteReader& record) { Prefetch(record.textView(0, kIdWidth)); });
 }
 
 CGameUnit* CMapUnit::AddUnit(const platform::ByteReader& record) {
     auto unit = std::make_unique<CGameUnit>();
-    unit->m_strId = record.textView(0, 9);
+    unit->m_strId = record.textView(0, kIdWidth);
     unit->m_strCarrierId = record.textView(9, 9);
     unit->m_strBuildingId = record.textView(18, 9);
     unit->m_strSupportCityId = record.textView(27, 9);

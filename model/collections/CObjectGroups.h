@@ -48,6 +48,10 @@ public:
         for (Slot& slot : m_Slots) slot.begin -= slot.count;
     }
 
+    // Asks for the slot of the key ahead of a Find (a hint only).
+    void Prefetch(std::string_view key) const {
+        if (!m_Slots.empty()) __builtin_prefetch(&m_Slots[objectmap::HashText(key) & (m_Slots.size() - 1)]);
+    }
     // The group of that key; empty when no object has it.
     std::span<T* const> Find(std::string_view key) const {
         if (m_Slots.empty()) return {};

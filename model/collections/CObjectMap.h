@@ -7,6 +7,7 @@
 // A removed object leaves a hole that walks skip; the holes are squeezed out
 // once they are the greater part. Walks are by position, so adding while
 // walking is safe, as is removing an object other than the current one.
+// A copy (AssignCopies) shares the index with its source until either changes.
 
 #include <algorithm>
 #include <atomic>
@@ -168,14 +169,18 @@ private:
 template <class T, class Key = std::string>
 class CObjectMap {
     using Keys = objectmap::KeyStore<Key>;
-    struct Entry {
-        typename Keys::Stored key;
-        std::unique_ptr<T> object;  // null: a hole left by a removal
-    };
+    using StoredKey = typename Keys::Stored;
     // A slot of the index: the low bits of the key's hash and the position of its entry.
     struct Slot {
         std::uint32_t hash;
         std::uint32_t position;
+    };
+    // The keys by position (an empty one at a hole) and the slots that find
+    // them. A copy of the collection has the same keys at the same positions,
+    // so it shares the index until either of them changes it.
+    struct Index {
+        std::vector<StoredKey> keys;
+        std::vector<Slot> table;
     };
     static constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
     static constexpr std::size_t kNotFound = std::numeric_limits<std::size_t>::max();
@@ -191,8 +196,8 @@ public:
 
         iterator() = default;
         iterator(const CObjectMap* map, std::size_t position) : m_pMap(map), m_nPosition(position) {}
-        T* operator*() const { return m_pMap->m_Entries[m_nPosition].object.get(); }
-        Key key() const { return Keys::Load(m_pMap->m_Entries[m_nPosition].key); }
+        T* operator*() const { return m_pMap->m_Objects[m_nPosition].get(); }
+        Key key() const { return Keys::Load(m_pMap->m_pIndex->keys[m_nPosition]); }
         iterator& operator++() {
             m_nPosition = m_pMap->NextFilled(m_nPosition + 1);
             return *this;
@@ -208,7 +213,7 @@ public:
         }
         // Every position past the last object is the end, also after objects were added.
         bool operator==(const iterator& other) const {
-            const std::size_t size = m_pMap ? m_pMap->m_Entries.size() : 0;
+            const std::size_t size = m_pMap ? m_pMap->m_Objects.size() : 0;
             const bool atEnd = m_nPosition >= size, otherAtEnd = other.m_nPosition >= size;
             return atEnd || otherAtEnd ? atEnd == otherAtEnd : m_nPosition == other.m_nPosition;
         }
@@ -221,20 +226,44 @@ public:
     CObjectMap() = default;
     CObjectMap(const CObjectMap&) = delete;
     CObjectMap& operator=(const CObjectMap&) = delete;
-    CObjectMap(CObjectMap&&) noexcept = default;
-    CObjectMap& operator=(CObjectMap&&) noexcept = default;
+    CObjectMap(CObjectMap&& other) noexcept
+        : m_Objects(std::move(other.m_Objects)),
+          m_pIndex(std::move(other.m_pIndex)),
+          m_nCount(std::exchange(other.m_nCount, 0)),
+          m_Stamp(std::move(other.m_Stamp)) {
+        other.m_Objects.clear();
+    }
+    CObjectMap& operator=(CObjectMap&& other) noexcept {
+        if (this != &other) {
+            m_Objects = std::move(other.m_Objects);
+            other.m_Objects.clear();
+            m_pIndex = std::move(other.m_pIndex);
+            m_nCount = std::exchange(other.m_nCount, 0);
+            m_Stamp = std::move(other.m_Stamp);
+        }
+        return *this;
+    }
     virtual ~CObjectMap() = default;
 
+    // Asks for the slot where the key is found or would go, ahead of a Put or
+    // Lookup of it (a hint only).
+    template <class K>
+    void Prefetch(const K& key) const {
+        if (m_pIndex && !m_pIndex->table.empty())
+            __builtin_prefetch(&m_pIndex->table[objectmap::Hash(key) & Mask()]);
+    }
     T* Lookup(const Key& key) const {
         const std::size_t position = Find(key);
-        return position == kNotFound ? nullptr : m_Entries[position].object.get();
+        return position == kNotFound ? nullptr : m_Objects[position].get();
     }
     bool Contains(const Key& key) const { return Find(key) != kNotFound; }
 
     // Makes room for count objects in all, so that a read of a whole file grows nothing.
     void Reserve(std::size_t count) {
-        m_Entries.reserve(count);
-        if (count * 4 > m_Slots.size() * 3) Rehash(std::max(count, m_nCount));
+        m_Objects.reserve(count);
+        Index& index = OwnIndex();
+        index.keys.reserve(count);
+        if (Overfull(count)) Rehash(std::max(count, m_nCount));
     }
 
     // Adds the object under the key and returns it. An object already stored
@@ -246,12 +275,14 @@ public:
         const std::uint64_t hash = objectmap::Hash(key);
         const std::size_t slot = FindSlot(key, hash);
         if (slot != kNotFound) {
-            std::swap(m_Entries[m_Slots[slot].position].object, object);
+            std::swap(m_Objects[m_pIndex->table[slot].position], object);
             return object;
         }
-        if ((m_nCount + 1) * 4 > m_Slots.size() * 3) Rehash(m_nCount + 1);
-        const std::size_t position = m_Entries.size();
-        m_Entries.push_back(Entry{Keys::Store(key), std::move(object)});
+        Index& index = OwnIndex();
+        if (Overfull(m_nCount + 1)) Rehash(m_nCount + 1);
+        const std::size_t position = m_Objects.size();
+        index.keys.push_back(Keys::Store(key));
+        m_Objects.push_back(std::move(object));
         ++m_nCount;
         InsertSlot(static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position));
         return nullptr;
@@ -261,22 +292,23 @@ public:
         const std::size_t slot = FindSlot(key, objectmap::Hash(key));
         if (slot == kNotFound) return nullptr;
         m_Stamp.Renew();
-        Entry& entry = m_Entries[m_Slots[slot].position];
-        std::unique_ptr<T> object = std::move(entry.object);
-        entry.key = typename Keys::Stored();
+        Index& index = OwnIndex();
+        const std::uint32_t position = index.table[slot].position;
+        std::unique_ptr<T> object = std::move(m_Objects[position]);
+        index.keys[position] = StoredKey();
         EraseSlot(slot);
         --m_nCount;
         // Squeezes the holes out only when they are many, so that steady
         // removals cost nothing.
-        const std::size_t holes = m_Entries.size() - m_nCount;
-        if (holes > 64 && holes * 2 > m_Entries.size()) Compact();
+        const std::size_t holes = m_Objects.size() - m_nCount;
+        if (holes > 64 && holes * 2 > m_Objects.size()) Compact();
         return object;
     }
     bool Remove(const Key& key) { return Detach(key) != nullptr; }
     void RemoveAll() {
         m_Stamp.Renew();
-        m_Entries.clear();
-        m_Slots.clear();
+        m_Objects.clear();
+        m_pIndex.reset();
         m_nCount = 0;
     }
     // Changes the key of a stored object in place (same position in the order).
@@ -284,9 +316,10 @@ public:
         const std::size_t slot = FindSlot(from, objectmap::Hash(from));
         if (slot == kNotFound || Contains(to)) return false;
         m_Stamp.Renew();
-        const std::uint32_t position = m_Slots[slot].position;
+        Index& index = OwnIndex();
+        const std::uint32_t position = index.table[slot].position;
         EraseSlot(slot);
-        m_Entries[position].key = Keys::Store(to);
+        index.keys[position] = Keys::Store(to);
         InsertSlot(static_cast<std::uint32_t>(objectmap::Hash(to)), position);
         return true;
     }
@@ -297,11 +330,11 @@ public:
     void AssignCopies(const CObjectMap& source, Clone&& clone) {
         if (this == &source) return;
         RemoveAll();
-        m_Entries.reserve(source.m_Entries.size());
-        for (const Entry& entry : source.m_Entries)
-            m_Entries.push_back(Entry{entry.key, entry.object ? clone(*entry.object) : nullptr});
+        m_Objects.reserve(source.m_Objects.size());
+        for (const std::unique_ptr<T>& object : source.m_Objects)
+            m_Objects.push_back(object ? clone(*object) : nullptr);
         // Same keys at the same positions: the index is the source's.
-        m_Slots = source.m_Slots;
+        m_pIndex = source.m_pIndex;
         m_nCount = source.m_nCount;
     }
 
@@ -318,7 +351,7 @@ public:
     iterator end() const { return iterator(this, kNotFound); }
 
     T* GetFirst() const { return ObjectAt(NextFilled(0)); }
-    T* GetLast() const { return ObjectAt(PrevFilled(m_Entries.size())); }
+    T* GetLast() const { return ObjectAt(PrevFilled(m_Objects.size())); }
     // The object after / before the one under the key, in order; null at the ends.
     T* GetNext(const Key& key) const {
         const std::size_t position = Find(key);
@@ -331,78 +364,100 @@ public:
 
 private:
     T* ObjectAt(std::size_t position) const {
-        return position < m_Entries.size() ? m_Entries[position].object.get() : nullptr;
+        return position < m_Objects.size() ? m_Objects[position].get() : nullptr;
     }
     // The first position at or after `from` that holds an object; the size when none.
     std::size_t NextFilled(std::size_t from) const {
-        while (from < m_Entries.size() && !m_Entries[from].object) ++from;
+        while (from < m_Objects.size() && !m_Objects[from]) ++from;
         return from;
     }
     // The last position before `before` that holds an object; the size when none.
     std::size_t PrevFilled(std::size_t before) const {
-        before = std::min(before, m_Entries.size());
+        before = std::min(before, m_Objects.size());
         while (before > 0) {
-            if (m_Entries[--before].object) return before;
+            if (m_Objects[--before]) return before;
         }
-        return m_Entries.size();
+        return m_Objects.size();
     }
 
-    std::size_t Mask() const { return m_Slots.size() - 1; }
+    // The index for a change: a new one, or this collection's own copy of a shared one.
+    Index& OwnIndex() {
+        if (!m_pIndex)
+            m_pIndex = std::make_shared<Index>();
+        else if (m_pIndex.use_count() > 1)
+            m_pIndex = std::make_shared<Index>(*m_pIndex);
+        return *m_pIndex;
+    }
+    std::size_t Mask() const { return m_pIndex->table.size() - 1; }
     std::size_t FindSlot(const Key& key, std::uint64_t hash) const {
-        if (m_Slots.empty()) return kNotFound;
+        if (!m_pIndex || m_pIndex->table.empty()) return kNotFound;
+        const Index& index = *m_pIndex;
         const auto low = static_cast<std::uint32_t>(hash);
         for (std::size_t slot = low & Mask();; slot = (slot + 1) & Mask()) {
-            const Slot& s = m_Slots[slot];
+            const Slot& s = index.table[slot];
             if (s.position == kEmpty) return kNotFound;
-            if (s.hash == low && Keys::Equal(m_Entries[s.position].key, key)) return slot;
+            if (s.hash == low && Keys::Equal(index.keys[s.position], key)) return slot;
         }
     }
     std::size_t Find(const Key& key) const {
         const std::size_t slot = FindSlot(key, objectmap::Hash(key));
-        return slot == kNotFound ? kNotFound : m_Slots[slot].position;
+        return slot == kNotFound ? kNotFound : m_pIndex->table[slot].position;
     }
+    // The changes below work on an index of this collection's own.
     void InsertSlot(std::uint32_t hash, std::uint32_t position) {
+        std::vector<Slot>& table = m_pIndex->table;
         std::size_t slot = hash & Mask();
-        while (m_Slots[slot].position != kEmpty) slot = (slot + 1) & Mask();
-        m_Slots[slot] = Slot{hash, position};
+        while (table[slot].position != kEmpty) slot = (slot + 1) & Mask();
+        table[slot] = Slot{hash, position};
     }
     // Linear probing without markers: the slots after the freed one move up
     // when their home lies at or before it.
     void EraseSlot(std::size_t freed) {
-        for (std::size_t slot = (freed + 1) & Mask(); m_Slots[slot].position != kEmpty;
+        std::vector<Slot>& table = m_pIndex->table;
+        for (std::size_t slot = (freed + 1) & Mask(); table[slot].position != kEmpty;
              slot = (slot + 1) & Mask()) {
-            const std::size_t home = m_Slots[slot].hash & Mask();
+            const std::size_t home = table[slot].hash & Mask();
             if (((slot - home) & Mask()) >= ((slot - freed) & Mask())) {
-                m_Slots[freed] = m_Slots[slot];
+                table[freed] = table[slot];
                 freed = slot;
             }
         }
-        m_Slots[freed].position = kEmpty;
+        table[freed].position = kEmpty;
     }
-    // An index with room for count keys at three quarters load at most.
+    // The index holds count keys at four fifths load at most: a slot is 8
+    // bytes, so the probes of a lookup stay within a line or two.
+    bool Overfull(std::size_t count) const {
+        return !m_pIndex || count * 5 > m_pIndex->table.size() * 4;
+    }
     void Rehash(std::size_t count) {
-        std::size_t size = std::bit_ceil(std::max<std::size_t>(16, count * 4 / 3 + 1));
-        std::vector<Slot> old = std::move(m_Slots);
-        m_Slots.assign(size, Slot{0, kEmpty});
+        std::size_t size = std::bit_ceil(std::max<std::size_t>(16, count * 5 / 4 + 1));
+        std::vector<Slot> old = std::move(m_pIndex->table);
+        m_pIndex->table.assign(size, Slot{0, kEmpty});
         for (const Slot& s : old) {
             if (s.position != kEmpty) InsertSlot(s.hash, s.position);
         }
     }
     void Compact() {
-        std::vector<Entry> kept;
+        Index& index = *m_pIndex;
+        std::vector<std::unique_ptr<T>> kept;
+        std::vector<StoredKey> keys;
         kept.reserve(m_nCount);
-        for (Entry& entry : m_Entries) {
-            if (entry.object) kept.push_back(std::move(entry));
+        keys.reserve(m_nCount);
+        for (std::size_t position = 0; position < m_Objects.size(); ++position) {
+            if (!m_Objects[position]) continue;
+            kept.push_back(std::move(m_Objects[position]));
+            keys.push_back(std::move(index.keys[position]));
         }
-        m_Entries = std::move(kept);
-        std::fill(m_Slots.begin(), m_Slots.end(), Slot{0, kEmpty});
-        for (std::size_t position = 0; position < m_Entries.size(); ++position)
-            InsertSlot(static_cast<std::uint32_t>(Keys::HashOf(m_Entries[position].key)),
+        m_Objects = std::move(kept);
+        index.keys = std::move(keys);
+        std::fill(index.table.begin(), index.table.end(), Slot{0, kEmpty});
+        for (std::size_t position = 0; position < index.keys.size(); ++position)
+            InsertSlot(static_cast<std::uint32_t>(Keys::HashOf(index.keys[position])),
                        static_cast<std::uint32_t>(position));
     }
 
-    std::vector<Entry> m_Entries;
-    std::vector<Slot> m_Slots;
+    std::vector<std::unique_ptr<T>> m_Objects;  // null: a hole left by a removal
+    std::shared_ptr<Index> m_pIndex;            // null until the first Put and after RemoveAll
     std::size_t m_nCount = 0;
     objectmap::ChangeStamp m_Stamp;
 };

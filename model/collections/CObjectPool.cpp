@@ -37,9 +37,14 @@ unsigned char* BlockAt(SlabHead* slab, std::size_t index, std::size_t blockSize)
     return reinterpret_cast<unsigned char*>(slab) + kHeadBytes + index * blockSize;
 }
 
+// Freed blocks are handed out again first, then the untouched rest of the
+// newest slab from front to back, so that objects made one after the other lie
+// side by side and a slab is written only when its blocks are used.
 struct SizeClass {
     FreeBlock* free = nullptr;
     SlabHead* slabs = nullptr;
+    unsigned char* next = nullptr;  // the first untouched block of the newest slab
+    unsigned char* end = nullptr;
     std::size_t live = 0;
 };
 
@@ -62,28 +67,22 @@ std::size_t BlocksPerSlab(std::size_t blockSize) {
     return (kSlabBytes - kHeadBytes) / blockSize;
 }
 
-// Threads the slab's blocks onto the free list front to back, so that objects
-// made one after the other lie side by side.
-void Thread(SizeClass& sizeClass, SlabHead* slab, std::size_t blockSize) {
-    FreeBlock* next = sizeClass.free;
-    for (std::size_t i = BlocksPerSlab(blockSize); i-- > 0;) {
-        auto* block = reinterpret_cast<FreeBlock*>(BlockAt(slab, i, blockSize));
-        block->next = next;
-        next = block;
-    }
-    sizeClass.free = next;
+void StartAt(SizeClass& sizeClass, SlabHead* slab, std::size_t blockSize) {
+    sizeClass.next = BlockAt(slab, 0, blockSize);
+    sizeClass.end = BlockAt(slab, BlocksPerSlab(blockSize), blockSize);
 }
 
-void Grow(SizeClass& sizeClass, std::size_t blockSize) {
+// Out of line, so that the common paths stay short.
+[[gnu::noinline]] void Grow(SizeClass& sizeClass, std::size_t blockSize) {
     auto* slab = static_cast<SlabHead*>(::operator new(kHeadBytes + BlocksPerSlab(blockSize) * blockSize));
     slab->next = sizeClass.slabs;
     sizeClass.slabs = slab;
-    Thread(sizeClass, slab, blockSize);
+    StartAt(sizeClass, slab, blockSize);
 }
 
 // Every block is free: all slabs but one go back to the heap. Keeping one
 // spares a class whose single object comes and goes a new slab each time.
-void Release(SizeClass& sizeClass, std::size_t blockSize) {
+[[gnu::noinline]] void Release(SizeClass& sizeClass, std::size_t blockSize) {
     SlabHead* kept = sizeClass.slabs;
     if (!kept || !kept->next) return;
     while (SlabHead* slab = kept->next) {
@@ -91,7 +90,7 @@ void Release(SizeClass& sizeClass, std::size_t blockSize) {
         ::operator delete(slab);
     }
     sizeClass.free = nullptr;
-    Thread(sizeClass, kept, blockSize);
+    StartAt(sizeClass, kept, blockSize);
 }
 
 }  // namespace
@@ -99,10 +98,15 @@ void Release(SizeClass& sizeClass, std::size_t blockSize) {
 void* CObjectPool::Allocate(std::size_t size) {
     if (!IsPooled(size)) return ::operator new(size);
     SizeClass& sizeClass = g_Classes[ClassOf(size)];
-    if (!sizeClass.free) Grow(sizeClass, BlockSizeOf(size));
-    FreeBlock* block = sizeClass.free;
-    sizeClass.free = block->next;
     ++sizeClass.live;
+    if (FreeBlock* block = sizeClass.free) {
+        sizeClass.free = block->next;
+        return block;
+    }
+    const std::size_t blockSize = BlockSizeOf(size);
+    if (sizeClass.next == sizeClass.end) Grow(sizeClass, blockSize);
+    void* block = sizeClass.next;
+    sizeClass.next += blockSize;
     return block;
 }
 

@@ -15,6 +15,11 @@
 #include "model/CRegistry.h"
 #include "platform/ByteCodec.h"
 
+// A reader that looks at no record ahead.
+struct NothingAhead {
+    void operator()(const platform::ByteReader&) const {}
+};
+
 // Reads every whole record of the file and hands it to decode(ByteReader). The
 // file name is matched without regard to case (files made on Windows). A missing
 // file is an empty collection and succeeds. A decoder may return bool: false
@@ -26,9 +31,12 @@ template <class Decode>
 bool ReadRecords(const std::filesystem::path& path, std::size_t recordSize, const std::string& message,
                  Decode&& decode);
 // ReadRecords into a collection, which first makes room for the file's records.
-template <class Map, class Decode>
+// ahead(ByteReader) is handed each record a few records before decode: it may
+// ask for what decoding that record will read (its slot, its map cell), so that
+// a large file does not wait for memory one record at a time.
+template <class Map, class Decode, class Ahead = NothingAhead>
 bool ReadRecordsInto(Map& map, const std::filesystem::path& path, std::size_t recordSize,
-                     const std::string& message, Decode&& decode);
+                     const std::string& message, Decode&& decode, Ahead&& ahead = {});
 
 // Encodes count records with encode(index, ByteWriter&) into one buffer and
 // writes it atomically; false after the collection's message when the write fails.
@@ -141,9 +149,9 @@ bool WriteRecordBytes(const std::filesystem::path& path, const platform::Bytes& 
 // itself when there is none (it is then missing).
 std::filesystem::path FindRecordFile(const std::filesystem::path& path);
 
-template <class Decode, class Announce>
+template <class Decode, class Announce, class Ahead = NothingAhead>
 bool ReadRecords(const std::filesystem::path& path, std::size_t recordSize, const std::string& message,
-                 Decode&& decode, Announce&& announce) {
+                 Decode&& decode, Announce&& announce, Ahead&& ahead = {}) {
     platform::RecordFile file;
     platform::FileStatus status = platform::ReadRecordFile(FindRecordFile(path), recordSize, file);
     if (status == platform::FileStatus::Missing) return true;
@@ -152,8 +160,12 @@ bool ReadRecords(const std::filesystem::path& path, std::size_t recordSize, cons
         return false;
     }
     announce(file.count());
+    constexpr std::size_t kAhead = 8;
     bool dropped = false;
     for (std::size_t i = 0; i < file.count(); ++i) {
+        if constexpr (!std::is_same_v<std::remove_cvref_t<Ahead>, NothingAhead>) {
+            if (i + kAhead < file.count()) ahead(file.record(i + kAhead));
+        }
         if constexpr (std::is_same_v<decltype(decode(file.record(i))), bool>) {
             if (!decode(file.record(i))) dropped = true;
         } else {
@@ -173,11 +185,12 @@ bool ReadRecords(const std::filesystem::path& path, std::size_t recordSize, cons
     return ReadRecords(path, recordSize, message, std::forward<Decode>(decode), [](std::size_t) {});
 }
 
-template <class Map, class Decode>
+template <class Map, class Decode, class Ahead>
 bool ReadRecordsInto(Map& map, const std::filesystem::path& path, std::size_t recordSize,
-                     const std::string& message, Decode&& decode) {
-    return ReadRecords(path, recordSize, message, std::forward<Decode>(decode),
-                       [&map](std::size_t count) { map.Reserve(map.GetCount() + count); });
+                     const std::string& message, Decode&& decode, Ahead&& ahead) {
+    return ReadRecords(
+        path, recordSize, message, std::forward<Decode>(decode),
+        [&map](std::size_t count) { map.Reserve(map.GetCount() + count); }, std::forward<Ahead>(ahead));
 }
 
 template <class Encode>

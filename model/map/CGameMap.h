@@ -76,6 +76,10 @@ public:
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
     bool IsInside(int x, int y) const { return x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight; }
+    // Asks for the cell ahead of its use (a hint only; nothing outside the grid).
+    void Prefetch(int x, int y) const {
+        if (IsInside(x, y)) __builtin_prefetch(&m_Cells[Index(x, y)]);
+    }
     // Null outside the grid.
     CGameMapCell* GetCell(int x, int y) { return IsInside(x, y) ? &m_Cells[Index(x, y)] : nullptr; }
     const CGameMapCell* GetCell(int x, int y) const {

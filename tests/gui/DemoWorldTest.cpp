@@ -89,10 +89,10 @@ std::set<std::string> TypesWithoutFigures(const CGameModel& model) {
         if (b->m_strType[0] != 's') resource(b->m_strProductionItem);
     }
     for (const CGameUnit* u : model.m_MapUnit)
-        for (const std::string* code : {&u->m_strWeaponCode, &u->m_strArmorCode, &u->m_strEquipmentCode})
+        for (const CText* code : {&u->m_strWeaponCode, &u->m_strArmorCode, &u->m_strEquipmentCode})
             resource(*code);
     for (const CGameShip* s : model.m_MapShip)
-        for (const std::string* code : {&s->m_strHullCode, &s->m_strWeaponCode}) resource(*code);
+        for (const CText* code : {&s->m_strHullCode, &s->m_strWeaponCode}) resource(*code);
     for (int x = 0; x < int(kDemoMapWidth); ++x)
         for (int y = 0; y < int(kDemoMapHeight); ++y) {
             const CGameMapPoint* point = model.GetMapPoint(x, y);

@@ -195,4 +195,34 @@ TEST(CObjectMapTest, ManyKeysAndNumberKeys) {
     EXPECT_EQ(routes.Lookup(0), nullptr);
 }
 
+// A copy shares its source's index until one of them changes: every kind of
+// change on either side leaves the other as it was.
+TEST(CObjectMapTest, ACopyAndItsSourceChangeApart) {
+    using Change = void (*)(Items&);
+    const Change changes[] = {
+        [](Items& m) { m.Put("new", MakeItem("new")); },
+        [](Items& m) { m.Remove(Id(3)); },
+        [](Items& m) { m.Rekey(Id(5), "renamed"); },
+        [](Items& m) {
+            for (int n = 1; n <= 150; ++n) m.Remove(Id(n));  // squeezes the holes out
+        },
+        [](Items& m) { m.RemoveAll(); },
+    };
+    for (bool changeSource : {false, true}) {
+        for (std::size_t c = 0; c < std::size(changes); ++c) {
+            SCOPED_TRACE(std::string(changeSource ? "source " : "copy ") + std::to_string(c));
+            Items source = Numbered(200), copy;
+            CopyObjects(source, copy);
+            changes[c](changeSource ? source : copy);
+            const Items& kept = changeSource ? copy : source;
+            EXPECT_EQ(Keys(kept), Keys(Numbered(200)));
+            for (int n = 1; n <= 200; ++n) ASSERT_EQ(kept.Lookup(Id(n))->value, n);
+            EXPECT_EQ(kept.Lookup("new"), nullptr);
+            EXPECT_EQ(kept.Lookup("renamed"), nullptr);
+            const Items& changed = changeSource ? source : copy;
+            for (const Item* item : changed) EXPECT_NE(kept.Lookup(item->id), item) << "each has its own objects";
+        }
+    }
+}
+
 }  // namespace
