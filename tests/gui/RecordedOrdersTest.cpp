@@ -218,7 +218,7 @@ std::vector<RecordedOrders::Recording> RecordedOrders::Recordings() {
              p.AnswerName("Legion");
              Start<CCommandArmyChangeName>(army("abcg1"));
          }},
-        {2, MoveWorld, [=, this](ScriptedPrompt& p) { Walk<CCommandArmyMove>(army("abcg1"), "ET"); }},
+        {2, MoveWorld, [=, this](ScriptedPrompt&) { Walk<CCommandArmyMove>(army("abcg1"), "ET"); }},
         {3, GroupOrderWorld, [=, this](ScriptedPrompt& p) {
              p.AnswerLetter("c");
              Start<CCommandArmyBattleOrder>(army("abcg3"));
@@ -239,7 +239,7 @@ std::vector<RecordedOrders::Recording> RecordedOrders::Recordings() {
              p.AnswerName("Armada");
              Start<CCommandFleetChangeName>(fleet("abcf1"));
          }},
-        {12, MoveWorld, [=, this](ScriptedPrompt& p) { Walk<CCommandFleetMove>(fleet("abcf1"), "E"); }},
+        {12, MoveWorld, [=, this](ScriptedPrompt&) { Walk<CCommandFleetMove>(fleet("abcf1"), "E"); }},
         {13, GroupOrderWorld, [=, this](ScriptedPrompt& p) {
              p.AnswerLetter("e");
              Start<CCommandFleetBattleOrder>(fleet("abcf1"));
@@ -271,7 +271,7 @@ std::vector<RecordedOrders::Recording> RecordedOrders::Recordings() {
              p.Choose(0);
              Start<CCommandUnitJoinArmy>(unit("abcu1"));
          }},
-        {27, UnitShipWorld, [=, this](ScriptedPrompt& p) {
+        {27, UnitShipWorld, [=, this](ScriptedPrompt&) {
              // The Recruit Unit page: its first design, eight people.
              CUnitPageLogic page;
              page.FillTypes(*city("abc1"));
@@ -300,7 +300,7 @@ std::vector<RecordedOrders::Recording> RecordedOrders::Recordings() {
              p.AnswerShip(ship("abcs7"));
              Start<CCommandUnitLoadShip>(unit("abcu12"));
          }},
-        {31, UnitShipWorld, [=, this](ScriptedPrompt& p) {
+        {31, UnitShipWorld, [=, this](ScriptedPrompt&) {
              short x = 1, y = 10;
              MoveSW(&x, &y);
              CCommandUnitUnloadShip command(unit("abcu10"));
@@ -310,12 +310,12 @@ std::vector<RecordedOrders::Recording> RecordedOrders::Recordings() {
              ASSERT_TRUE(command.OnMapPoint());
              command.AddOrder(1);
          }},
-        {32, CaravansInTheCityWorld, [=, this](ScriptedPrompt& p) { Start<CCommandUnitUnloadCaravan>(unit("abcc6")); }},
+        {32, CaravansInTheCityWorld, [=, this](ScriptedPrompt&) { Start<CCommandUnitUnloadCaravan>(unit("abcc6")); }},
         {33, UnitOrderWorld, [=, this](ScriptedPrompt& p) {
              p.Answer(true);
              Start<CCommandUnitAddToCity>(unit("abcu10"));
          }},
-        {35, UnitShipWorld, [=, this](ScriptedPrompt& p) {
+        {35, UnitShipWorld, [=, this](ScriptedPrompt&) {
              // The Cargo page: the first resource, all of its stock.
              CGameUnit caravan;
              CCargoPageLogic page;
@@ -355,7 +355,7 @@ std::vector<RecordedOrders::Recording> RecordedOrders::Recordings() {
              p.Choose(0);
              Start<CCommandShipJoinFleet>(ship("abcs1"));
          }},
-        {45, ShipyardWorld, [=, this](ScriptedPrompt& p) {
+        {45, ShipyardWorld, [=, this](ScriptedPrompt&) {
              // The Ship page: a hull of the stock with a full crew.
              CShipPageLogic page;
              page.Fill(*city("abc1"));
@@ -374,7 +374,7 @@ std::vector<RecordedOrders::Recording> RecordedOrders::Recordings() {
              Tick(p, {"abcs3"});
              Start<CCommandShipTraining>(fleet("abcf3"));
          }},
-        {51, CityWorld, [=, this](ScriptedPrompt& p) {
+        {51, CityWorld, [=, this](ScriptedPrompt&) {
              // The Money page: the tax typed, "Set".
              CMoneyPageLogic page;
              page.Fill(city("abc1"));
@@ -384,7 +384,7 @@ std::vector<RecordedOrders::Recording> RecordedOrders::Recordings() {
              command.SetRates(page.m_nTax, page.m_nKingdomShare);
              command.StartCommand();
          }},
-        {52, CityWorld, [=, this](ScriptedPrompt& p) {
+        {52, CityWorld, [=, this](ScriptedPrompt&) {
              // The Food page: the ration typed, "Set".
              CFoodPageLogic page;
              page.Fill(city("abc2"));
@@ -402,7 +402,7 @@ std::vector<RecordedOrders::Recording> RecordedOrders::Recordings() {
              p.Choose(1);
              Start<CCommandCitySetNaturalScience>(city("abc1"));
          }},
-        {55, CityWorld, [=, this](ScriptedPrompt& p) {
+        {55, CityWorld, [=, this](ScriptedPrompt&) {
              // The Build page: a type chosen, its proposal of people.
              CBuildPageLogic page;
              page.Fill(model.get(), city("abc1"));
@@ -412,9 +412,9 @@ std::vector<RecordedOrders::Recording> RecordedOrders::Recordings() {
              command.SetParams(model->GetBuildingType(page.m_strType), page.m_nPeople, page.m_strName);
              command.StartCommand();
          }},
-        {56, RichCityWorld, [=, this](ScriptedPrompt& p) { Sell(city("abc1"), "wa9"); }},
-        {57, CityWorld, [=, this](ScriptedPrompt& p) { BuyRequest(city("abc1"), "wa9"); }},
-        {57, CityWorld, [=, this](ScriptedPrompt& p) {
+        {56, RichCityWorld, [=, this](ScriptedPrompt&) { Sell(city("abc1"), "wa9"); }},
+        {57, CityWorld, [=, this](ScriptedPrompt&) { BuyRequest(city("abc1"), "wa9"); }},
+        {57, CityWorld, [=, this](ScriptedPrompt&) {
              // The buy-resources dialog: Carthage's iron for Ostia.
              CDlgBuyResourcesLogic dialog;
              dialog.m_pSeller = city("xyz1");
@@ -429,7 +429,7 @@ std::vector<RecordedOrders::Recording> RecordedOrders::Recordings() {
              command.SetResource(model->GetResource("wa9"));
              command.StartCommand();
          }},
-        {59, CityWorld, [=, this](ScriptedPrompt& p) { CCommandCityRemove(city("abc2")).StartCommand(); }},
+        {59, CityWorld, [=, this](ScriptedPrompt&) { CCommandCityRemove(city("abc2")).StartCommand(); }},
         {71, CityWorld, [=, this](ScriptedPrompt& p) {
              p.AnswerName("Granary");
              Start<CCommandBuildingChangeName>(building("abc101"));
@@ -450,7 +450,7 @@ std::vector<RecordedOrders::Recording> RecordedOrders::Recordings() {
              p.AnswerText("sn000");
              Start<CCommandBuildingSetScience>(building("abc103"));
          }},
-        {81, CityWorld, [=, this](ScriptedPrompt& p) {
+        {81, CityWorld, [=, this](ScriptedPrompt&) {
              CDlgDiplomacyLogic dialog;
              dialog.OnInitDialog();
              dialog.OnItemChanged(0);
@@ -464,37 +464,37 @@ std::vector<RecordedOrders::Recording> RecordedOrders::Recordings() {
              p.AnswerName("Numa");
              COrderSystem::CreateCommand(84)->StartCommand();
          }},
-        {85, CityWorld, [=, this](ScriptedPrompt& p) {
+        {85, CityWorld, [=, this](ScriptedPrompt&) {
              CDlgTreasureCaravanLogic dialog;
              dialog.OnInitDialog();
              dialog.OnCreate(std::string("Gold"), 250);
          }},
-        {86, GroupOrderWorld, [=, this](ScriptedPrompt& p) {
+        {86, GroupOrderWorld, [=, this](ScriptedPrompt&) {
              CDlgTrainSpiesLogic dialog;
              dialog.OnInitDialog();
              ASSERT_TRUE(dialog.Train(0, std::string("Shadow")));
          }},
-        {111, GroupOrderWorld, [=, this](ScriptedPrompt& p) {
+        {111, GroupOrderWorld, [=, this](ScriptedPrompt&) {
              CCommandTradeRouteRequest request;
              request.SetParams("abc2", "xyz1", "xa2", "xa1", 2, 2, 3);
              request.StartCommand();
          }},
-        {112, GroupOrderWorld, [=, this](ScriptedPrompt& p) {
+        {112, GroupOrderWorld, [=, this](ScriptedPrompt&) {
              CCommandTradeRouteAccept accept;
              accept.SetParams("xyz4", 1);
              accept.StartCommand();
          }},
-        {113, GroupOrderWorld, [=, this](ScriptedPrompt& p) {
+        {113, GroupOrderWorld, [=, this](ScriptedPrompt&) {
              CCommandTradeRouteDelete stop;
              stop.SetTradeRouteId("abc5");
              stop.StartCommand();
          }},
-        {121, GroupOrderWorld, [=, this](ScriptedPrompt& p) {
+        {121, GroupOrderWorld, [=, this](ScriptedPrompt&) {
              CCommandCargoRouteSet set;
              set.SetParams("abc2", "abc1", "xa2", 3, 1);
              set.StartCommand();
          }},
-        {122, GroupOrderWorld, [=, this](ScriptedPrompt& p) {
+        {122, GroupOrderWorld, [=, this](ScriptedPrompt&) {
              CCommandCargoRouteDelete stop;
              stop.SetCargoRouteId("abc7");
              stop.StartCommand();

@@ -88,7 +88,7 @@ void Cities(const CGameModel& model, std::vector<std::string>& lines) {
             << " construction " << c->m_nConstruction << " caravans " << c->m_nMoneyCaravan << "/"
             << c->m_nFoodCaravan << " trade " << c->m_nTradeMoney << " production " << c->m_nProductionCosts
             << " established " << c->m_bEstablished << " research";
-        for (const std::string& research : c->m_strResearch) out << " " << research;
+        for (const CText& research : c->m_strResearch) out << " " << research;
         out << " science";
         for (const std::int16_t points : c->m_nBranchScience) out << " " << points;
         lines.push_back(out.str());

@@ -55,9 +55,13 @@ TEST(CTabRows, TabsWrapIntoRowsThatFillTheWidthAndEveryTabShowsWhole) {
         // Several rows reach the right edge; a single one keeps the tabs' own widths.
         for (int i = 0; i < rows.Count(); ++i) {
             const bool last = i + 1 == rows.Count() || rows.TabRect(i + 1).y() != rows.TabRect(i).y();
-            if (last && c.wraps) EXPECT_EQ(rows.TabRect(i).right(), c.width - 1) << c.width << " " << i;
+            if (last && c.wraps) {
+                EXPECT_EQ(rows.TabRect(i).right(), c.width - 1) << c.width << " " << i;
+            }
         }
-        if (!c.wraps) EXPECT_EQ(NaturalWidth(rows), oneRow) << c.width;
+        if (!c.wraps) {
+            EXPECT_EQ(NaturalWidth(rows), oneRow) << c.width;
+        }
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-void PrintTo(const QPoint& p, std::ostream* os) {
+[[maybe_unused]] void PrintTo(const QPoint& p, std::ostream* os) {
     *os << "(" << p.x() << ", " << p.y() << ")";
 }
 

@@ -44,7 +44,7 @@ protected:
                 << c->m_nPeopleScience << "/" << c->m_nPeopleOther << " money " << c->m_nMoney << " food "
                 << c->m_nFood << " iron " << c->GetResourceQuantity("wa9") << " balance " << c->m_nFoodBalance
                 << " research";
-            for (const std::string& research : c->m_strResearch) out << " " << research;
+            for (const CText& research : c->m_strResearch) out << " " << research;
             out << " science";
             for (const std::int16_t points : c->m_nBranchScience) out << " " << points;
             out << "\n";

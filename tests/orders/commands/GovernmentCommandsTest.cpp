@@ -67,7 +67,7 @@ TEST_F(GovernmentCommands, EachNameKeepsOneItemWithTheLastNameAndTheNationRetitl
 
         std::unique_ptr<CCommand> decoder = COrderSystem::CreateCommand(c.code);
         EXPECT_NE(decoder->DecodeOrderString(std::string(25, 'n')), nullptr);
-        for (const std::string refused : {std::string(26, 'n'), std::string("a#b"), std::string()})
+        for (const std::string& refused : {std::string(26, 'n'), std::string("a#b"), std::string()})
             EXPECT_EQ(decoder->DecodeOrderString(refused), nullptr) << refused;
     }
 }

@@ -181,7 +181,9 @@ TEST_F(TradeCommands, LinesKeepTheirLimitsAndTheCaravanIdsMustBeNew) {
         std::unique_ptr<CCommand> command = COrderSystem::CreateCommand(c.code);
         std::unique_ptr<CGameOrder> item = command->DecodeOrderString(c.rest);
         ASSERT_EQ(item != nullptr, c.read) << c.rest;
-        if (item) EXPECT_EQ(command->EncodeOrderString(item.get()), std::to_string(c.code) + "#" + c.rest + "\n");
+        if (item) {
+            EXPECT_EQ(command->EncodeOrderString(item.get()), std::to_string(c.code) + "#" + c.rest + "\n");
+        }
     }
 }
 

@@ -135,7 +135,9 @@ TEST_F(UnitDialogLogic, UpgradeKeepsThePeopleWithinStockAndRecruitsAndSpreadsThe
     for (const Step& s : steps) {
         grow.SetPeople(s.people);
         EXPECT_EQ(grow.m_nPeople, s.shown) << s.people;
-        if (s.people != 100000) EXPECT_EQ(grow.m_Unit.m_nExperience, s.experience) << s.people;
+        if (s.people != 100000) {
+            EXPECT_EQ(grow.m_Unit.m_nExperience, s.experience) << s.people;
+        }
     }
     EXPECT_EQ(recruits->m_nPeople, 10);  // the unit itself is untouched
 
