@@ -181,7 +181,7 @@ private:
 std::vector<std::string> OrderLines(const COrderSystem& orders) {
     std::vector<std::string> lines;
     for (const auto& item : orders.m_OrderList) {
-        if (item->m_nCode >= 101 && item->m_nCode <= 103) continue;
+        if (COrderSystem::IsAccountRequest(item->m_nCode)) continue;
         std::unique_ptr<CCommand> command = COrderSystem::CreateCommand(item->m_nCode);
         if (!command) Fail("an item without a command");
         lines.push_back(command->EncodeOrderString(item.get()));

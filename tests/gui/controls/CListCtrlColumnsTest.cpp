@@ -24,7 +24,7 @@ const Spec kSpecs[] = {
 
 QString Title(const CListCtrlColumns& list, int c) { return list.headerItem()->text(c); }
 
-// A width written in the specification, at the list's header font, and at
+// A width written in the column specification, at the list's header font, and at
 // least what the title needs.
 int Written(const CListCtrlColumns& list, const QString& title, int pixels) {
     const QFontMetrics fm(list.header()->font());
